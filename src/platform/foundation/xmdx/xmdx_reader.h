@@ -1,0 +1,207 @@
+// Reads xmdx, the compact binary form of XML (docs/xmdx.md).
+//
+//     CXmdxDocumentReader document(stream);
+//     if (!document.IsValid()) … document.GetLastError() …
+//     for (const IXmdxElementReader& row : document.GetRoot().Children())
+//         for (const XmdxAttribute& attribute : row.Attributes()) …
+//
+// The whole document is checked when it is opened, so nothing fails afterwards. Walking allocates nothing, may be
+// repeated, and may be done by several threads. Names are UTF-8. Elements, attributes and names are light views that
+// live as long as the document reader.
+#pragma once
+
+#include "platform/foundation/string.h"
+#include "platform/foundation/xmdx/data_stream.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace trelvo::access {
+
+class CXmdxDocumentReader;
+
+enum class XmdxType : std::uint8_t { Double = 1, Long = 2, Short = 3, NarrowText = 5, WideText = 6 };
+
+// The position of an element in its document.
+using XmdxNode = std::uint32_t;
+
+// Each getter converts from whichever type is stored; a text that is no number gives 0.
+class XmdxAttribute {
+public:
+    std::string_view GetName() const { return name_; }
+    // Equal names have equal numbers, below the document's GetNameCount: look each name up once, not for every row.
+    int GetNameId() const { return nameId_; }
+    XmdxType GetType() const { return type_; }
+
+    // A double gives the shortest text that reads back as the same number.
+    CString GetText() const;
+    double GetDouble() const;
+    std::int32_t GetLong() const;
+
+private:
+    friend class CXmdxDocumentReader;
+
+    std::string_view name_;
+    const char* value_ = nullptr;
+    int nameId_ = 0;
+    XmdxType type_ = XmdxType::WideText;
+};
+
+// The children or the attributes of an element, for a range-based for.
+template <class Item>
+class XmdxRange {
+public:
+    XmdxRange(const CXmdxDocumentReader& document, std::uint32_t first, std::uint32_t end)
+        : document_(&document), position_(first), end_(end)
+    {}
+
+    struct End {};
+    XmdxRange begin() const { return *this; }
+    End end() const { return {}; }
+    bool operator==(End) const { return position_ == end_; }
+    Item operator*() const;
+    XmdxRange& operator++();
+
+private:
+    const CXmdxDocumentReader* document_;
+    std::uint32_t position_;
+    std::uint32_t end_;
+};
+
+class IXmdxElementReader {
+public:
+    IXmdxElementReader(const CXmdxDocumentReader& document, XmdxNode node) : document_(&document), node_(node) {}
+
+    const CXmdxDocumentReader& GetDocumentReader() const { return *document_; }
+    XmdxNode GetNode() const { return node_; }
+    std::string_view GetName() const;
+
+    int GetAttributeCount() const;
+    XmdxAttribute GetAttributeAt(int index) const;
+    XmdxRange<XmdxAttribute> Attributes() const;
+
+    // By name: the first match, found by a scan. To read most attributes of many rows, walk Attributes instead.
+    std::optional<XmdxAttribute> FindAttribute(std::string_view name) const;
+    CString GetText(std::string_view name, const CString& fallback = {}) const;
+    double GetDouble(std::string_view name, double fallback = 0) const;
+    std::int32_t GetLong(std::string_view name, std::int32_t fallback = 0) const;
+
+    int GetChildCount() const;
+    XmdxRange<IXmdxElementReader> Children() const;
+    std::optional<IXmdxElementReader> FindChild(std::string_view name) const;
+
+private:
+    const CXmdxDocumentReader* document_;
+    XmdxNode node_;
+};
+
+// Also accepts a document in the text form, in which shipped files are kept; all its attributes are wide text.
+class CXmdxDocumentReader {
+public:
+    explicit CXmdxDocumentReader(IDataReadStream& stream);
+    explicit CXmdxDocumentReader(c_buffer_ptr bytes);
+    CXmdxDocumentReader(const CXmdxDocumentReader&) = delete;
+    CXmdxDocumentReader& operator=(const CXmdxDocumentReader&) = delete;
+
+    bool IsValid() const { return error_.IsEmpty(); }
+    const CString& GetLastError() const { return error_; }
+
+    // Nothing when the document is not valid.
+    std::optional<XmdxNode> GetRootNode() const;
+    // An empty, nameless element when the document is not valid.
+    IXmdxElementReader GetRoot() const { return {*this, 0}; }
+
+    int GetNameCount() const { return static_cast<int>(names_.size()); }
+    std::string_view GetNameAt(int nameId) const { return names_[nameId]; }
+
+private:
+    friend class IXmdxElementReader;
+    template <class Item>
+    friend class XmdxRange;
+    class Indexer;
+
+    // In document order, so an element's descendants are the nodes between it and `end`.
+    struct Element {
+        std::uint32_t nameId = 0;
+        std::uint32_t firstAttribute = 0;
+        std::uint32_t attributeCount = 0;
+        XmdxNode end = 0;
+    };
+
+    void Open();
+    XmdxAttribute AttributeAt(std::uint32_t position) const;
+
+    CString error_;
+    c_buffer_ptr bytes_;
+    std::vector<std::string_view> names_;
+    std::vector<Element> elements_;
+    std::vector<std::uint32_t> attributeOffsets_;
+};
+
+template <>
+inline XmdxAttribute XmdxRange<XmdxAttribute>::operator*() const
+{
+    return document_->AttributeAt(position_);
+}
+
+template <>
+inline XmdxRange<XmdxAttribute>& XmdxRange<XmdxAttribute>::operator++()
+{
+    ++position_;
+    return *this;
+}
+
+template <>
+inline IXmdxElementReader XmdxRange<IXmdxElementReader>::operator*() const
+{
+    return {*document_, position_};
+}
+
+template <>
+inline XmdxRange<IXmdxElementReader>& XmdxRange<IXmdxElementReader>::operator++()
+{
+    position_ = document_->elements_[position_].end;
+    return *this;
+}
+
+// Steps through the children of an element.
+class CXmdxFindChildren {
+public:
+    explicit CXmdxFindChildren(const IXmdxElementReader& parent) : rest_(parent.Children()) {}
+
+    // Nothing after the last child.
+    std::optional<XmdxNode> findNext();
+
+private:
+    XmdxRange<IXmdxElementReader> rest_;
+};
+
+// The element reader of a node that may be missing.
+class CXmdxAutoReadElement {
+public:
+    CXmdxAutoReadElement(const CXmdxDocumentReader& document, std::optional<XmdxNode> node);
+
+    // Null when there is no node.
+    const IXmdxElementReader* get() const { return element_ ? &*element_ : nullptr; }
+
+private:
+    std::optional<IXmdxElementReader> element_;
+};
+
+// An xmdx file, opened for reading.
+class CXmdxDocument {
+public:
+    bool LoadFile(const CString& path);
+
+    // Null unless the last load succeeded.
+    const IXmdxElementReader* GetElementRoot() const { return root_ ? &*root_ : nullptr; }
+    CString GetLastError() const;
+
+private:
+    std::optional<CXmdxDocumentReader> reader_;
+    std::optional<IXmdxElementReader> root_;
+};
+
+} // namespace trelvo::access
