@@ -1,0 +1,282 @@
+#include "platform/foundation/files.h"
+
+#include "platform/foundation/exception.h"
+#include "platform/foundation/paths.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace trelvo::commkit {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;
+
+CString ReasonOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return u"文件或文件夹不存在";
+    case EACCES:
+    case EPERM:
+    case EROFS: return u"没有权限或文件为只读";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return u"磁盘空间不足";
+    case EISDIR:
+    case EINVAL: return u"这不是一个普通文件";
+    case ENAMETOOLONG: return u"文件名过长";
+    default: return CString::Format(u"系统错误 %d", error);
+    }
+}
+
+[[noreturn]] void FailToRead(const CString& path, int error)
+{
+    throw Exception(CString::Format(u"无法读取文件“%s”：%s。", path, ReasonOf(error)));
+}
+
+int NameStart(const CString& path) { return std::max(path.ReverseFind(u'/'), path.ReverseFind(u'\\')) + 1; }
+
+fs::file_status StatusOf(const CString& path)
+{
+    std::error_code ignored;
+    return fs::status(CFileToolkit::NativePath(path), ignored);
+}
+
+// A link is followed, so that saving replaces the file it points to and not the link.
+std::string FinalPath(const CString& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(CFileToolkit::NativePath(path), error);
+    return error ? CFileToolkit::NativePath(path) : resolved.string();
+}
+
+// Makes the rename last. The file is whole either way, and some file systems cannot do this at all.
+void FlushFolderOf(const std::string& path)
+{
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+} // namespace
+
+std::string CFileToolkit::NativePath(const CString& path)
+{
+    std::string native = path.ToUtf8();
+    // A file that really has a backslash in its name keeps it.
+    if (path.Contains(u'\\') && ::access(native.c_str(), F_OK) != 0)
+        std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+CString CFileToolkit::GetFileDirectory(const CString& path) { return path.Left(NameStart(path)); }
+
+CString CFileToolkit::GetFileName(const CString& path) { return path.Mid(NameStart(path)); }
+
+CString CFileToolkit::GetFileBaseName(const CString& path)
+{
+    const CString name = GetFileName(path);
+    return name.Left(name.GetLength() - GetFileExtendName(name).GetLength());
+}
+
+CString CFileToolkit::GetFileExtendName(const CString& path)
+{
+    const int dot = path.ReverseFind(u'.');
+    return dot >= NameStart(path) ? path.Mid(dot) : CString();
+}
+
+CString CFileToolkit::FormatDirectory(const CString& folder)
+{
+    return NameStart(folder) == folder.GetLength() ? folder : folder + u'/';
+}
+
+CString CFileToolkit::GetAbsolutePath(const CString& path)
+{
+    std::error_code ignored;
+    return CString::FromUtf8(fs::absolute(NativePath(path), ignored).lexically_normal().string());
+}
+
+bool CFileToolkit::FileExist(const CString& path) { return fs::is_regular_file(StatusOf(path)); }
+
+bool CFileToolkit::DirectoryExist(const CString& path) { return fs::is_directory(StatusOf(path)); }
+
+bool CFileToolkit::IsReadOnly(const CString& path)
+{
+    // The mode counts too, since the superuser may write anything.
+    constexpr auto kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const fs::file_status status = StatusOf(path);
+    return fs::exists(status) &&
+           ((status.permissions() & kAnyWrite) == fs::perms::none || ::access(NativePath(path).c_str(), W_OK) != 0);
+}
+
+std::vector<CString> CFileToolkit::ListFiles(const CString& folder, std::u16string_view extension)
+{
+    std::vector<CString> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(NativePath(folder), error), end; !error && entry != end; entry.increment(error)) {
+        CString name = CString::FromUtf8(entry->path().filename().string());
+        std::error_code unreadable;
+        if (name.EndsWith(extension) && entry->is_regular_file(unreadable))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool CFileToolkit::CreateDirectoryW(const CString& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(NativePath(folder), ignored);
+    return DirectoryExist(folder);
+}
+
+bool CFileToolkit::DeleteDirectory(const CString& folder)
+{
+    std::error_code error;
+    fs::remove_all(NativePath(folder), error);
+    return !error;
+}
+
+bool CFileToolkit::DeleteFile(const CString& path)
+{
+    return ::unlink(NativePath(path).c_str()) == 0 || errno == ENOENT;
+}
+
+bool CFileToolkit::CopyFile(const CString& from, const CString& to)
+{
+    try {
+        WriteFile(to, ReadFile(from));
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+std::string CFileToolkit::ReadFile(const CString& path)
+{
+    const std::string native = NativePath(path);
+    struct stat status {};
+    if (::stat(native.c_str(), &status) != 0)
+        FailToRead(path, errno);
+    if (!S_ISREG(status.st_mode))
+        FailToRead(path, EINVAL);
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(native.c_str(), "rbe"), std::fclose);
+    if (!file)
+        FailToRead(path, errno);
+    std::string bytes(status.st_size, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    if (std::ferror(file.get()))
+        FailToRead(path, errno);
+    return bytes;
+}
+
+void CFileToolkit::WriteFile(const CString& path, std::string_view bytes)
+{
+    CFileReplacement file(path);
+    file.Write(bytes);
+    file.Commit();
+}
+
+CFileReplacement::CFileReplacement(const CString& path) : target_(FinalPath(path))
+{
+    const fs::path folder = fs::path(target_).parent_path();
+    const fs::file_status old = StatusOf(path);
+    if (fs::exists(old) && !fs::is_regular_file(old)) {
+        errno = EINVAL;
+        Fail();
+    }
+    if (CFileToolkit::IsReadOnly(path) || CFileToolkit::IsReadOnly(CString::FromUtf8(folder.string()))) {
+        errno = EACCES;
+        Fail();
+    }
+    temporary_ = folder / ("." + CLibToolkit::CreateGuid().ToUtf8() + ".tmp");
+    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (descriptor_ < 0)
+        Fail();
+    if (fs::exists(old))
+        ::fchmod(descriptor_, static_cast<mode_t>(old.permissions()));
+}
+
+CFileReplacement::~CFileReplacement()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+}
+
+void CFileReplacement::Write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            Fail();
+    }
+}
+
+CString CFileReplacement::GetTemporaryPath() const { return CString::FromUtf8(temporary_); }
+
+void CFileReplacement::Commit()
+{
+    if (::fsync(descriptor_) != 0 || ::close(std::exchange(descriptor_, -1)) != 0 ||
+        std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        Fail();
+    temporary_.clear();
+    FlushFolderOf(target_);
+}
+
+void CFileReplacement::Fail() const
+{
+    const CString reason = ReasonOf(errno);
+    throw Exception(CString::Format(u"无法写入文件“%s”：%s。", CString::FromUtf8(target_), reason));
+}
+
+CFileMonopolize::CFileMonopolize(const CString& path)
+    : descriptor_(::open(CFileToolkit::NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+{
+    if (IsHeld() && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0)
+        Release();
+}
+
+CFileMonopolize::CFileMonopolize(CFileMonopolize&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1))
+{}
+
+CFileMonopolize& CFileMonopolize::operator=(CFileMonopolize other) noexcept
+{
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+CFileMonopolize::~CFileMonopolize() { Release(); }
+
+bool CFileMonopolize::Holds(const CString& path) const
+{
+    struct stat held {};
+    struct stat named {};
+    return IsHeld() && ::fstat(descriptor_, &held) == 0 &&
+           ::stat(CFileToolkit::NativePath(path).c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+void CFileMonopolize::Release()
+{
+    if (IsHeld())
+        ::close(std::exchange(descriptor_, -1));
+}
+
+} // namespace trelvo::commkit

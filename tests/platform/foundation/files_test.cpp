@@ -1,0 +1,108 @@
+#include "platform/foundation/files.h"
+
+#include "platform/foundation/exception.h"
+#include "platform/foundation/paths.h"
+#include "platform/foundation/threads.h"
+#include "support/full_disk.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace trelvo::commkit;
+using namespace trelvo::commkit::CFileToolkit;
+using testing::ElementsAre;
+
+namespace {
+
+struct Files : testing::Test {
+    Files() { WriteFile(path, "old"); }
+
+    void ExpectOnlyTheOldFile() const
+    {
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("工程.v1.dat"));
+    }
+
+    TemporaryFolder folder;
+    CString path = folder.Path("工程.v1.dat");
+};
+
+} // namespace
+
+TEST_F(Files, AFailedOrAbandonedWriteLeavesTheOldFile)
+{
+    {
+        const FullDisk disk(10);
+        EXPECT_THROW(WriteFile(path, std::string(100, 'x')), trelvo::Exception);
+    }
+    ExpectOnlyTheOldFile();
+
+    CFileReplacement(path).Write("abandoned");
+    ExpectOnlyTheOldFile();
+
+    ::chmod(NativePath(path).c_str(), 0444);
+    EXPECT_THROW(WriteFile(path, "new"), trelvo::Exception);
+    EXPECT_THROW(WriteFile(folder.Path("missing/a"), "new"), trelvo::Exception);
+    EXPECT_THROW(ReadFile(folder.Path()), trelvo::Exception);
+    ExpectOnlyTheOldFile();
+}
+
+TEST_F(Files, ReplacingFollowsALinkAndKeepsTheMode)
+{
+    ::chmod(NativePath(path).c_str(), 0600);
+    ASSERT_EQ(::symlink(NativePath(path).c_str(), NativePath(folder.Path("link")).c_str()), 0);
+    WriteFile(folder.Path("link"), "new");
+    EXPECT_EQ(ReadFile(path), "new");
+    struct stat status {};
+    ::stat(NativePath(path).c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(Files, BackslashesAreSeparators)
+{
+    ASSERT_TRUE(CreateDirectoryW(folder.Path("a\\b")));
+    ASSERT_TRUE(CopyFile(path, folder.Path("a\\b\\c.d.e")));
+    EXPECT_EQ(ReadFile(folder.Path("a/b/c.d.e")), "old");
+    EXPECT_EQ(GetFileBaseName("a.x\\c.d.e"), "c.d");
+    EXPECT_EQ(GetFileExtendName("a.x\\c"), "");
+}
+
+TEST_F(Files, ALockExcludesOthersAndOutlastsAReplacement)
+{
+    CFileReplacement replacement(path);
+    CFileMonopolize lock(replacement.GetTemporaryPath());
+    replacement.Commit();
+    EXPECT_TRUE(lock.Holds(path));
+    EXPECT_FALSE(CFileMonopolize(folder.Path("./工程.v1.dat")).IsHeld());
+    lock.Release();
+    EXPECT_TRUE(CFileMonopolize(path).IsHeld());
+}
+
+TEST(TemporaryFiles, ThoseOfAnotherRunningProgramStay)
+{
+    using namespace vrqd::toolkit::CConfigToolkit;
+    const CString own = GetShareDataDirectory();
+    const CString running = GetUserCacheDirectory() + u"temp/1";
+    const CString ended = GetUserCacheDirectory() + u"temp/99999999";
+    ASSERT_TRUE(CreateDirectoryW(running) && CreateDirectoryW(ended));
+    RemoveTemporaryFiles();
+    EXPECT_FALSE(DirectoryExist(own));
+    EXPECT_FALSE(DirectoryExist(ended));
+    EXPECT_TRUE(DirectoryExist(running));
+}
+
+TEST(Workers, WaitToBeResumedAndReportTheirFailure)
+{
+    struct Failing : CThreadImpl {
+        void Run() override { throw trelvo::Exception("规则库损坏"); }
+    } worker;
+    worker.Join();
+    EXPECT_FALSE(worker.HasEnded());
+    worker.Resume();
+    worker.Join();
+    EXPECT_TRUE(worker.HasEnded());
+    EXPECT_EQ(worker.GetFailure(), "规则库损坏");
+}
