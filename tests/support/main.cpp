@@ -1,31 +1,17 @@
 // The main function of every test program.
-#include "support/temporary_folder.h"
+#include "support/user_folders.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
 
-// Gives each test empty user folders of its own, so that none sees the real ones or those of another test.
+// No test sees what another has left in the user's folders.
 class FreshUserFolders : public testing::EmptyTestEventListener {
-public:
-    FreshUserFolders() { Renew(); }
+    void OnTestStart(const testing::TestInfo&) override { folders_.emplace(); }
 
-private:
-    void OnTestStart(const testing::TestInfo&) override { Renew(); }
-
-    void Renew()
-    {
-        home_.emplace();
-        ::setenv("HOME", home_->Path().ToUtf8().c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", home_->Path().ToUtf8().c_str(), 1);
-        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
-            ::unsetenv(variable);
-    }
-
-    std::optional<TemporaryFolder> home_;
+    std::optional<UserFolders> folders_{std::in_place};
 };
 
 } // namespace

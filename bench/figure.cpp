@@ -1,0 +1,54 @@
+#include "figure.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+std::vector<const Figure*>& Registered()
+{
+    static std::vector<const Figure*> figures;
+    return figures;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+Figure::Figure(const char* name, double bar, std::function<Measurement()> measure)
+    : name(name), bar(bar), measure(std::move(measure))
+{
+    Registered().push_back(this);
+}
+
+const std::vector<const Figure*>& Figure::All() { return Registered(); }
+
+double Milliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Round Timed(std::function<void()> work)
+{
+    return [work = std::move(work)] { return Milliseconds(work); };
+}
+
+Measurement SideBySide(const Round& ours, const Round& reference, int rounds)
+{
+    std::vector<double> ourTimes;
+    std::vector<double> referenceTimes;
+    for (int round = 0; round < rounds; ++round) {
+        ourTimes.push_back(ours());
+        referenceTimes.push_back(reference());
+    }
+    return {Median(ourTimes), Median(referenceTimes)};
+}
