@@ -1,0 +1,102 @@
+#include "platform/commands/command_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace trelvo::commkit {
+
+namespace {
+
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag), before_(std::exchange(flag, true)) {}
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+    ~RaisedFlag() { flag_ = before_; }
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+bool Contains(const std::vector<NotifyRef>& listeners, const CommandCompleteNotify* listener)
+{
+    return std::ranges::find(listeners, listener, &NotifyRef::Get) != listeners.end();
+}
+
+} // namespace
+
+CommandManager::CommandManager() = default;
+
+CommandManager::~CommandManager() = default;
+
+bool CommandManager::Run(CommandPtr command, CommandCompleteNotify* notify)
+{
+    if (!command)
+        return false;
+    const Entry entry{std::move(command), notify};
+    {
+        const RaisedFlag changing(changing_);
+        if (!entry.command->ExecuteCommand())
+            return false;
+        try {
+            Recalculate();
+            history_.push_back(entry);
+        } catch (...) {
+            entry.command->ExecuteUndo();
+            Recalculate();
+            throw;
+        }
+    }
+    Report(entry, Completion::Executed);
+    return true;
+}
+
+bool CommandManager::UndoLast()
+{
+    // A command may open a dialog while it runs; undoing an earlier one from there would pull its nodes away.
+    if (history_.empty() || changing_)
+        return false;
+    const Entry entry = history_.back();
+    {
+        const RaisedFlag changing(changing_);
+        undone_.push_back(entry.command);
+        entry.command->ExecuteUndo();
+        history_.pop_back();
+        Recalculate();
+    }
+    Report(entry, Completion::Undone);
+    return true;
+}
+
+CommandBase* CommandManager::GetLastCommand() const
+{
+    return history_.empty() ? nullptr : history_.back().command.get();
+}
+
+void CommandManager::Clear()
+{
+    history_.clear();
+    undone_.clear();
+}
+
+void CommandManager::AddComplateNotify(CommandCompleteNotify* listener)
+{
+    std::erase_if(listeners_, [](const NotifyRef& known) { return !known.Get(); });
+    if (listener && !Contains(listeners_, listener))
+        listeners_.emplace_back(listener);
+}
+
+void CommandManager::Report(Entry entry, Completion completion)
+{
+    // A copy, because a listener may register another one.
+    std::vector<NotifyRef> listeners = listeners_;
+    if (!Contains(listeners, entry.notify.Get()))
+        listeners.push_back(entry.notify);
+
+    entry.command->ReportMembers(completion);
+    for (const NotifyRef& listener : listeners)
+        listener.Report(*entry.command, completion);
+}
+
+} // namespace trelvo::commkit

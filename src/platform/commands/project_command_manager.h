@@ -1,0 +1,27 @@
+// The command managers of a project's pages: each command is followed by one recalculation.
+#pragma once
+
+#include "platform/commands/command_manager.h"
+
+namespace VrQdProjectLib {
+class IBillProject;
+}
+
+class CPrjCmdCaclNoWait : public trelvo::commkit::CommandManager {
+public:
+    // The project may be null; it must outlive the manager.
+    explicit CPrjCmdCaclNoWait(VrQdProjectLib::IBillProject* project) : project_(project) {}
+
+protected:
+    // Follows the paths that the command changed, on whichever page they lie.
+    void Recalculate() override;
+
+private:
+    VrQdProjectLib::IBillProject* project_;
+};
+
+// The manager of a page that shows item layers and bills.
+class CPrjCalAndSortCodeCmdManager : public CPrjCmdCaclNoWait {
+public:
+    using CPrjCmdCaclNoWait::CPrjCmdCaclNoWait;
+};
