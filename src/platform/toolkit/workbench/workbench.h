@@ -8,7 +8,7 @@
 
 namespace rcp::swt::widgets {
 class Composite;
-class Shell;
+class AppShell;
 } // namespace rcp::swt::widgets
 
 namespace rcp::Interface {
@@ -86,7 +86,7 @@ public:
     // Announces the editors themselves; their pages are announced by each editor's own part service.
     virtual IPartService* getPartService() = 0;
     // The parent for dialogs and floating windows.
-    virtual trelvo::share_ptr<swt::widgets::Shell> getShell() const = 0;
+    virtual trelvo::share_ptr<swt::widgets::AppShell> getShell() const = 0;
     // Here a view names the points at which other plug-ins may extend its context menus.
     virtual std::vector<CString>& getMenuExtensionIds() = 0;
 };
