@@ -63,6 +63,7 @@ private:
         };
     };
 
+    void Forget();
     bool Fail(CString error);
 
     bool analysed_ = false;

@@ -59,7 +59,7 @@ private:
     std::string bytes_;
 };
 
-// The file is untouched until Flush, which replaces it atomically with all that was written.
+// The file is untouched until Flush, which replaces it atomically with all that was written, and fails if nothing was.
 class CFileDataWriteStream : public IDataWriteStream {
 public:
     explicit CFileDataWriteStream(CString path) : path_(std::move(path)) {}

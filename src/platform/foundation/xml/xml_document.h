@@ -124,7 +124,7 @@ public:
     const CString& GetLastError() const { return error_; }
 
 private:
-    bool Reset(CString error);
+    bool Conclude(CString loadError);
 
     CXmlElement root_;
     CString error_;

@@ -1,0 +1,350 @@
+#include "platform/foundation/xmdx/xmdx_reader.h"
+
+#include "platform/foundation/data_convert.h"
+#include "platform/foundation/xmdx/xmdx_format.h"
+#include "platform/foundation/xmdx/xmdx_writer.h"
+#include "platform/foundation/xml/xml_document.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace trelvo::access {
+
+using namespace xmdx;
+
+namespace {
+
+// For bytes that have passed the Indexer.
+std::uint32_t TakeNumber(const char*& in)
+{
+    std::uint32_t number = 0;
+    for (int shift = 0;; shift += kNumberBitsPerByte) {
+        const std::uint32_t byte = static_cast<std::uint8_t>(*in++);
+        number |= (byte & ~kMoreBytes) << shift;
+        if (byte < kMoreBytes)
+            return number;
+    }
+}
+
+CString TakeWideText(const char* in)
+{
+    const std::uint32_t header = TakeNumber(in);
+    std::u16string text(header >> 1, u'\0');
+    if (header & kTwoByteText)
+        std::memcpy(text.data(), in, text.size() * sizeof(char16_t));
+    else
+        std::copy_n(reinterpret_cast<const std::uint8_t*>(in), text.size(), text.data());
+    return CString(std::move(text));
+}
+
+CString ShortestText(double number)
+{
+    char buffer[400]; // the smallest double has 324 decimals
+    return CString::FromUtf8({buffer, std::to_chars(buffer, std::end(buffer), number, std::chars_format::fixed).ptr});
+}
+
+c_buffer_ptr FromTextForm(std::string_view text, CString& error)
+{
+    CXmlDocument source;
+    if (!source.LoadBytes(text)) {
+        error = source.GetLastError();
+        return nullptr;
+    }
+    CMemoryDataWriteStream stream;
+    CXmdxDocumentWriter writer(stream);
+    source.GetElementRoot()->WriteToXmdx(writer.GetRoot());
+    if (!writer.Close()) {
+        error = writer.GetLastError();
+        return nullptr;
+    }
+    return MakeBuffer(stream.TakeBytes());
+}
+
+} // namespace
+
+// Checks every byte of a document once and notes where its elements and attributes are. Nothing is allocated on the
+// word of a stored count.
+class CXmdxDocumentReader::Indexer {
+public:
+    explicit Indexer(CXmdxDocumentReader& document)
+        : document_(document), start_(document.bytes_->data()), in_(start_), end_(start_ + document.bytes_->size())
+    {}
+
+    // The reason why the document is refused, or null.
+    const char16_t* Run()
+    {
+        try {
+            ReadHeader();
+            Require(TakeByte() == kBeginElement);
+            ReadElement(0);
+            ReadNames();
+            Require(in_ == end_);
+            return nullptr;
+        } catch (const Refusal& refusal) {
+            return refusal.reason;
+        }
+    }
+
+private:
+    struct Refusal {
+        const char16_t* reason;
+    };
+
+    static void Require(bool condition, const char16_t* reason = u"文档已损坏。")
+    {
+        if (!condition)
+            throw Refusal{reason};
+    }
+
+    const char* Take(std::size_t size)
+    {
+        Require(size <= static_cast<std::size_t>(end_ - in_), u"文档不完整。");
+        const char* taken = in_;
+        in_ += size;
+        return taken;
+    }
+
+    char TakeByte() { return *Take(1); }
+
+    std::uint32_t TakeCheckedNumber()
+    {
+        const char* first = in_;
+        for (std::size_t size = 1; TakeByte() & kMoreBytes; ++size)
+            Require(size < kMaxNumberSize);
+        return TakeNumber(first);
+    }
+
+    void ReadHeader()
+    {
+        Require(document_.bytes_->size() <= kMaxDocumentSize, u"文档过大。");
+        Take(kSignature.size());
+        Require(TakeByte() == kVersion, u"不支持该文档的版本。");
+    }
+
+    void ReadElement(std::size_t depth)
+    {
+        Require(depth < kMaxDepth, u"文档的层次过深。");
+        const std::size_t node = document_.elements_.size();
+        document_.elements_.emplace_back();
+        for (char mark; (mark = TakeByte()) != kEndElement;) {
+            Require(mark == kBeginElement);
+            ReadElement(depth + 1);
+        }
+
+        Element& element = document_.elements_[node];
+        element.end = static_cast<XmdxNode>(document_.elements_.size());
+        element.nameId = TakeCheckedNumber();
+        highestNameId_ = std::max(highestNameId_, element.nameId);
+        element.firstAttribute = static_cast<std::uint32_t>(document_.attributeOffsets_.size());
+        element.attributeCount = TakeCheckedNumber();
+        for (std::uint32_t i = 0; i < element.attributeCount; ++i)
+            ReadAttribute();
+    }
+
+    void ReadAttribute()
+    {
+        document_.attributeOffsets_.push_back(static_cast<std::uint32_t>(in_ - start_));
+        const std::uint32_t header = TakeCheckedNumber();
+        highestNameId_ = std::max(highestNameId_, header >> kTypeBits);
+        switch (static_cast<XmdxType>(header & kTypeMask)) {
+        case XmdxType::Double: Take(sizeof(double)); break;
+        case XmdxType::Long: TakeCheckedNumber(); break;
+        case XmdxType::Short: Require(TakeCheckedNumber() <= UINT16_MAX); break;
+        case XmdxType::NarrowText: Take(TakeCheckedNumber()); break;
+        case XmdxType::WideText: {
+            const std::uint32_t length = TakeCheckedNumber();
+            Take((length >> 1) * (length & kTwoByteText ? sizeof(char16_t) : 1));
+            break;
+        }
+        default: Require(false);
+        }
+    }
+
+    void ReadNames()
+    {
+        const std::uint32_t count = TakeCheckedNumber();
+        Require(highestNameId_ < count);
+        std::unordered_set<std::string_view> seen;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint32_t size = TakeCheckedNumber();
+            Require(seen.insert(document_.names_.emplace_back(Take(size), size)).second);
+        }
+    }
+
+    CXmdxDocumentReader& document_;
+    const char* start_;
+    const char* in_;
+    const char* end_;
+    std::uint32_t highestNameId_ = 0;
+};
+
+CXmdxDocumentReader::CXmdxDocumentReader(IDataReadStream& stream) : bytes_(stream.ReadAll(error_)) { Open(); }
+
+CXmdxDocumentReader::CXmdxDocumentReader(c_buffer_ptr bytes) : bytes_(std::move(bytes)) { Open(); }
+
+void CXmdxDocumentReader::Open()
+{
+    if (bytes_ && !bytes_->starts_with(kSignature))
+        bytes_ = FromTextForm(*bytes_, error_);
+    if (bytes_) {
+        const char16_t* refusal = Indexer(*this).Run();
+        if (!refusal)
+            return;
+        error_ = refusal;
+    }
+    if (error_.IsEmpty())
+        error_ = u"文档没有内容。";
+    names_.assign(1, "");
+    elements_.assign(1, {.end = 1});
+    attributeOffsets_.clear();
+}
+
+std::optional<XmdxNode> CXmdxDocumentReader::GetRootNode() const
+{
+    return IsValid() ? std::optional(GetRoot().GetNode()) : std::nullopt;
+}
+
+XmdxAttribute CXmdxDocumentReader::AttributeAt(std::uint32_t position) const
+{
+    XmdxAttribute attribute;
+    attribute.value_ = bytes_->data() + attributeOffsets_[position];
+    const std::uint32_t header = TakeNumber(attribute.value_);
+    attribute.nameId_ = static_cast<int>(header >> kTypeBits);
+    attribute.name_ = names_[attribute.nameId_];
+    attribute.type_ = static_cast<XmdxType>(header & kTypeMask);
+    return attribute;
+}
+
+CString XmdxAttribute::GetText() const
+{
+    if (type_ == XmdxType::WideText)
+        return TakeWideText(value_);
+    if (type_ != XmdxType::NarrowText)
+        return ShortestText(GetDouble());
+    const char* in = value_;
+    const std::uint32_t size = TakeNumber(in);
+    return CString::FromUtf8({in, size});
+}
+
+double XmdxAttribute::GetDouble() const
+{
+    if (type_ == XmdxType::Long || type_ == XmdxType::Short)
+        return GetLong();
+    if (type_ != XmdxType::Double)
+        return commkit::CStringToolkit::StrToDouble(GetText());
+    double number;
+    std::memcpy(&number, value_, sizeof number);
+    return number;
+}
+
+std::int32_t XmdxAttribute::GetLong() const
+{
+    const char* in = value_;
+    if (type_ == XmdxType::Short)
+        return static_cast<std::int32_t>(TakeNumber(in));
+    if (type_ == XmdxType::Long) {
+        const std::uint32_t signLast = TakeNumber(in);
+        return static_cast<std::int32_t>(signLast >> 1 ^ (signLast & 1 ? UINT32_MAX : 0));
+    }
+    const double number = GetDouble();
+    return std::isnan(number) ? 0 : static_cast<std::int32_t>(std::clamp<double>(number, INT32_MIN, INT32_MAX));
+}
+
+std::string_view IXmdxElementReader::GetName() const { return document_->names_[document_->elements_[node_].nameId]; }
+
+int IXmdxElementReader::GetAttributeCount() const
+{
+    return static_cast<int>(document_->elements_[node_].attributeCount);
+}
+
+XmdxAttribute IXmdxElementReader::GetAttributeAt(int index) const
+{
+    if (index < 0 || index >= GetAttributeCount())
+        throw std::out_of_range("no such xmdx attribute");
+    return document_->AttributeAt(document_->elements_[node_].firstAttribute + index);
+}
+
+XmdxRange<XmdxAttribute> IXmdxElementReader::Attributes() const
+{
+    const auto& element = document_->elements_[node_];
+    return {*document_, element.firstAttribute, element.firstAttribute + element.attributeCount};
+}
+
+std::optional<XmdxAttribute> IXmdxElementReader::FindAttribute(std::string_view name) const
+{
+    for (const XmdxAttribute& attribute : Attributes())
+        if (attribute.GetName() == name)
+            return attribute;
+    return std::nullopt;
+}
+
+CString IXmdxElementReader::GetText(std::string_view name, const CString& fallback) const
+{
+    const auto attribute = FindAttribute(name);
+    return attribute ? attribute->GetText() : fallback;
+}
+
+double IXmdxElementReader::GetDouble(std::string_view name, double fallback) const
+{
+    const auto attribute = FindAttribute(name);
+    return attribute ? attribute->GetDouble() : fallback;
+}
+
+std::int32_t IXmdxElementReader::GetLong(std::string_view name, std::int32_t fallback) const
+{
+    const auto attribute = FindAttribute(name);
+    return attribute ? attribute->GetLong() : fallback;
+}
+
+int IXmdxElementReader::GetChildCount() const
+{
+    int count = 0;
+    for (auto rest = Children(); rest != rest.end(); ++rest)
+        ++count;
+    return count;
+}
+
+XmdxRange<IXmdxElementReader> IXmdxElementReader::Children() const
+{
+    return {*document_, node_ + 1, document_->elements_[node_].end};
+}
+
+std::optional<IXmdxElementReader> IXmdxElementReader::FindChild(std::string_view name) const
+{
+    for (const IXmdxElementReader& child : Children())
+        if (child.GetName() == name)
+            return child;
+    return std::nullopt;
+}
+
+std::optional<XmdxNode> CXmdxFindChildren::findNext()
+{
+    if (rest_ == rest_.end())
+        return std::nullopt;
+    const XmdxNode node = (*rest_).GetNode();
+    ++rest_;
+    return node;
+}
+
+CXmdxAutoReadElement::CXmdxAutoReadElement(const CXmdxDocumentReader& document, std::optional<XmdxNode> node)
+{
+    if (node)
+        element_.emplace(document, *node);
+}
+
+bool CXmdxDocument::LoadFile(const CString& path)
+{
+    root_.reset();
+    CFileDataReadStream stream(path);
+    if (reader_.emplace(stream).IsValid())
+        root_ = reader_->GetRoot();
+    return root_.has_value();
+}
+
+CString CXmdxDocument::GetLastError() const { return reader_ ? reader_->GetLastError() : CString(); }
+
+} // namespace trelvo::access
