@@ -1,0 +1,38 @@
+// The readable text in which libraries, configuration tables and sample sources are kept (see docs/libraries.md).
+#pragma once
+
+#include "platform/foundation/string.h"
+
+#include <utility>
+#include <vector>
+
+namespace vrqd {
+
+// One line, `tag | cell | cell | name=value`, with the lines indented under it.
+struct TextRecord {
+    CString tag;
+    std::vector<CString> cells;
+    std::vector<std::pair<CString, CString>> attributes;
+    std::vector<TextRecord> children;
+    int line = 0;
+
+    // What is absent reads as the empty text, or as 0. A text that is no number is refused.
+    const CString& Cell(size_t index) const;
+    double NumberCell(size_t index) const;
+    const CString& Attribute(const CString& name) const;
+    double NumberAttribute(const CString& name) const;
+    bool FlagAttribute(const CString& name) const; // "是"
+
+    // Throws a trelvo::Exception that names this line.
+    [[noreturn]] void Refuse(const CString& reason) const;
+};
+
+// These throw a trelvo::Exception with a message for the user.
+std::vector<TextRecord> ParseTextRecords(const CString& text);
+std::vector<TextRecord> ReadTextRecords(const CString& path);
+// Replaces the file as a whole and makes its folder when needed.
+void WriteTextRecords(const CString& path, const std::vector<TextRecord>& records);
+
+CString FormatTextRecords(const std::vector<TextRecord>& records);
+
+} // namespace vrqd
