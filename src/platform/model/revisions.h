@@ -1,0 +1,107 @@
+// The audit revision (审核修订): what was inserted, deleted and changed, kept for the auditor. It changes outside the
+// undo history. A record knows its node by id, so it survives the node's removal and the file.
+#pragma once
+
+#include "platform/model/node.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace VrQdProjectLib {
+
+enum class RevisionKind { Insertion = 0, Deletion = 1, Modification = 2, Several = 3 };
+
+// A view's revisions are those of its page.
+using XDViewTypeEnum = bpBillItemTypeEnum;
+
+// A field and the value that it had before.
+struct RevisionChange {
+    CString field;
+    CString value;
+    // Whether the hint tells the old value, or only that the field changed.
+    bool showsValue = true;
+};
+
+// What happened to one node.
+class IRevisionRecord final : public IBillNode {
+public:
+    RevisionKind GetKind() const { return kind_; }
+    std::int64_t GetNodeId() const { return nodeId_; }
+    bpBillItemTypeEnum GetPage() const { return page_; }
+    // "项目划分", "清单", "消耗量", "清单项目特征" or "清单工程内容".
+    const CString& GetSubject() const { return subject_; }
+    // The value that the field had before the first recorded change.
+    std::optional<CString> GetOriginalValue(std::u16string_view field) const;
+
+    // The cell that the hint belongs to, the field changed last or else the name, and what the hint says.
+    CString GetHintField() const;
+    CString GetHintText() const;
+
+    // <修订 Type="subject" …><项目划分管理器 Type="page"/>…</修订>
+    CString GetXmlText() const;
+
+    const NodeSchema& GetSchema() const override;
+
+private:
+    friend class IXDShenHeManager;
+
+    std::int64_t nodeId_ = 0;
+    RevisionKind kind_ = RevisionKind::Modification;
+    bpBillItemTypeEnum page_ = bpBillItemTypeEnum::None;
+    CString subject_, lastField_;
+    bool showsValue_ = true;
+    bool retired_ = false;
+};
+
+// The project's revision records, in no particular order.
+class IRevisionList final : public NodeList<IRevisionRecord> {
+public:
+    const NodeSchema& GetSchema() const override;
+
+private:
+    friend class IXDShenHeManager;
+
+    IRevisionRecord* FindRecord(std::int64_t nodeId);
+    IRevisionRecord& AddRecord(std::int64_t nodeId);
+    void DropRecord(IRevisionRecord& record);
+    // Called after a change that the index already reflects.
+    void KeepIndex() { ClearStale(); }
+
+    std::unordered_map<std::int64_t, IRevisionRecord*> byNode_;
+};
+
+// A view's way to the project's revision records. A node without an id, such as a resource line, counts as the row that
+// it belongs to. Without a project nothing is recorded or found.
+class IXDShenHeManager {
+public:
+    void Initialize(IBillProject* project, XDViewTypeEnum viewType);
+    XDViewTypeEnum GetViewType() const { return viewType_; }
+
+    // An insertion and a deletion of one node cancel each other. A modification keeps each field's first old value and
+    // is forgotten when the field has that value again.
+    void AddRevisionEntry(RevisionKind kind, const IBillNode* node, const RevisionChange& change = {});
+    // In constant time. Null when there is none; valid until the next change of the records.
+    IRevisionRecord* FindRevisionEntry(const IBillNode* node) const;
+    // Retires the entry of a node that was removed or replaced: it is no longer found, until UndoRevisionEntry.
+    void UpdateRevisionEntry(IRevisionRecord* entry);
+    bool UndoRevisionEntry(const IBillNode* node);
+    // Hands a node's entry to the node that took its place.
+    bool MoveRevisionEntry(const IBillNode* from, const IBillNode* to);
+
+private:
+    IRevisionRecord* FindAnyEntry(const IBillNode* node) const;
+    void RecordModification(IRevisionRecord& record, const IBillNode& node, const RevisionChange& change);
+
+    IBillProject* project_ = nullptr;
+    XDViewTypeEnum viewType_ = XDViewTypeEnum::None;
+};
+
+} // namespace VrQdProjectLib
+
+namespace bill::toolkit::CPrjXDToolkit {
+
+// Whether the project records its revisions for an auditor.
+bool CheckProjectExportXD(const VrQdProjectLib::IBillProject* project);
+inline VrQdProjectLib::XDViewTypeEnum GetViewType(VrQdProjectLib::bpBillItemTypeEnum page) { return page; }
+
+} // namespace bill::toolkit::CPrjXDToolkit
