@@ -236,8 +236,8 @@ private:
     void CreateWidget(Peer& peer) override;
 };
 
-// The strip of tabs alone; its owner shows the pages. While it has tabs, one of them is selected. A click does not
-// bring it the focus.
+// The strip of tabs alone; its owner shows the pages. While it has tabs, one of them is selected. A click takes the
+// focus only from a text or combo box, which thus reports its text before the page changes.
 class TabBar : public ItemControl {
 public:
     int InsertItem(int index, const CString& text) override;
@@ -252,6 +252,9 @@ public:
     void SetItemVisible(int index, bool visible);
     // For a strip that stands under its pages.
     void SetBelowPages(bool below);
+
+protected:
+    bool OnMouseDown(const MouseEvent& event) override;
 
 private:
     void CreateWidget(Peer& peer) override;

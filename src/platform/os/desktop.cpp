@@ -1,0 +1,182 @@
+#include "platform/os/desktop.h"
+
+#include "platform/foundation/files.h"
+#include "platform/os/qt/input.h"
+#include "platform/os/qt/peer.h"
+#include "platform/os/stand_in.h"
+#include "platform/os/top_level.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDrag>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace os {
+namespace {
+
+namespace files = trelvo::commkit::CFileToolkit;
+
+QString lastFolder;
+
+struct Choice {
+    Answer answer;
+    const char16_t* caption;
+};
+
+// The last one is what Esc answers.
+std::vector<Choice> ChoicesOf(MessageButtons buttons)
+{
+    constexpr Choice kOk{Answer::Ok, u"确定"};
+    constexpr Choice kCancel{Answer::Cancel, u"取消"};
+    constexpr Choice kYes{Answer::Yes, u"是(&Y)"};
+    constexpr Choice kNo{Answer::No, u"否(&N)"};
+    switch (buttons) {
+    case MessageButtons::OkCancel: return {kOk, kCancel};
+    case MessageButtons::YesNoCancel: return {kYes, kNo, kCancel};
+    case MessageButtons::YesNo: return {kYes, kNo};
+    default: return {kOk};
+    }
+}
+
+QMessageBox::Icon ToQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QWidget* FrontWidget()
+{
+    const Window* front = Dialog::GetRunning() ? static_cast<Window*>(Dialog::GetRunning()) : Frame::GetMain();
+    return front ? WidgetOf(*front) : nullptr;
+}
+
+// Not every desktop gives the keyboard back to the window that had it.
+void RunOverFocus(QDialog& dialog)
+{
+    const WaitForUserScope waiting;
+    dialog.exec();
+    if (const Window* focused = Window::GetFocused())
+        WidgetOf(*focused)->activateWindow();
+}
+
+Answer RunMessageBox(const MessageBoxRequest& request)
+{
+    const std::vector<Choice> choices = ChoicesOf(request.buttons);
+    if (UserStandIn* standIn = GetUserStandIn())
+        return standIn->AnswerMessage(request);
+    if (!Application::Exists()) {
+        std::fprintf(stderr, "%s\n", request.text.ToUtf8().c_str());
+        return choices.back().answer;
+    }
+
+    QMessageBox box(ToQt(request.icon), os::ToQt(request.title.IsEmpty() ? Application::GetName() : request.title),
+                    os::ToQt(request.text), QMessageBox::NoButton, FrontWidget());
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton*> buttons;
+    for (const Choice& choice : choices)
+        buttons << box.addButton(os::ToQt(choice.caption), QMessageBox::ActionRole);
+    box.setDefaultButton(buttons.value(request.defaultButton, buttons.first()));
+    box.setEscapeButton(buttons.last());
+    RunOverFocus(box);
+    const qsizetype clicked = buttons.indexOf(box.clickedButton());
+    return (clicked < 0 ? choices.back() : choices[static_cast<std::size_t>(clicked)]).answer;
+}
+
+QString NativePath(const CString& path) { return QString::fromStdString(files::NativePath(path)); }
+
+} // namespace
+
+Answer ShowMessageBox(const MessageBoxRequest& request)
+{
+    Answer answer{};
+    Application::Invoke([&] { answer = RunMessageBox(request); });
+    return answer;
+}
+
+Answer ShowMessageBox(const CString& text, const CString& title, MessageButtons buttons, MessageIcon icon)
+{
+    return ShowMessageBox({text, title, buttons, icon});
+}
+
+std::vector<CString> ShowFileDialog(const FileDialogRequest& request)
+{
+    if (UserStandIn* standIn = GetUserStandIn())
+        return standIn->ChooseFiles(request);
+
+    QStringList filters;
+    for (const FileFilter& filter : request.filters)
+        filters << os::ToQt(filter.description) + " (" + os::ToQt(filter.patterns).replace(';', ' ') + ")";
+    QFileDialog dialog(FrontWidget(), os::ToQt(request.title),
+                       request.folder.IsEmpty() ? lastFolder : NativePath(request.folder), filters.join(";;"));
+    const bool saves = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saves                                   ? QFileDialog::AnyFile
+                       : request.kind == FileDialogKind::Open ? QFileDialog::ExistingFile
+                                                              : QFileDialog::ExistingFiles);
+    dialog.setDefaultSuffix(os::ToQt(request.defaultExtension));
+    dialog.selectFile(NativePath(request.fileName));
+    RunOverFocus(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return {};
+
+    lastFolder = dialog.directory().absolutePath();
+    std::vector<CString> paths;
+    for (const QString& path : dialog.selectedFiles())
+        paths.push_back(FromQt(path));
+    return paths;
+}
+
+std::optional<CString> GetClipboardText()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() ? std::optional(FromQt(data->text())) : std::nullopt;
+}
+
+void SetClipboardText(const CString& text) { QApplication::clipboard()->setText(os::ToQt(text)); }
+
+bool DoDragDrop(Window& source, const DragData& data, const Image& picture)
+{
+    constexpr double kPictureOpacity = 0.7;
+    if (!source.IsWindow())
+        return false;
+    const BusyScope busy;
+    if (UserStandIn* standIn = GetUserStandIn())
+        return standIn->RunDrag(data);
+
+    // Qt deletes the drag when it is over.
+    auto* drag = new QDrag(WidgetOf(source));
+    drag->setMimeData(ToMimeData(data).release());
+    if (!picture.IsNull()) {
+        QPixmap translucent(os::ToQt(picture.GetSize()));
+        translucent.fill(Qt::transparent);
+        QPainter painter(&translucent);
+        painter.setOpacity(kPictureOpacity);
+        painter.drawImage(0, 0, Render(picture, picture.GetSize(), 1));
+        painter.end();
+        drag->setPixmap(translucent);
+    }
+    return drag->exec(Qt::MoveAction) == Qt::MoveAction;
+}
+
+bool OpenWithDesktop(const CString& path)
+{
+    if (!files::FileExist(path) && !files::DirectoryExist(path))
+        return false;
+    if (UserStandIn* standIn = GetUserStandIn())
+        return standIn->OpenDocument(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(NativePath(files::GetAbsolutePath(path))));
+}
+
+} // namespace os
