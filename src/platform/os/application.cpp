@@ -72,7 +72,8 @@ QFont ChineseFont()
 // Qt would abort with a page of English when the display does not answer.
 void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    std::fprintf(stderr, "%s\n", type == QtFatalMsg ? "无法连接图形显示，请检查 DISPLAY 设置。" : qUtf8Printable(message));
+    std::fprintf(stderr, "%s\n",
+                 type == QtFatalMsg ? "无法连接图形显示，请检查 DISPLAY 设置。" : qUtf8Printable(message));
     if (type == QtFatalMsg)
         std::_Exit(EXIT_FAILURE);
 }
@@ -158,10 +159,7 @@ void SetWaitCursorCount(int count)
 
 } // namespace
 
-Color GetSysColor(SystemColor which)
-{
-    return std::ranges::find(kPalette, which, &PaletteEntry::name)->color;
-}
+Color GetSysColor(SystemColor which) { return std::ranges::find(kPalette, which, &PaletteEntry::name)->color; }
 
 CString Application::GetDisplayProblem()
 {

@@ -122,7 +122,7 @@ std::vector<CString> ShowFileDialog(const FileDialogRequest& request)
                        request.folder.IsEmpty() ? lastFolder : NativePath(request.folder), filters.join(";;"));
     const bool saves = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saves                                   ? QFileDialog::AnyFile
+    dialog.setFileMode(saves                                  ? QFileDialog::AnyFile
                        : request.kind == FileDialogKind::Open ? QFileDialog::ExistingFile
                                                               : QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix(os::ToQt(request.defaultExtension));

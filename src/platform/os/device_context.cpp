@@ -61,9 +61,11 @@ bool PlaceGlyphs(DeviceContext::Data& dc, std::u16string_view line, float from, 
 void DrawGlyphs(DeviceContext::Data& dc, std::u16string_view line, QPoint origin, const Rect& rect)
 {
     const Font::Data& font = dc.font.GetData();
-    if (!PlaceGlyphs(dc, line, static_cast<float>(rect.left - origin.x()), static_cast<float>(rect.right - origin.x()))) {
+    if (!PlaceGlyphs(dc, line, static_cast<float>(rect.left - origin.x()),
+                     static_cast<float>(rect.right - origin.x()))) {
         QString shown = os::ToQt(line);
-        std::ranges::replace_if(shown, [](QChar character) { return character < u' '; }, u' ');
+        std::ranges::replace_if(
+            shown, [](QChar character) { return character < u' '; }, u' ');
         dc.painter.setFont(font.font);
         return dc.painter.drawText(origin, shown);
     }
@@ -88,7 +90,9 @@ void DrawTextLine(DeviceContext::Data& dc, std::u16string_view line, int top, co
         width = font.WidthOf(line);
     }
     const int spare = rect.Width() - static_cast<int>(std::ceil(width));
-    const int left = rect.left + (Has(format, TextFormat::Right) ? spare : Has(format, TextFormat::Center) ? spare / 2 : 0);
+    const int left = rect.left + (Has(format, TextFormat::Right)    ? spare
+                                  : Has(format, TextFormat::Center) ? spare / 2
+                                                                    : 0);
 
     // Clipping costs more than drawing, and most texts fit.
     const bool overflows = spare < 0 || top < rect.top || top + font.lineHeight > rect.bottom;
@@ -156,7 +160,8 @@ void DeviceContext::FillGradient(const Rect& rect, Color from, Color to, Orienta
     if (rect.IsEmpty())
         return;
     const QRectF area = os::ToQt(rect);
-    QLinearGradient gradient(area.topLeft(), direction == Orientation::Horizontal ? area.topRight() : area.bottomLeft());
+    QLinearGradient gradient(area.topLeft(),
+                             direction == Orientation::Horizontal ? area.topRight() : area.bottomLeft());
     gradient.setColorAt(0, ToQtColor(from));
     gradient.setColorAt(1, ToQtColor(to));
     data_->painter.fillRect(area, gradient);
@@ -236,7 +241,10 @@ void DeviceContext::DrawText(const CString& text, const Rect& rect, TextFormat f
         DrawTextLine(dc, *line, top, rect, format);
 }
 
-void DeviceContext::DrawImage(const Image& image, Point topLeft) { DrawImage(image, Rect::At(topLeft, image.GetSize())); }
+void DeviceContext::DrawImage(const Image& image, Point topLeft)
+{
+    DrawImage(image, Rect::At(topLeft, image.GetSize()));
+}
 
 void DeviceContext::DrawImage(const Image& image, const Rect& stretchedTo)
 {

@@ -19,9 +19,8 @@ constexpr int kLargestHeight = 1000;
 
 // Characters that neither combine, join nor turn the direction.
 constexpr std::pair<char16_t, char16_t> kPlainRanges[] = {
-    {0x0020, 0x007E}, {0x00A0, 0x00AC}, {0x00AE, 0x02FF}, {0x0370, 0x0482}, {0x2010, 0x2027},
-    {0x2030, 0x205E}, {0x2070, 0x20CF}, {0x2100, 0x27BF}, {0x3000, 0x3029}, {0x3200, 0x9FFF},
-    {0xFE30, 0xFE6F}, {0xFF00, 0xFFEF},
+    {0x0020, 0x007E}, {0x00A0, 0x00AC}, {0x00AE, 0x02FF}, {0x0370, 0x0482}, {0x2010, 0x2027}, {0x2030, 0x205E},
+    {0x2070, 0x20CF}, {0x2100, 0x27BF}, {0x3000, 0x3029}, {0x3200, 0x9FFF}, {0xFE30, 0xFE6F}, {0xFF00, 0xFFEF},
 };
 
 FontDescription Completed(FontDescription description)
@@ -29,8 +28,8 @@ FontDescription Completed(FontDescription description)
     const QFont standard = QGuiApplication::font();
     if (description.face.IsEmpty() || !QFontDatabase::hasFamily(ToQt(description.face)))
         description.face = FromQt(standard.family());
-    description.height = description.height ? std::min(std::abs(description.height), kLargestHeight)
-                                            : standard.pixelSize();
+    description.height =
+        description.height ? std::min(std::abs(description.height), kLargestHeight) : standard.pixelSize();
     description.weight = std::clamp(description.weight, kLightestWeight, kHeaviestWeight);
     return description;
 }

@@ -10,6 +10,35 @@ Image LoadIcon(const CString& name);
 
 } // namespace os
 
+// The pictures of the standard image list.
+namespace StandardImage {
+enum : int {
+    Search = 3,
+    Add = 4,
+    Delete = 5,
+    BatchSet = 10,
+    Folder = 15,
+    Category = 16,
+    Collapsed = 17,
+    Expanded = 18,
+    ItemLayer = 19,
+    EmptyLayer = 20,
+    Warning = 21,
+    Quota = 23,
+    MainMaterial = 24,
+    Equipment = 27,
+    Material = 29,
+    Resources = 30,
+    Bill = 35,
+    OpenCategory = 36,
+    SparePart = 43,
+    ToItemLayers = 49,
+    ToBills = 50,
+    ToConsumption = 51,
+    Characteristic = 52,
+};
+} // namespace StandardImage
+
 // Image lists of 16-pixel icons that all lists share.
 class CSingleImageLoader {
 public:
@@ -21,7 +50,7 @@ public:
 namespace tabrin::dpi {
 
 // Icons that have a resource number.
-enum class IconResource { ClearSearch = 112, Dialog = 135, Information = 32516 };
+enum class IconResource { ClearSearch = 112, UnpricedMaterial = 135, Window = 1554, Information = 32516 };
 
 class ImageDpiTool {
 public:

@@ -164,7 +164,8 @@ void TrackPointerAndModifiers(const QWidget& receiver, const QEvent& event)
 // The desktop activates windows at times of its own, so our focus follows what the user then does in them.
 void FollowUser(Window& window)
 {
-    if (WidgetOf(window)->focusPolicy() != Qt::NoFocus && WindowOf(WidgetOf(window)->window()->focusWidget()) == &window)
+    if (WidgetOf(window)->focusPolicy() != Qt::NoFocus &&
+        WindowOf(WidgetOf(window)->window()->focusWidget()) == &window)
         AdoptFocus(&window);
 }
 
@@ -409,7 +410,8 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::ContextMenu: return Consume(*event, isFirst && isUsable && HandleMouse(*window.Get(), *event));
     case QEvent::Wheel:
-        return Consume(*event, isNewWindow && isUsable && Deliver(window->GetId(), InputHandler(*window.Get(), *event)));
+        return Consume(*event,
+                       isNewWindow && isUsable && Deliver(window->GetId(), InputHandler(*window.Get(), *event)));
     case QEvent::KeyPress:
         return Consume(*event, isNewWindow && isUsable &&
                                    HandleKeyPress(*window.Get(), static_cast<QKeyEvent&>(*event), isFirst));

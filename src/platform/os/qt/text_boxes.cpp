@@ -29,7 +29,9 @@ QString WithLineFeeds(QString text)
 
 Qt::Alignment ToQt(Alignment alignment)
 {
-    return alignment == Alignment::Left ? Qt::AlignLeft : alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    return alignment == Alignment::Left    ? Qt::AlignLeft
+           : alignment == Alignment::Right ? Qt::AlignRight
+                                           : Qt::AlignHCenter;
 }
 
 void Select(QLineEdit& edit, int anchor, int caret)
@@ -66,10 +68,12 @@ bool TextBox::OnContextMenu(const ContextMenuEvent& event)
 {
     Menu menu;
     const auto add = [&](const CString& caption, void (TextBox::*command)(), bool enabled) {
-        menu.Add(caption, [this, command, self = WindowRef(this)] {
-                if (self)
-                    (this->*command)();
-            }).SetEnabled(enabled);
+        menu.Add(caption,
+                 [this, command, self = WindowRef(this)] {
+                     if (self)
+                         (this->*command)();
+                 })
+            .SetEnabled(enabled);
     };
     const bool writable = !IsReadOnly();
     const bool selected = !GetSelectedText().IsEmpty();
