@@ -1,7 +1,7 @@
 // The workbench's editor of the open project, as its pages and the actions see it, and the input that leads to it.
 #pragma once
 
-#include "platform/model/enums.h"
+#include "platform/model/kinds.h"
 #include "platform/os/geometry.h"
 #include "platform/toolkit/workbench/multi_page_editor.h"
 
@@ -52,7 +52,8 @@ public:
     // Has those observers, in the order of their registration, bring the node into view.
     virtual void ResetFocus(VrQdProjectLib::IBillNode* node) = 0;
 
-    // Called by a page while it is built: the bill item type that it shows first.
+    // Called by a page while it is built: the bill item type that it shows first. The editor opens on the first page
+    // that has item layers of its type.
     virtual void SetActiveBillItemType(VrQdProjectLib::bpBillItemTypeEnum type) = 0;
     // What the status bar says about the view in front.
     virtual void NotifyActiveInterface(const CString& name, const CString& detail = {}) = 0;

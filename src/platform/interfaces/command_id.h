@@ -93,7 +93,7 @@ enum class CommandId : int {
     AddUserPart = 33826, // a part among purchased records, equipment everywhere else
     AddUserLumpSumFee = 33521,
     AddUserAnnotation = 33522,
-    AddUserCommissioningRation = 33524,
+    AddUserCombinedRation = 33524,
     AddUserLabour = 33525,
     AddUserMaterial = 33526,
     AddUserMachine = 33527,

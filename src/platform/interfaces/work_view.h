@@ -41,6 +41,8 @@ public:
     virtual trelvo::share_ptr<rcp::application::EditorPart> GetWorkView() = 0;
     // Announces the switches between inner pages; null for a part that has none.
     virtual rcp::Interface::IPartService* GetPartService() { return nullptr; }
+    // The caption of the inner page that is shown, if there are any.
+    virtual CString GetCurrentPageCaption() const { return {}; }
 };
 
 // The view that a creator shows, any other part itself, and null for none: the object to cast to a view's roles.

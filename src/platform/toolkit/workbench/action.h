@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace os {
+class MenuItem;
+}
 namespace rcp::swt::graphics {
 class ImageDescriptor;
 }
@@ -44,6 +47,9 @@ public:
 
 namespace rcp::application {
 
+// Gives a menu entry or a button the action's enabled state and check mark.
+void ShowActionState(const Interface::IAction& action, os::MenuItem& item);
+
 // Enabled and unchecked at first. A push button that is checked is shown pressed.
 class Action : public Interface::IAction {
 public:
@@ -77,7 +83,9 @@ private:
 
 class WorkbenchPlugin {
 public:
-    // The image at a path below the resource folder, such as "toolicon16\add.svg".
+    // Where images made at run time go, since the shipped data is read-only.
+    static CString getGeneratedImageFolder();
+    // The image at a path such as "toolicon16\add.svg", below the shipped resource folder or else the one above.
     static trelvo::share_ptr<swt::graphics::ImageDescriptor> getImageDescriptor(const CString& path);
 };
 

@@ -30,6 +30,8 @@ private:
     friend class application::MenuManager;
     explicit Menu(const application::MenuManager& manager);
 
+    void releaseWidget() override;
+
     const application::MenuManager* manager_; // null once that is disposed
 };
 

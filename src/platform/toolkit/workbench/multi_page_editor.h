@@ -3,6 +3,10 @@
 
 #include "platform/toolkit/workbench/editor_part.h"
 
+namespace rcp::swt::widgets {
+class CTabPaneContainer;
+}
+
 namespace rcp::application {
 
 // The pages and the order of their events, without any widgets.
@@ -25,7 +29,7 @@ public:
     void dispose() override;
 
 protected:
-    // Takes an initialised and built part as the last page.
+    // Takes an initialised part as the last page.
     void addPage(trelvo::share_ptr<Interface::IEditorPart> page, CString text);
 
     // Called before the listeners hear of the activation, and after they have heard of the deactivation.
@@ -48,25 +52,18 @@ private:
 // Shows its pages under a strip of tabs.
 class AtlMultiPageEditor : public MultiPageEditorPart {
 public:
-    AtlMultiPageEditor();
-    ~AtlMultiPageEditor() override;
-
     // Builds the strip and calls createPages. No page is active yet.
     void BuildPartWidgets(trelvo::share_ptr<swt::widgets::Composite> parent) override;
     void dispose() override;
 
 protected:
     virtual void createPages() = 0;
-    // Builds an initialised part under a new tab and takes it as the last page.
+    // Takes an initialised part as the last page and builds it under a new tab.
     void buildPage(trelvo::share_ptr<Interface::IEditorPart> page, CString text);
-    // Asked when the user clicks another tab; false keeps the present page in front.
-    virtual bool canLeavePage() { return true; }
     void pageEntered(int index) override;
 
 private:
-    class Tabs;
-
-    trelvo::share_ptr<Tabs> tabs_;
+    trelvo::share_ptr<swt::widgets::CTabPaneContainer> tabs_;
 };
 
 } // namespace rcp::application

@@ -1,0 +1,164 @@
+#include "workbench/main_window.h"
+
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/data_convert.h"
+#include "platform/foundation/files.h"
+#include "platform/foundation/service_ids.h"
+#include "platform/os/top_level.h"
+#include "platform/services/option_service.h"
+#include "workbench/active_view.h"
+#include "workbench/command_bars.h"
+#include "workbench/frame_shell.h"
+#include "workbench/own_actions.h"
+#include "workbench/project_editor.h"
+
+using namespace rcp::Interface;
+using namespace trelvo::commkit;
+using trelvo::make_share;
+using trelvo::share_ptr;
+
+namespace workbench {
+
+namespace {
+
+constexpr char16_t kNoProject[] = u"没有打开的工程。\n\n请从“文件”菜单打开一个工程文件或示例工程。";
+constexpr char16_t kNoPages[] = u"此工程没有可以编辑的工程量页面。";
+
+} // namespace
+
+MainWindow::MainWindow(const Layout& layout, const ObjectFactory& createObject,
+                       orvane::framework::IBundleContext& services)
+    : layout_(layout), createObject_(createObject), services_(services), files_(*this),
+      activeView_(make_share<ActiveView>())
+{}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Build()
+{
+    shell_ = rcp::swt::widgets::createChild<FrameShell>();
+    shell_->addListener(rcp::swt::SWT::Close, [this](rcp::swt::event::Event& event) { event.doit = files_.Close(); });
+
+    // Some changes, such as an option of the project, pass no command manager.
+    shell_->addListener(rcp::swt::SWT::Settled, [this](rcp::swt::event::Event&) { UpdateTitle(); });
+
+    const CommandBars::Sources sources{.makeAction = [this](const ItemLayout& item) { return MakeAction(item); },
+                                       .fillSamples =
+                                           [this](os::Menu& menu) {
+                                               for (const CString& name : ProjectFiles::ListSamples())
+                                                   menu.Add(name, [this, name] { files_.OpenSample(name); });
+                                           }};
+    bars_ = std::make_unique<CommandBars>(*shell_->getWindow(), layout_, *activeView_, sources);
+    shell_->SetBars(bars_.get());
+    bars_->InitActions(trelvo::share(this));
+
+    activeView_->onSwitch = [this] { bars_->ShowItemsFor(editor_ ? editor_->GetPlace() : Place()); };
+    activeView_->onUpdate = [this] { bars_->RefreshOwnActions(); };
+    partService_.addPartListener(activeView_);
+    shell_->ShowNotice(kNoProject);
+    UpdateTitle();
+}
+
+void MainWindow::Show() { shell_->open(); }
+
+void MainWindow::DisposeContents()
+{
+    if (bars_)
+        bars_->DisposeActions();
+    CloseEditor();
+    if (shell_)
+        shell_->SetBars(nullptr);
+    bars_.reset();
+}
+
+MainWindow::ActionPtr MainWindow::MakeAction(const ItemLayout& item)
+{
+    switch (item.kind) {
+    case ItemKind::Action: return trelvo::dynamic_pointer_cast<IAction>(createObject_(item.target));
+    case ItemKind::Command: return MakeCommandAction(CommandId{CStringToolkit::StrToInt(item.target)}, *activeView_);
+    case ItemKind::Edit: return MakeEditAction(item.target, *activeView_);
+    case ItemKind::Option:
+        return MakeOptionAction(item.target, services_.getServiceAs<IOptionService>(QD_SERVICE_PROJECT_OPTION));
+    default: return MakeProgramAction(item.target);
+    }
+}
+
+MainWindow::ActionPtr MainWindow::MakeProgramAction(const CString& name)
+{
+    const auto hasProject = [this] { return static_cast<bool>(editor_); };
+    if (name == u"open")
+        return make_share<OwnAction>([this] { files_.ChooseAndOpen(); });
+    if (name == u"save")
+        return make_share<OwnAction>([this] { editor_->doSave(); }, hasProject);
+    if (name == u"saveAs")
+        return make_share<OwnAction>([this] { files_.SaveAs(); }, hasProject);
+    if (name == u"close")
+        return make_share<OwnAction>([this] { files_.Close(); }, hasProject);
+    if (name == u"exit")
+        return make_share<OwnAction>([this] { shell_->getWindow()->RequestClose(); });
+    throw trelvo::Exception(CString::Format(u"没有名为“%s”的程序命令。", name));
+}
+
+// The actions learn the project from the editor's own event, and some attach only on the page's event after it.
+void MainWindow::OpenEditor(share_ptr<ProjectEditor> editor)
+{
+    CloseEditor();
+    editor_ = std::move(editor);
+    try {
+        shell_->ShowNotice({});
+        editor_->BuildPartWidgets(shell_->GetEditorArea());
+        partService_.firePartOpened(editor_);
+        partService_.setActivePart(editor_);
+        editor_->ShowFirstPage();
+    } catch (...) {
+        CloseEditor();
+        throw;
+    }
+    if (editor_->getPageCount() == 0)
+        shell_->ShowNotice(kNoPages);
+    UpdateTitle();
+}
+
+void MainWindow::CloseEditor()
+{
+    if (!editor_)
+        return;
+    editor_->setActivePage(ProjectEditor::kNoPage);
+    partService_.firePartClosed(editor_);
+    editor_->dispose();
+    editor_ = nullptr;
+    bars_->ShowItemsFor({});
+    shell_->ShowNotice(kNoProject);
+    SetStatus({});
+    UpdateTitle();
+}
+
+void MainWindow::UpdateTitle()
+{
+    if (!editor_)
+        return shell_->setText(layout_.title);
+    shell_->setText(CString::Format(u"%s%s%s - %s", CFileToolkit::GetFileName(editor_->GetFilePath()),
+                                    editor_->isDirty() ? u" *" : u"", editor_->IsReadOnly() ? u" [只读]" : u"",
+                                    layout_.title));
+}
+
+void MainWindow::SetStatus(const CString& text) { shell_->SetStatus(text); }
+
+share_ptr<rcp::swt::widgets::AppShell> MainWindow::getShell() const { return shell_; }
+
+bcg::IBcgElementContainer* MainWindow::GetElementContainer() { return bars_.get(); }
+
+void MainWindow::ShowCategory(const CString& category)
+{
+    if (editor_)
+        editor_->ShowCategory(category);
+}
+
+std::vector<MainWindow::EditorPtr> MainWindow::getEditors() const
+{
+    return editor_ ? std::vector<EditorPtr>{editor_} : std::vector<EditorPtr>();
+}
+
+MainWindow::EditorPtr MainWindow::getActiveEditor() const { return editor_; }
+
+} // namespace workbench

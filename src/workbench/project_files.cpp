@@ -1,0 +1,147 @@
+#include "workbench/project_files.h"
+
+#include "platform/foundation/files.h"
+#include "platform/foundation/paths.h"
+#include "platform/model/project.h"
+#include "platform/os/application.h"
+#include "platform/os/desktop.h"
+#include "workbench/main_window.h"
+#include "workbench/project_editor.h"
+#include "workbench/typed_text.h"
+
+#include <filesystem>
+
+using namespace trelvo::commkit;
+using VrQdProjectLib::kProjectFileExtension;
+
+namespace workbench {
+
+namespace {
+
+constexpr char16_t kOpenTitle[] = u"打开工程";
+constexpr char16_t kSaveTitle[] = u"保存工程";
+constexpr char16_t kSamplesFolder[] = u"samples/";
+
+CString ShippedSamples() { return CLibToolkit::GetAppModulePath() + kSamplesFolder; }
+
+// Empty when the user cancels.
+CString ChoosePath(os::FileDialogKind kind, const CString& title, const CString& presentFile)
+{
+    const CString extension(kProjectFileExtension);
+    const std::vector<CString> chosen = os::ShowFileDialog(
+        {.kind = kind,
+         .title = title,
+         .filters = {{u"工程文件", CString(u"*") + extension}},
+         .folder = CFileToolkit::GetFileDirectory(presentFile),
+         .fileName = kind == os::FileDialogKind::Save ? CFileToolkit::GetFileName(presentFile) : CString(),
+         .defaultExtension = extension.Mid(1)});
+    return chosen.empty() ? CString() : chosen.front();
+}
+
+bool IsSameFile(const CString& first, const CString& second)
+{
+    std::error_code missing;
+    return std::filesystem::equivalent(CFileToolkit::NativePath(first), CFileToolkit::NativePath(second), missing);
+}
+
+// Does long work under the wait cursor, and tells the user what went wrong with it.
+bool Attempt(const CString& title, const CString& failure, const std::function<void()>& work)
+{
+    try {
+        const os::WaitCursor wait;
+        work();
+        return true;
+    } catch (...) {
+        os::ShowMessageBox(failure + u"\n\n" + trelvo::CurrentExceptionMessage(), title, os::MessageButtons::Ok,
+                           os::MessageIcon::Error);
+        return false;
+    }
+}
+
+} // namespace
+
+bool ProjectFiles::ChooseAndOpen()
+{
+    const ProjectEditor* editor = window_.GetEditor();
+    const CString path = ChoosePath(os::FileDialogKind::Open, kOpenTitle, editor ? editor->GetFilePath() : CString());
+    return !path.IsEmpty() && Open(path);
+}
+
+bool ProjectFiles::Open(const CString& path)
+{
+    if (!MayDropProject())
+        return false;
+    return Attempt(kOpenTitle, CString::Format(u"无法打开“%s”。", path), [this, &path] {
+        // Any other file is read before the open project goes; its own file is locked for as long as it is open.
+        if (window_.GetEditor() && IsSameFile(path, window_.GetEditor()->GetFilePath()))
+            window_.CloseEditor();
+        auto project = VrQdProjectLib::BILLAPI_NewBillProject();
+        project->Open(CFileToolkit::GetAbsolutePath(path));
+        window_.OpenEditor(trelvo::make_share<ProjectEditor>(window_, std::move(project)));
+    });
+}
+
+bool ProjectFiles::OpenSample(const CString& name)
+{
+    const CString folder = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + kSamplesFolder;
+    const CString file = name + kProjectFileExtension;
+    const bool hasCopy = Attempt(kOpenTitle, CString::Format(u"无法复制示例工程“%s”。", name), [&] {
+        if (CFileToolkit::FileExist(folder + file))
+            return;
+        CFileToolkit::CreateDirectoryW(folder);
+        CFileToolkit::WriteFile(folder + file, CFileToolkit::ReadFile(ShippedSamples() + file));
+    });
+    return hasCopy && Open(folder + file);
+}
+
+std::vector<CString> ProjectFiles::ListSamples()
+{
+    std::vector<CString> names;
+    for (const CString& file : CFileToolkit::ListFiles(ShippedSamples(), kProjectFileExtension))
+        names.push_back(CFileToolkit::GetFileBaseName(file));
+    return names;
+}
+
+bool ProjectFiles::Save() { return SaveTo(window_.GetEditor()->GetFilePath()); }
+
+bool ProjectFiles::SaveAs()
+{
+    const CString path = ChoosePath(os::FileDialogKind::Save, u"另存为", window_.GetEditor()->GetFilePath());
+    return !path.IsEmpty() && SaveTo(path);
+}
+
+bool ProjectFiles::SaveTo(CString path)
+{
+    const bool saved = Attempt(kSaveTitle, CString::Format(u"无法保存到“%s”，所做的修改尚未保存。", path),
+                               [this, &path] { window_.GetEditor()->SaveTo(path); });
+    window_.UpdateTitle();
+    if (saved)
+        window_.SetStatus(CString::Format(u"已保存到 %s", path));
+    return saved;
+}
+
+bool ProjectFiles::Close()
+{
+    if (!MayDropProject())
+        return false;
+    const os::WaitCursor wait;
+    window_.CloseEditor();
+    return true;
+}
+
+bool ProjectFiles::MayDropProject()
+{
+    CommitTypedText();
+    const ProjectEditor* editor = window_.GetEditor();
+    if (!editor || !editor->isDirty())
+        return true;
+    const CString question =
+        CString::Format(u"工程“%s”已修改，是否保存？", CFileToolkit::GetFileBaseName(editor->GetFilePath()));
+    switch (os::ShowMessageBox(question, kSaveTitle, os::MessageButtons::YesNoCancel, os::MessageIcon::Question)) {
+    case os::Answer::Yes: return Save();
+    case os::Answer::No: return true;
+    default: return false;
+    }
+}
+
+} // namespace workbench
