@@ -199,13 +199,15 @@ public:
 
     // ---- Geometry, in client coordinates
 
-    int GetItemHeight() const;
+    int GetItemHeight() const { return kItemHeight; }
     // Of one row, and of the rows from `first` up to but not including `end`.
     int GetRowHeight(int row) const;
     int GetItemHeightOfSpecify(int first, int end) const;
     // One item height more for each level of groups; 0 while the header is hidden.
     int CalcHeaderHeight() const;
     int GetTotalWidth() const { return columnEdges_.back(); }
+    int GetFrozenWidth() const { return columnEdges_[fixedColumn_ + 1]; }
+    int GetColumnLeft(int column) const;
     int GetTopItem() const;
     // How far the columns that are not frozen have moved to the left.
     int GetHorizontalOffset() const;
@@ -250,7 +252,7 @@ public:
     // Answers true when it has drawn the cell.
     virtual bool DrawCustomItem(os::DeviceContext& dc, const CellPaint& cell);
     static void DrawSortArrow(os::DeviceContext& dc, const os::Rect& rect, bool ascending);
-    // The header column under the mouse, or kNone.
+    // The header column under the mouse when a click would sort by it, or else that of the focused cell.
     int GetHighlightedColumn() const;
     // The band that the user is pulling over the rows.
     std::optional<os::Rect> GetSelectionFrame() const;
@@ -286,31 +288,40 @@ private:
     friend class ListKeyboard;
     friend class ListMouse;
 
+    static constexpr int kItemHeight = 24;
+
     // After Destroyed, nothing of the list may be touched.
     enum class Reply { Accepted, Refused, Destroyed };
     Reply Notify(ListNotification code, int row, int column, const CString& oldText = {}, const CString& newText = {});
     std::weak_ptr<void> Watch() const { return lifetime_; }
 
-    CListColumn* FindColumn(int column) { return HasColumn(column) ? &columns_[column] : nullptr; }
+    template <class Value>
+    void SetColumnMember(int column, Value CListColumn::*member, const Value& value);
     void ColumnsChanged();
     void ViewChanged();
+    bool IsSortable(int column) const;
     void SortByHeader(int column);
     // The next column that is not hidden, in the direction of `step`, or kNone.
     int NextShownColumn(int column, int step) const;
-    int GetColumnLeft(int column) const;
-    int GetFrozenWidth() const;
     int GetColumnAt(int x) const;
     int GetBodyHeight() const;
     // The top row of the view that has `row` as its last whole row.
     int TopItemShowing(int row) const;
     // The part of a cell's width that is not for its text.
     int GetItemOtherWidth(int row, int column) const;
+    // The text as it is drawn, and the height that it needs in a wrapped column.
+    CString GetItemShownText(int row, int column, CellFlags flags) const;
+    int GetWrappedHeight(int row, int column) const;
     bool IsItemTextCut(int row, int column) const;
+    CListArray<int> GetAllItemImages(int row, int column) const;
+    void PlaceInputMethod();
+    void SetScrollRanges();
 
-    // What the user does is reported only when it changes something.
+    // What the user does is reported only when it changes something, and does not scroll by itself.
     enum class Origin { Program, User };
     Reply MoveSelection(int row, int column, os::Modifiers modifiers, Origin origin);
-    Reply ReportSelection(bool severalRows);
+    RowSelection SelectionAfterClick(int row, os::Modifiers modifiers) const;
+    Reply ChangeSelection(RowSelection selection);
 
     std::shared_ptr<void> lifetime_;
     std::vector<CListColumn> columns_;
@@ -337,11 +348,11 @@ private:
     int anchorRow_ = kNone;
     bool reportingSelection_ = false;
 
-    // Both are clamped when they are read, so that a list that is emptied and refilled stays where it was.
+    // The first two are clamped when they are read, so that a list that is emptied and refilled stays where it was.
     int topItem_ = 0;
     int horizontalOffset_ = 0;
+    os::Rect inputPlace_;
     int rowToReveal_ = kNone; // asked for before the list had a size
-    bool repaintPending_ = false;
 
     std::unique_ptr<WrappedHeights> heights_;
     std::unique_ptr<ListEditing> editing_;

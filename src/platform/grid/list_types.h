@@ -52,7 +52,7 @@ enum class CaptionAlignment { Left = 0, Centre = 0x8000, Right = 0x10000 };
 
 // Pictures of the header's own image list.
 namespace HeaderImage {
-enum : int { SortAscending = 0, SortDescending = 1, Unticked = 2, Ticked = 3 };
+enum : int { Unticked = 2, Ticked = 3 };
 }
 
 struct CListColumn {

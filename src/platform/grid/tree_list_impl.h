@@ -77,7 +77,6 @@ protected:
     void FinalRelease() override;
     int GetItemIndent(int row, int column) const override;
     bool OnMouseDown(const os::MouseEvent& event) override;
-    bool OnMouseDoubleClick(const os::MouseEvent& event) override;
     bool OnKeyDown(const os::KeyEvent& event) override;
 
 private:
@@ -89,13 +88,15 @@ private:
     virtual void SetExpanded(void* node, bool expanded) = 0;
 
     void ForgetRowIndex();
-    bool ToggleAt(os::Point point);
+    void* ChildAt(void* node, std::intptr_t position) const;
+    int CountChildren(void* node) const;
     void ExpandRow(int row, bool expanded);
     void DrawTreeLines(os::DeviceContext& dc, void* node, const os::Rect& indent, bool hasChildren) const;
     void DrawExpandButton(os::DeviceContext& dc, const os::Rect& indent, bool expanded) const;
 
     std::vector<void*> rows_;
     mutable std::unordered_map<const void*, int> rowIndex_; // of the first rows, made once it pays
+    mutable int indexedRows_ = 0;
     mutable int searches_ = 0;
     int treeColumn_ = 0;
     os::Image collapsedIcon_;
