@@ -29,8 +29,8 @@ void DrawWrappedText(os::DeviceContext& dc, const CString& text, const os::Rect&
     const int lineHeight = dc.GetFont().GetLineHeight();
     const auto lines = dc.GetFont().BreakLines(text.View(), TextFormat::WordBreak, rect.Width());
     const int shown = std::clamp(rect.Height() / lineHeight, 1, static_cast<int>(lines.size()));
-    os::Rect line = os::Rect::At({rect.left, rect.top + (rect.Height() - shown * lineHeight) / 2},
-                                 {rect.Width(), lineHeight});
+    os::Rect line =
+        os::Rect::At({rect.left, rect.top + (rect.Height() - shown * lineHeight) / 2}, {rect.Width(), lineHeight});
     for (int index = 0; index < shown; ++index, line = line.Moved(0, lineHeight)) {
         const bool cut = index == shown - 1 && shown < std::ssize(lines);
         dc.DrawText(cut ? CString(lines[index]) + u"…" : CString(lines[index]), line, kOneLine | alignment);

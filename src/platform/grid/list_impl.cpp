@@ -14,7 +14,7 @@
 namespace tabrin::listctrl {
 
 CListImpl::CListImpl()
-    : lifetime_(std::make_shared<bool>()), colours_(ListPainter::ReadColours(CURRENT_THEME)),
+    : lifetime_(std::make_shared<bool>()), colours_(ListPainter::ReadColours(rcp::swt::graphics::currentTheme())),
       heights_(std::make_unique<WrappedHeights>()), editing_(std::make_unique<ListEditing>(*this)),
       mouse_(std::make_unique<ListMouse>(*this))
 {}
@@ -207,6 +207,8 @@ int CListImpl::GetHighlightedColumn() const
 
 std::optional<os::Rect> CListImpl::GetSelectionFrame() const { return mouse_->GetSelectionFrame(); }
 
+os::Point CListImpl::GetContextMenuPoint() const { return mouse_->GetContextMenuPoint(); }
+
 void CListImpl::OnCreate()
 {
     SetFocusable(true);
@@ -227,7 +229,7 @@ void CListImpl::OnDestroy()
 
 bool CListImpl::OnPaint(os::DeviceContext& dc)
 {
-    ListPainter(*this, dc, CURRENT_THEME).paint();
+    ListPainter(*this, dc, rcp::swt::graphics::currentTheme()).paint();
     return true;
 }
 

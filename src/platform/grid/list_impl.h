@@ -222,6 +222,8 @@ public:
     // False, with kNone for both, off the rows; beside the last column it is a hit with column kNone.
     bool HitTest(os::Point point, int& row, int& column) const;
     bool HitTestHeader(os::Point point, int& column) const;
+    // On the screen, for the last right click: at the mouse, or at the focused cell for the menu key.
+    os::Point GetContextMenuPoint() const;
 
     void EnsureItemVisible(int row, int column = kNone);
     void SetTopItem(int row);

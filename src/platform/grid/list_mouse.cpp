@@ -229,10 +229,11 @@ void ListMouse::ContextMenu(const os::ContextMenuEvent& event)
 {
     Reset();
     Cell cell;
-    if (event.byKeyboard)
-        list_.GetFocusItem(cell.row, cell.column);
-    else
+    menuPoint_ = event.screenPosition;
+    if (!event.byKeyboard)
         cell = CellAt(list_.ScreenToClient(event.screenPosition));
+    else if (os::Rect rect; list_.GetFocusItem(cell.row, cell.column) && list_.GetItemRect(cell.row, cell.column, rect))
+        menuPoint_ = list_.ClientToScreen({std::max(rect.left, 0), rect.bottom});
     // When the row refused the focus, its menu would act on another one.
     if (cell.row == kNone || cell.row == list_.GetFocusRow())
         list_.Notify(ListNotification::RightClick, cell.row, cell.column);

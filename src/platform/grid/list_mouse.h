@@ -24,6 +24,7 @@ public:
     void HideTip();
     int GetHoveredHeaderColumn() const { return hovered_.row == kNone ? hovered_.column : kNone; }
     std::optional<os::Rect> GetSelectionFrame() const;
+    os::Point GetContextMenuPoint() const { return menuPoint_; }
 
 private:
     using Reply = CListImpl::Reply;
@@ -55,6 +56,7 @@ private:
     Cell pressed_;
     os::Point pressPoint_;
     os::Point point_;
+    os::Point menuPoint_;
     bool mayDrag_ = false;
     bool keptSelection_ = false; // the press was on one of several selected rows, which may be about to be dragged
     int widthAtPress_ = 0;

@@ -174,7 +174,8 @@ CellFormat CStandardTreeListCtrl::GetItemFormat(int row, int column) const
     IStandardData* node = RowOfCell(row, column);
     const CellFormat ofColumn = CListImpl::GetItemFormat(row, column);
     CellFormat format = ofColumn;
-    return node && controlStyle_ && controlStyle_->GetItemFormat(node, GetColumnTag(column), format) ? format : ofColumn;
+    return node && controlStyle_ && controlStyle_->GetItemFormat(node, GetColumnTag(column), format) ? format
+                                                                                                     : ofColumn;
 }
 
 CellFlags CStandardTreeListCtrl::GetItemFlags(int row, int column) const

@@ -17,7 +17,10 @@ constexpr os::Pen kTreeLine{os::Rgb(10, 10, 10), 1, os::PenStyle::Dot};
 constexpr int kSearchesBeforeIndexing = 8;
 
 // The last step of the indentation.
-os::Rect ButtonStepOf(const os::Rect& indent) { return {indent.right - kIndentWidth, indent.top, indent.right, indent.bottom}; }
+os::Rect ButtonStepOf(const os::Rect& indent)
+{
+    return {indent.right - kIndentWidth, indent.top, indent.right, indent.bottom};
+}
 
 } // namespace
 
@@ -127,8 +130,8 @@ bool CTreeListBase::GetExpandButtonRect(int row, os::Rect& rect) const
     os::Rect cell;
     if (!GetItemRect(row, treeColumn_, cell) || !FirstChildOf(NodeAt(row)))
         return false;
-    rect = ButtonStepOf({cell.left, cell.top, cell.left + GetItemIndent(row, treeColumn_), cell.bottom})
-               .Intersected(cell);
+    rect =
+        ButtonStepOf({cell.left, cell.top, cell.left + GetItemIndent(row, treeColumn_), cell.bottom}).Intersected(cell);
     return !rect.IsEmpty();
 }
 
@@ -268,8 +271,9 @@ void CTreeListBase::DrawExpandButton(os::DeviceContext& dc, const os::Rect& inde
     }
     constexpr os::Point kPointingDown[] = {{-4, -2}, {4, -2}, {0, 2}};
     os::Point corners[std::size(kPointingDown)];
-    std::ranges::transform(kPointingDown, corners,
-                           [&](os::Point corner) { return centre + (expanded ? corner : os::Point{corner.y, corner.x}); });
+    std::ranges::transform(kPointingDown, corners, [&](os::Point corner) {
+        return centre + (expanded ? corner : os::Point{corner.y, corner.x});
+    });
     const os::Color colour = os::GetSysColor(os::SystemColor::GrayText);
     dc.DrawPolygon(corners, {colour}, {colour});
 }
