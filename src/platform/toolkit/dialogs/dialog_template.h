@@ -94,7 +94,7 @@ struct DialogTemplate {
     enum Frame { FixedSize, Resizable };
 
     int id;
-    CString caption; // a dialog without one has no title bar
+    CString caption; // a dialog without one has no close box either
     ui::Items rows;
     Frame frame = FixedSize;
 };

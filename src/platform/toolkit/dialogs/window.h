@@ -60,7 +60,6 @@ private:
     int shellStyle_;
     int returnCode_ = IDCANCEL;
     bool blockOnOpen_ = false;
-    bool opening_ = false; // inside a modal open
 };
 
 // A window whose contents are built in code; a main frame unless it is given another style.

@@ -110,6 +110,8 @@ private:
     ItemPtr itemOnShow() const;
     int stripHeight() const;
     void select(ItemPtr item, bool focusPage);
+    // Takes the focus from the page that has it, and answers what is then the tab `wanted`.
+    ItemPtr leavePage(const ItemPtr& wanted);
     void itemChanged(CTabPaneItem& item);
     trelvo::share_ptr<CTabPaneButton> appendButton(bool isSeparator);
     void refillButtonBar();

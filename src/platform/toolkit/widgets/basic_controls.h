@@ -32,15 +32,12 @@ public:
 
 protected:
     void createHandle() override;
-    os::Size computeContentSize(int widthHint) const override;
 
 private:
     os::Button* native() const;
     bool isRadio() const { return getStyle() & SWT::RADIO; }
     std::vector<trelvo::share_ptr<Button>> clearOtherRadios();
     void clicked();
-
-    bool radioChosen_ = false;
 };
 
 // A text (SWT::LEFT, CENTER or RIGHT, and WRAP) or a picture; with SWT::SEPARATOR a line.

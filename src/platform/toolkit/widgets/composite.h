@@ -57,6 +57,8 @@ protected:
     virtual void layoutChildren();
     // Lays this composite and those around it out again before the next paint.
     void scheduleLayout();
+    // Runs the call once the program is back in its event loop, unless the composite is disposed by then.
+    void postWhileAlive(std::function<void()> call) const;
 
 private:
     friend class Control;

@@ -157,11 +157,13 @@ private:
     class Relay;
     class LateRelay;
 
+    virtual os::Window* nativeParent() const;
     os::Window& own(std::unique_ptr<os::Window> window);
     bool paint(os::DeviceContext& dc);
     void destroyHandle();
 
     Composite* parent_;
+    bool inParent_ = false; // among its parent's children
     std::unique_ptr<Relay> relay_;
     std::unique_ptr<LateRelay> lateRelay_;
     std::unique_ptr<os::Window> ownWindow_;

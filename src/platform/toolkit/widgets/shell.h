@@ -18,12 +18,15 @@ public:
     ~AppShell() override;
 
     os::TopLevelWindow* getWindow() const;
+    bool isMainFrame() const;
     const trelvo::share_ptr<AppShell>& getOwner() const { return owner_; }
 
     void setText(const CString& title);
     CString getText() const;
     // Of the client area; never larger than the screen.
     void setSize(os::Size size);
+    // Of the client area; moved as far as it takes to stay on the screen.
+    void setLocation(os::Point location);
     // From now on it is at least as large as its layout asks, also when a label in it gets a longer text.
     void fitContents();
 
@@ -44,7 +47,9 @@ private:
     friend class Control;
     class CloseHook;
 
-    void scheduleSettled();
+    os::Window* nativeParent() const override;
+    os::Point screenAnchor() const;
+    bool admitEventInside();
 
     trelvo::share_ptr<AppShell> owner_;
     std::unique_ptr<CloseHook> closeHook_;
