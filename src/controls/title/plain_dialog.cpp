@@ -1,0 +1,97 @@
+#include "controls/title/plain_dialog.h"
+
+#include "controls/title/image_title.h"
+#include "platform/foundation/paths.h"
+#include "platform/os/device_context.h"
+#include "resources/module_resources.h"
+
+#include <algorithm>
+
+using namespace rcp::swt;
+using tabrin::dpi::ImageDpiTool;
+
+CPlainDialog::CPlainDialog(int dialogId) : CDialogImpl(ModuleResources().dialog(dialogId)) {}
+
+os::Image BandIcon(const CString& name)
+{
+    return ImageDpiTool::LoadSvgToIcon(
+        CString::Format(u"%sresource\\toolicon16\\%s.svg", trelvo::commkit::CLibToolkit::GetAppModulePath(), name));
+}
+
+namespace tabrin {
+namespace {
+
+constexpr int kBandHeight = 50;
+constexpr int kRowHeight = kBandHeight / 2;
+constexpr int kTextIndent = 50;
+constexpr int kRightMargin = 12;
+
+class BandControl final : public widgets::Control {
+public:
+    BandControl(widgets::ParentRef parent, const TitleBand& band)
+        : Control(parent, SWT::NONE), band_(band),
+          informationIcon_(ImageDpiTool::ApliLoadIcon(dpi::IconResource::Information))
+    {}
+
+private:
+    void createHandle() override { createNative<os::Window>(); }
+    bool takesFocus() const override { return false; }
+
+    os::Font TitleFont() const { return getFont().WithWeight(2 * os::kNormalWeight); }
+    int SubTitlesTop() const { return band_.title.IsEmpty() ? 0 : kRowHeight; }
+
+    os::Size computeContentSize(int) const override
+    {
+        int textWidth = TitleFont().GetTextWidth(band_.title);
+        for (const CString& line : band_.subTitles)
+            textWidth = std::max(textWidth, getFont().GetTextWidth(line));
+        const int rowsBottom = SubTitlesTop() + kRowHeight * static_cast<int>(band_.subTitles.size());
+        return {kTextIndent + textWidth + kRightMargin, std::max(kBandHeight, rowsBottom)};
+    }
+
+    bool this_WM_PAINT(os::DeviceContext& dc) override
+    {
+        const os::Rect area = os::Rect::At({}, getSize());
+        dc.FillRect(area, os::kWhite);
+        DrawEtchedFoot(dc, area.Inflated(-1, 0));
+
+        const os::Image& icon = band_.icon.IsNull() ? informationIcon_ : band_.icon;
+        dc.DrawImage(icon, os::Point{(kBandHeight - icon.GetSize().width) / 2, (kBandHeight - icon.GetSize().height) / 3});
+
+        const auto drawRow = [&](const CString& text, int top) {
+            dc.DrawText(text, {kTextIndent, top, area.right, top + kRowHeight},
+                        os::TextFormat::EndEllipsis | os::TextFormat::SingleLine | os::TextFormat::VCenter);
+        };
+        dc.SetTextColor(os::kBlack);
+        dc.SetFont(TitleFont());
+        drawRow(band_.title, 0);
+        dc.SetFont(getFont());
+        int top = SubTitlesTop();
+        for (const CString& line : band_.subTitles)
+            drawRow(line, std::exchange(top, top + kRowHeight));
+        return true;
+    }
+
+    const TitleBand& band_;
+    os::Image informationIcon_;
+};
+
+} // namespace
+
+CTitleDialogImpl::CTitleDialogImpl(int dialogId, TitleBand band) : CPlainDialog(dialogId), band_(std::move(band)) {}
+
+void CTitleDialogImpl::SetBand(TitleBand band)
+{
+    band_ = std::move(band);
+    if (bandControl_) {
+        bandControl_->requestLayout();
+        bandControl_->redraw();
+    }
+}
+
+CTitleDialogImpl::ControlPtr CTitleDialogImpl::createHeader(const CompositePtr& parent)
+{
+    return bandControl_ = widgets::createChild<BandControl>(parent, band_);
+}
+
+} // namespace tabrin
