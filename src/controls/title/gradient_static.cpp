@@ -32,7 +32,8 @@ bool CGradientStatic::this_WM_PAINT(os::DeviceContext& dc)
                                  : look_.alignment == os::Alignment::Center ? TextFormat::Center
                                                                             : TextFormat::Right;
     dc.SetTextColor(look_.textColor);
-    dc.DrawText(getText(), area.Inflated(-look_.textMargin, 0), alignment | TextFormat::VCenter | TextFormat::SingleLine);
+    dc.DrawText(getText(), area.Inflated(-look_.textMargin, 0),
+                alignment | TextFormat::VCenter | TextFormat::SingleLine);
 
     if (look_.shading == Shading::TopLine)
         shade(0, 1);

@@ -71,7 +71,6 @@ bool CImageTitle::followsTheme() const
 
 bool CImageTitle::HasIcon() const { return getImage() && getImage()->getType() == SWT::ICON; }
 
-
 os::Rect CImageTitle::TextRect(int top, int bottom) const
 {
     return {(HasIcon() ? kMargin + kIconSize : 0) + kMargin, top, getSize().width, bottom};

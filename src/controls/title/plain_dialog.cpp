@@ -56,7 +56,8 @@ private:
         DrawEtchedFoot(dc, area.Inflated(-1, 0));
 
         const os::Image& icon = band_.icon.IsNull() ? informationIcon_ : band_.icon;
-        dc.DrawImage(icon, os::Point{(kBandHeight - icon.GetSize().width) / 2, (kBandHeight - icon.GetSize().height) / 3});
+        dc.DrawImage(icon,
+                     os::Point{(kBandHeight - icon.GetSize().width) / 2, (kBandHeight - icon.GetSize().height) / 3});
 
         const auto drawRow = [&](const CString& text, int top) {
             dc.DrawText(text, {kTextIndent, top, area.right, top + kRowHeight},

@@ -20,7 +20,10 @@ TitleBand UnpricedMaterials(bool hasMaterialRows)
             tabrin::dpi::ImageDpiTool::ApliLoadIcon(tabrin::dpi::IconResource::UnpricedMaterial)};
 }
 
-TitleBand ConsumableMaterials() { return {u"消耗性材料", {u"查看工程量清单中消耗性材料。"}, BandIcon(u"查看消耗性材料")}; }
+TitleBand ConsumableMaterials()
+{
+    return {u"消耗性材料", {u"查看工程量清单中消耗性材料。"}, BandIcon(u"查看消耗性材料")};
+}
 
 TitleBand SteelPipePieceWeight() { return {u"设置钢管每件重", {u"此设置仅影响工地运输定额的选用，不影响定额数量"}}; }
 
@@ -36,6 +39,9 @@ TitleBand QuantityPrecision()
     return {u"设置工程量精度", {u"    请选择工程量精度方法后，设置您所需的精度位数。"}, BandIcon(u"设置小数位数")};
 }
 
-TitleBand SiteTransport() { return {u"设置工地运输参数", {u"请分别设置不同运输类型的运输参数。"}, BandIcon(u"运输设置")}; }
+TitleBand SiteTransport()
+{
+    return {u"设置工地运输参数", {u"请分别设置不同运输类型的运输参数。"}, BandIcon(u"运输设置")};
+}
 
 } // namespace title_bands
