@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QThread>
 #include <QTranslator>
@@ -78,6 +79,20 @@ void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString
         std::_Exit(EXIT_FAILURE);
 }
 
+// Fusion, with combo boxes that drop down and dialog buttons without pictures.
+class CalmStyle : public QProxyStyle {
+public:
+    CalmStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_EtchDisabledText)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
 int busyDepth = 0;
 int waitCursorCount = 0;
 UserStandIn* userStandIn = nullptr;
@@ -87,7 +102,7 @@ public:
     QtApplication(int& count, char** arguments) : QApplication(count, arguments)
     {
         setQuitOnLastWindowClosed(false);
-        setStyle("Fusion");
+        setStyle(new CalmStyle);
         setPalette(LightPalette());
         setFont(ChineseFont());
         if (translator_.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

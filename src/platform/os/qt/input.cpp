@@ -164,8 +164,9 @@ void TrackPointerAndModifiers(const QWidget& receiver, const QEvent& event)
 // The desktop activates windows at times of its own, so our focus follows what the user then does in them.
 void FollowUser(Window& window)
 {
-    if (WidgetOf(window)->focusPolicy() != Qt::NoFocus &&
-        WindowOf(WidgetOf(window)->window()->focusWidget()) == &window)
+    const QWidget* top = WidgetOf(window)->window();
+    if (WidgetOf(window)->focusPolicy() != Qt::NoFocus && WindowOf(top->focusWidget()) == &window &&
+        !top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         AdoptFocus(&window);
 }
 

@@ -1,0 +1,316 @@
+#include "support/ui_driver.h"
+
+#include "platform/os/qt/menu_data.h"
+#include "platform/os/qt/peer.h"
+#include "support/ui_input.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <deque>
+#include <optional>
+
+using ui_input::Action;
+using ui_input::Fail;
+
+namespace {
+
+constexpr int kPatienceMilliseconds = 60'000;
+constexpr int kSettleRounds = 4;
+constexpr QSize kScreen(1920, 1080);
+
+struct DialogScript {
+    CString title;
+    std::function<void(UiWindow)> run;
+};
+
+struct ShownMessage {
+    Message message;
+    bool announced;
+};
+
+struct Script {
+    std::deque<DialogScript> dialogs;
+    std::deque<std::function<void(UiMenu)>> menus;
+    std::deque<os::Answer> answers;
+    std::deque<std::vector<CString>> files;
+
+    std::vector<ShownMessage> unread;
+    os::MessageBoxRequest lastMessageBox;
+    os::FileDialogRequest lastFileDialog;
+    std::vector<CString> dialogTitles;
+    std::vector<CString> openedDocuments;
+} script;
+
+template <class T>
+std::optional<T> TakeNext(std::deque<T>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
+// A script runs deep inside the program, which must not see its exceptions.
+bool RunScript(const std::function<void()>& run)
+{
+    try {
+        ui_input::LetGo();
+        UiDriver::Settle();
+        run();
+        return true;
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what();
+        return false;
+    }
+}
+
+os::Window* FindTopLevel(const CString& title)
+{
+    UiDriver::Settle();
+    for (os::Window* window : os::AllWindows())
+        if (window == window->GetTopLevel() && window->IsVisible() && window->GetText() == title)
+            return window;
+    return nullptr;
+}
+
+void TypeAscii(QChar character)
+{
+    if (character == '\n')
+        return ui_input::PressKey({os::Key::Enter}, "\r");
+    const os::Key key = character == ' '               ? os::Key::Space
+                        : character.isLetterOrNumber() ? static_cast<os::Key>(character.toUpper().unicode())
+                                                       : os::Key::None;
+    ui_input::PressKey({key, {.shift = character.isUpper()}}, character);
+}
+
+} // namespace
+
+void StartApplication()
+{
+    if (os::Application::Exists())
+        return;
+    // The offscreen platform's own screen is smaller than the main window.
+    QTemporaryFile screens;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform == "offscreen" && screens.open()) {
+        const QSize pixels = kScreen * std::max(1.0, qgetenv("QT_SCALE_FACTOR").toDouble());
+        screens.write(QString(R"({"screens":[{"name":"screen","width":%1,"height":%2,"logicalDpi":96}]})")
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .toUtf8());
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+    }
+    // It serves all tests of the program, to the very end.
+    [[maybe_unused]] static const auto* application = new os::Application(u"测试");
+    qputenv("QT_QPA_PLATFORM", platform);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith("This plugin does not support"))
+            std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    });
+}
+
+void PrintTo(const Message& message, std::ostream* stream) { *stream << "[" << message.title << "] " << message.text; }
+
+void ui_input::FailOnUnreadMessages()
+{
+    std::erase_if(script.unread, [](const ShownMessage& shown) {
+        if (!shown.announced)
+            ADD_FAILURE() << "unexpected message " << testing::PrintToString(shown.message);
+        return !shown.announced;
+    });
+}
+
+UiDriver::UiDriver()
+{
+    StartApplication();
+    script = {};
+    QApplication::clipboard()->clear();
+    os::SetUserStandIn(this);
+}
+
+UiDriver::~UiDriver()
+{
+    Action{};
+    for (const DialogScript& dialog : script.dialogs)
+        ADD_FAILURE() << "the dialog " << dialog.title << " never opened";
+    EXPECT_TRUE(script.menus.empty()) << "an expected menu never opened";
+    EXPECT_TRUE(script.answers.empty()) << "an expected question was never asked";
+    EXPECT_TRUE(script.files.empty()) << "an expected file dialog never opened";
+    script = {};
+    os::SetUserStandIn(nullptr);
+}
+
+UiWindow UiDriver::MainWindow()
+{
+    if (!os::Frame::GetMain())
+        Fail(u"there is no main window");
+    return *os::Frame::GetMain();
+}
+
+UiWindow UiDriver::TopLevel(const CString& title)
+{
+    const os::Window* window = FindTopLevel(title);
+    if (!window)
+        Fail(u"no window is titled " + title);
+    return *window;
+}
+
+bool UiDriver::IsOpen(const CString& title) { return FindTopLevel(title) != nullptr; }
+
+void UiDriver::Press(const CString& key)
+{
+    const Action action;
+    const os::KeyEvent event = os::KeyEvent::Parse(key);
+    if (event.key == os::Key::None)
+        Fail(u"there is no key " + key);
+    const bool isCharacter = event.key == os::Key::Space || (event.key >= os::Key::Digit0 && event.key <= os::Key::Z);
+    const QString character(QChar(static_cast<int>(event.key)));
+    const bool types = isCharacter && !event.modifiers.control && !event.modifiers.alt;
+    ui_input::PressKey(event, !types ? QString() : event.modifiers.shift ? character : character.toLower());
+}
+
+void UiDriver::Type(const CString& text)
+{
+    const Action action;
+    const auto isAscii = [](char16_t character) { return character < 0x80; };
+    for (auto next = text.begin(); next != text.end();) {
+        const auto end = std::find_if(next, text.end(), isAscii);
+        if (end == next)
+            TypeAscii(*next++);
+        else
+            ui_input::SendInputMethod({}, os::ToQt(std::u16string_view(std::exchange(next, end), end)));
+    }
+}
+
+void UiDriver::Compose(const CString& spelling)
+{
+    const Action action;
+    ui_input::SendInputMethod(os::ToQt(spelling), {});
+}
+
+void UiDriver::Settle()
+{
+    for (int round = 0; round < kSettleRounds; ++round)
+        QApplication::processEvents();
+}
+
+void UiDriver::WaitUntil(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(kPatienceMilliseconds);
+    for (Settle(); !condition(); Settle()) {
+        if (deadline.hasExpired())
+            Fail(u"what the test waited for never happened");
+        QThread::msleep(1);
+    }
+}
+
+void UiDriver::WaitUntilClosed(const UiWindow& window)
+{
+    WaitUntil([&] {
+        const auto* dialog = window.IsOpen() ? dynamic_cast<os::Dialog*>(&window.Get()) : nullptr;
+        return dialog ? !dialog->IsRunning() : !window.IsOpen();
+    });
+}
+
+void UiDriver::ExpectDialog(const CString& title, std::function<void(UiWindow)> run)
+{
+    script.dialogs.push_back({title, std::move(run)});
+}
+
+void UiDriver::ExpectMenu(std::function<void(UiMenu)> run) { script.menus.push_back(std::move(run)); }
+
+void UiDriver::WillChooseFromMenu(std::vector<CString> path)
+{
+    ExpectMenu([path = std::move(path)](UiMenu menu) { menu.Choose(path); });
+}
+
+void UiDriver::WillAnswer(os::Answer answer) { script.answers.push_back(answer); }
+
+void UiDriver::WillChooseFiles(std::vector<CString> paths) { script.files.push_back(std::move(paths)); }
+
+Message UiDriver::LastMessage()
+{
+    Settle();
+    if (script.unread.empty())
+        return {};
+    const Message last = script.unread.back().message;
+    script.unread.pop_back();
+    ui_input::FailOnUnreadMessages();
+    script.unread.clear();
+    return last;
+}
+
+std::vector<Message> UiDriver::TakeMessages()
+{
+    Settle();
+    std::vector<Message> messages;
+    for (const ShownMessage& shown : std::exchange(script.unread, {}))
+        messages.push_back(shown.message);
+    return messages;
+}
+
+const os::MessageBoxRequest& UiDriver::LastMessageBox() const { return script.lastMessageBox; }
+
+const os::FileDialogRequest& UiDriver::LastFileDialog() const { return script.lastFileDialog; }
+
+const std::vector<CString>& UiDriver::DialogTitles() const { return script.dialogTitles; }
+
+const std::vector<CString>& UiDriver::OpenedDocuments() const { return script.openedDocuments; }
+
+void UiDriver::OperateDialog(os::Dialog& dialog)
+{
+    const CString title = script.dialogTitles.emplace_back(dialog.GetText());
+    if (script.dialogs.empty() || !title.Contains(script.dialogs.front().title)) {
+        ADD_FAILURE() << "unexpected dialog " << title;
+        return;
+    }
+    const DialogScript expected = *TakeNext(script.dialogs);
+    const os::WindowRef alive = &dialog;
+    const UiWindow window(dialog);
+    if (RunScript([&] { expected.run(window); }) && alive && dialog.IsRunning())
+        ADD_FAILURE() << "the dialog " << title << " stayed open";
+}
+
+void UiDriver::OperateMenu(os::Menu& menu)
+{
+    const UiMenu open(*menu.GetData().menu);
+    if (const auto run = TakeNext(script.menus))
+        RunScript([&] { (*run)(open); });
+    else
+        ADD_FAILURE() << "unexpected menu " << CString::Join(open.Entries(), u", ");
+}
+
+os::Answer UiDriver::AnswerMessage(const os::MessageBoxRequest& request)
+{
+    const bool isQuestion = request.buttons != os::MessageButtons::Ok;
+    script.lastMessageBox = request;
+    script.unread.push_back({{request.title, request.text}, isQuestion});
+    if (!isQuestion)
+        return os::Answer::Ok;
+    if (const auto answer = TakeNext(script.answers))
+        return *answer;
+    ADD_FAILURE() << "unexpected question " << testing::PrintToString(script.unread.back().message);
+    return request.buttons == os::MessageButtons::YesNo ? os::Answer::No : os::Answer::Cancel;
+}
+
+std::vector<CString> UiDriver::ChooseFiles(const os::FileDialogRequest& request)
+{
+    script.lastFileDialog = request;
+    const auto paths = TakeNext(script.files);
+    EXPECT_TRUE(paths) << "unexpected file dialog " << request.title;
+    return paths.value_or(std::vector<CString>());
+}
+
+bool UiDriver::RunDrag(const os::DragData& data) { return ui_input::ContinueDrag(data); }
+
+bool UiDriver::OpenDocument(const CString& path)
+{
+    script.openedDocuments.push_back(path);
+    return true;
+}
