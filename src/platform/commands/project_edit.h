@@ -1,0 +1,87 @@
+// The reversible steps of which every project command is made.
+#pragma once
+
+#include "platform/model/node.h"
+#include "platform/model/revisions.h"
+
+// An object that a command touched, for the audit revision.
+struct XDObjectInfo {
+    VrQdProjectLib::IBillNode* node = nullptr;
+    // Of a modification: the field's key and what it showed before.
+    CString fieldName;
+    CString oldValue;
+    bool showsValue = true;
+    // Several: the entry has no kind of its own. Those that commands give always have one.
+    VrQdProjectLib::RevisionKind kind = VrQdProjectLib::RevisionKind::Several;
+};
+
+using XDObjectInfos = std::vector<XDObjectInfo>;
+
+// Each step changes the project at once and remembers how to take that back. A step that throws has changed nothing.
+// Whatever is out of the project, after a removal or an undone insertion, lives as long as the edit.
+class ProjectEdit {
+public:
+    using IBillNode = VrQdProjectLib::IBillNode;
+    using IBillManager = VrQdProjectLib::IBillManager;
+    using Nodes = std::vector<IBillNode*>;
+
+    class Step;
+
+    ProjectEdit();
+    ~ProjectEdit();
+
+    // Types a text into a field (see IBillNode::ResolveEdit), with a revision entry for each field that changes.
+    // False when the node has no such field to edit.
+    bool Edit(IBillNode& node, std::u16string_view key, const CString& text);
+    bool Edit(IBillNode& node, VrQdProjectLib::NamedEnum auto key, const CString& text)
+    {
+        return Edit(node, KeyOf(key), text);
+    }
+    // Sets just that stored field, without a revision entry. Throws when the node does not store it.
+    void Store(IBillNode& node, std::u16string_view key, const CString& text);
+    void Store(IBillNode& node, VrQdProjectLib::NamedEnum auto key, const CString& text)
+    {
+        Store(node, KeyOf(key), text);
+    }
+    void SetProperty(IBillNode& node, std::u16string_view name, const CString& value);
+    void SetProjectInfo(VrQdProjectLib::IBillOption& option, std::u16string_view key, const CString& value);
+    // Gives the node the contents of another of its class (see IBillNode::ExchangeContents).
+    void ReplaceContents(IBillNode& node, std::unique_ptr<IBillNode> contents);
+    // For a node that a dialog has already edited in place: undo brings back the clone taken before.
+    void KeepEdited(IBillNode& node, std::unique_ptr<IBillNode> snapshot);
+
+    // The index behind a record of the list; the end of the list for null.
+    static int IndexAfter(const IBillManager& list, const IBillNode* reference);
+
+    // New nodes may be filled directly before they are inserted. Each gets a revision entry.
+    Nodes Insert(IBillManager& list, int index, VrQdProjectLib::NodeArray nodes);
+    template <class T>
+    T& Insert(IBillManager& list, int index, std::unique_ptr<T> node)
+    {
+        VrQdProjectLib::NodeArray nodes;
+        nodes.push_back(std::move(node));
+        return static_cast<T&>(*Insert(list, index, std::move(nodes)).front());
+    }
+    // Of any lists, in one pass over each, with a revision entry for each node. A node that is named twice counts once;
+    // one that is in no list is passed over.
+    void Remove(const Nodes& nodes);
+    // The same objects, which all stand in one list; the index is that of the first one afterwards.
+    void Move(const Nodes& nodes, IBillManager& list, int index);
+
+    // Adds an entry that no step gives.
+    void Record(XDObjectInfo entry) { entries_.push_back(std::move(entry)); }
+    // In the order of the steps; they stay after Undo.
+    const XDObjectInfos& GetEntries() const { return entries_; }
+    Nodes GetNodes(VrQdProjectLib::RevisionKind kind) const;
+
+    // Takes back every step, the last one first.
+    void Undo();
+
+private:
+    void Run(std::unique_ptr<Step> step);
+    void RecordChange(IBillNode& node, const VrQdProjectLib::FieldChange& change);
+
+    std::vector<std::unique_ptr<Step>> steps_;
+    size_t done_ = 0;
+    XDObjectInfos entries_;
+};
