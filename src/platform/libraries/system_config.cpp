@@ -54,7 +54,9 @@ CSystemConfig::CSystemConfig()
 
 void CSystemConfig::ReadLine(const TextRecord& line)
 {
-    if (line.tag == u"单位") {
+    if (line.tag == u"产品名称") {
+        productName_ = line.Cell(0);
+    } else if (line.tag == u"单位") {
         units_.insert(units_.end(), line.cells.begin(), line.cells.end());
     } else if (line.tag == u"可删除定额") {
         deletableRations_.insert(line.cells.begin(), line.cells.end());

@@ -44,6 +44,7 @@ public:
     // Throws a trelvo::Exception when a table is missing or damaged.
     static const CSystemConfig& Shared();
 
+    const CString& GetProductName() const { return productName_; }
     // In display order.
     const std::vector<CString>& GetUnits() const { return units_; }
     // The quotas that "delete what was not counted automatically" takes away.
@@ -74,6 +75,7 @@ private:
     CSystemConfig();
     void ReadLine(const TextRecord& line);
 
+    CString productName_;
     std::vector<CString> units_;
     std::unordered_set<CString> deletableRations_;
     std::vector<MaterialType> materialTypes_;

@@ -7,6 +7,7 @@
 #include "platform/os/top_level.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDrag>
@@ -89,7 +90,11 @@ Answer RunMessageBox(const MessageBoxRequest& request)
         buttons << box.addButton(os::ToQt(choice.caption), QMessageBox::ActionRole);
     box.setDefaultButton(buttons.value(request.defaultButton, buttons.first()));
     box.setEscapeButton(buttons.last());
+    if (request.checked)
+        box.setCheckBox(new QCheckBox(os::ToQt(request.checkText)));
     RunOverFocus(box);
+    if (request.checked)
+        *request.checked = box.checkBox()->isChecked();
     const qsizetype clicked = buttons.indexOf(box.clickedButton());
     return (clicked < 0 ? choices.back() : choices[static_cast<std::size_t>(clicked)]).answer;
 }

@@ -20,6 +20,9 @@ struct MessageBoxRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::Information;
     int defaultButton = 0; // counted in the order of the names in MessageButtons
+    // With both given the box has a check box, such as "不再提示", whose state is put there when it closes.
+    CString checkText;
+    bool* checked = nullptr;
 };
 
 // Blocks until it is answered; Esc gives Cancel, or else No, or else Ok. It stands over the running dialog or the main

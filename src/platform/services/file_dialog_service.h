@@ -8,7 +8,7 @@ namespace service::filedialog {
 
 struct ProjectFileRequest {
     CString caption;
-    CString filterName;    // as the dialog shows it
+    CString filterName;    // without the pattern, which the dialog adds
     CString filterPattern; // "*.ext"
     CString startFolder;
 };

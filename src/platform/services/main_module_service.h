@@ -4,6 +4,7 @@
 #include "platform/foundation/object.h"
 #include "platform/foundation/string.h"
 
+class CClipboardDataManager;
 class IResInputDlgStateManagerEx;
 namespace ResControler {
 class IResourceInputObserver;
@@ -16,6 +17,10 @@ namespace Bill_Rcp::Service_Rcp {
 
 class IMainModuleService : public orvane::framework::IService {
 public:
+    // Two separate stores: one for copy, cut and paste, one for drag and drop.
+    virtual CClipboardDataManager& GetEditClipboard() = 0;
+    virtual CClipboardDataManager& GetDragClipboard() = 0;
+
     // Null while the window has none. The window hands its panel in, and null again before the panel goes.
     virtual IResInputDlgStateManagerEx* GetResInputPanel() const = 0;
     virtual void SetResInputPanel(IResInputDlgStateManagerEx* panel) = 0;

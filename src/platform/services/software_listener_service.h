@@ -16,7 +16,7 @@ class IItemLayerNode;
 namespace Bill_Rcp::Service_Rcp {
 
 // The host answers this one: it fills the empty characteristic values of the bills under the layer (of the whole
-// project, without one) from bills of the same kind, as one undo step of the command manager.
+// project, without one) from other bills of the same code, as one undo step. It needs the project and the manager.
 inline constexpr char16_t kFetchCharacterValuesEvent[] = u"项目特征值套取";
 
 // Each event gives what it has; the rest is null.

@@ -1,0 +1,10 @@
+#include "platform/services/host_services.h"
+
+#include "platform/services/service_groups.h"
+
+void RegisterHostServices(orvane::framework::IBundleContext& context)
+{
+    RegisterSettingsServices(context);
+    RegisterResourceServices(context);
+    RegisterNetworkTempService(context);
+}
