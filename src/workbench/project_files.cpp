@@ -9,6 +9,7 @@
 #include "workbench/project_editor.h"
 #include "workbench/typed_text.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace trelvo::commkit;
@@ -23,6 +24,27 @@ constexpr char16_t kSaveTitle[] = u"保存工程";
 constexpr char16_t kSamplesFolder[] = u"samples/";
 
 CString ShippedSamples() { return CLibToolkit::GetAppModulePath() + kSamplesFolder; }
+
+CString SampleFileNamed(const CString& name)
+{
+    const std::vector<CString> samples = ProjectFiles::ListSamples();
+    auto found = std::ranges::find(samples, name);
+    if (found == samples.end())
+        found = std::ranges::find_if(samples, [&name](const CString& sample) { return sample.Contains(name); });
+    if (found == samples.end())
+        throw trelvo::Exception(CString::Format(u"“%s”中没有这个示例工程。", ShippedSamples()));
+    return *found + kProjectFileExtension;
+}
+
+CString UserCopyOf(const CString& sampleFile)
+{
+    const CString folder = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + kSamplesFolder;
+    if (!CFileToolkit::FileExist(folder + sampleFile)) {
+        CFileToolkit::CreateDirectoryW(folder);
+        CFileToolkit::WriteFile(folder + sampleFile, CFileToolkit::ReadFile(ShippedSamples() + sampleFile));
+    }
+    return folder + sampleFile;
+}
 
 // Empty when the user cancels.
 CString ChoosePath(os::FileDialogKind kind, const CString& title, const CString& presentFile)
@@ -83,15 +105,9 @@ bool ProjectFiles::Open(const CString& path)
 
 bool ProjectFiles::OpenSample(const CString& name)
 {
-    const CString folder = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + kSamplesFolder;
-    const CString file = name + kProjectFileExtension;
-    const bool hasCopy = Attempt(kOpenTitle, CString::Format(u"无法复制示例工程“%s”。", name), [&] {
-        if (CFileToolkit::FileExist(folder + file))
-            return;
-        CFileToolkit::CreateDirectoryW(folder);
-        CFileToolkit::WriteFile(folder + file, CFileToolkit::ReadFile(ShippedSamples() + file));
-    });
-    return hasCopy && Open(folder + file);
+    CString path;
+    const CString failure = CString::Format(u"无法准备示例工程“%s”。", name);
+    return Attempt(kOpenTitle, failure, [&] { path = UserCopyOf(SampleFileNamed(name)); }) && Open(path);
 }
 
 std::vector<CString> ProjectFiles::ListSamples()

@@ -16,7 +16,8 @@ public:
 
     bool ChooseAndOpen();
     bool Open(const CString& path);
-    // Opens the user's own copy, which is made the first time.
+    // The sample of that name, or else the first whose name contains it. What opens is the user's own copy, which is
+    // made the first time.
     bool OpenSample(const CString& name);
     static std::vector<CString> ListSamples();
 
