@@ -6,8 +6,6 @@
 
 inline void UseStandardExpandIcons(tabrin::listctrl::CTreeListBase& tree)
 {
-    constexpr int kCollapsedButton = 17;
-    constexpr int kExpandedButton = 18;
     const os::ImageList& images = CSingleImageLoader::GetStandardImageList();
-    tree.SetExpandIcon(images.GetImage(kCollapsedButton), images.GetImage(kExpandedButton));
+    tree.SetExpandIcon(images.GetImage(StandardImage::Collapsed), images.GetImage(StandardImage::Expanded));
 }

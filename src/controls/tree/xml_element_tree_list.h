@@ -2,19 +2,17 @@
 #pragma once
 
 #include "controls/tree/tree_list_ctrl_data.h"
+#include "platform/os/icons.h"
 
 class CXmlElementProxy;
 
 class CXmlElementTreeList : public tabrin::listctrl::CTreeListCtrlData<CXmlElementProxy*> {
 public:
-    // In the standard image list, which the owner gives the tree.
-    static constexpr int kLayerImage = 20;
-
     // Appends a read-only node with the picture of a layer, for SetItemText and SetItemData to fill, and answers its
-    // row: kNone under a collapsed parent.
+    // row: kNone under a collapsed parent. The owner gives the tree the standard image list.
     int AddItem(Item* parent)
     {
         using namespace tabrin::listctrl;
-        return CTreeListCtrlData::AddItem({}, kLayerImage, CellFormat::Text, CellFlags::ReadOnly, parent);
+        return CTreeListCtrlData::AddItem({}, StandardImage::EmptyLayer, CellFormat::Text, CellFlags::ReadOnly, parent);
     }
 };
