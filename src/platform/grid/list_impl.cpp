@@ -212,6 +212,7 @@ os::Point CListImpl::GetContextMenuPoint() const { return mouse_->GetContextMenu
 void CListImpl::OnCreate()
 {
     SetFocusable(true);
+    SetBackground(colours_.background);
     inputPlace_ = {};
     EnableInputMethod(inputPlace_);
     Initialise();

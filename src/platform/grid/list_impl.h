@@ -63,6 +63,8 @@ public:
 // the neutral answer and changes nothing. Columns and settings may be given before Create.
 class CListImpl : public os::Window {
 public:
+    static constexpr int kItemHeight = 24;
+
     CListImpl();
     ~CListImpl() override;
 
@@ -289,8 +291,6 @@ private:
     friend class ListEditing;
     friend class ListKeyboard;
     friend class ListMouse;
-
-    static constexpr int kItemHeight = 24;
 
     // After Destroyed, nothing of the list may be touched.
     enum class Reply { Accepted, Refused, Destroyed };
