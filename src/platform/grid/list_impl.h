@@ -228,6 +228,7 @@ public:
     os::Point GetContextMenuPoint() const;
 
     void EnsureItemVisible(int row, int column = kNone);
+    void EnsureColumnVisible(int column);
     void SetTopItem(int row);
     void SetHorizontalOffset(int offset);
     // Brings the scroll bars up to date now; every paint does so too.

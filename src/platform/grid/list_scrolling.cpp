@@ -152,7 +152,11 @@ void CListImpl::EnsureItemVisible(int row, int column)
         SetTopItem(row);
     else if (row >= top + GetPageSize())
         SetTopItem(TopItemShowing(row));
+    EnsureColumnVisible(column);
+}
 
+void CListImpl::EnsureColumnVisible(int column)
+{
     if (HasColumn(column) && column > fixedColumn_) {
         const int showingRightEdge = columnEdges_[column + 1] - GetClientRect().Width();
         const int showingLeftEdge = columnEdges_[column] - GetFrozenWidth();

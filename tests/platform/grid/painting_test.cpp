@@ -1,0 +1,97 @@
+#include "grid_fixture.h"
+#include "platform/grid/list_painter.h"
+#include "platform/os/device_context.h"
+
+namespace {
+
+// Every key has a colour of its own.
+class LoudTheme : public IUxGuiStyleReader {
+public:
+    os::Color GetColor(std::u16string_view key) const override
+    {
+        return static_cast<os::Color>(std::hash<std::u16string_view>()(key)) & 0xFEFEFE;
+    }
+};
+
+class Painting : public GridTest {
+protected:
+    os::Color PixelAt(os::Point point)
+    {
+        os::Image picture(kListSize, os::kWhite);
+        {
+            os::DeviceContext dc(picture);
+            ListPainter(*list, dc, theme).paint();
+        }
+        return picture.GetPixel(point);
+    }
+    os::Color Colour(const char16_t* key) const { return theme.GetColor(key); }
+
+    static constexpr int kRow = CListImpl::kItemHeight;
+    LoudTheme theme;
+};
+
+TEST_F(Painting, RowsTakeTheThemesColours)
+{
+    list->SelectItem(1, Name);
+    list->SetBorder(true);
+    EXPECT_EQ(PixelAt({50, kRow + 3}), Colour(u"background"));
+    EXPECT_EQ(PixelAt({50, 2 * kRow - 1}), Colour(u"griddingborder"));
+    EXPECT_EQ(PixelAt({50, 2 * kRow + 3}), Colour(u"selecteditem") / 2 + Colour(u"background") / 2);
+    EXPECT_EQ(PixelAt({100, 2 * kRow}), Colour(u"itemfocus"));
+    EXPECT_EQ(PixelAt({0, 100}), Colour(u"border"));
+    EXPECT_EQ(PixelAt({50, 3}), Colour(u"header"));
+    EXPECT_EQ(PixelAt({170, 3}), Colour(u"headerhighlight"));
+}
+
+TEST_F(Painting, GroupBandsAreMergedLevelByLevel)
+{
+    list->DeleteAllColumns();
+    for (const char* group : {"", "甲|单价", "乙|单价", "乙|合价"})
+        list->AddColumn({.text = u"列", .group = group, .width = 100});
+    ASSERT_EQ(list->CalcHeaderHeight(), 3 * kRow);
+
+    const auto hasSeparator = [&](int x, int level) { return PixelAt({x - 1, level * kRow + 2}) == Colour(u"headerborder"); };
+    EXPECT_TRUE(hasSeparator(200, 0));
+    EXPECT_FALSE(hasSeparator(300, 0));
+    EXPECT_TRUE(hasSeparator(300, 1));
+    EXPECT_TRUE(hasSeparator(200, 2));
+    EXPECT_EQ(PixelAt({50, kRow - 1}), Colour(u"header"));
+    EXPECT_EQ(PixelAt({150, kRow - 1}), Colour(u"headerborder"));
+}
+
+TEST_F(Painting, ScrolledCellsDoNotShowThroughFrozenOnes)
+{
+    list->SetFixedColumn(Code);
+    list->texts[{0, Code}] = u"";
+    list->texts[{0, Name}] = CString(u'█', 8);
+    list->SetHorizontalOffset(40);
+    EXPECT_EQ(PixelAt({50, kRow + kRow / 2}), Colour(u"background"));
+    EXPECT_NE(PixelAt({70, kRow + kRow / 2}), Colour(u"background"));
+    EXPECT_EQ(PixelAt({58, 3}), Colour(u"headerborder"));
+}
+
+TEST_F(Painting, ThePictureOfAnEmptyListGoesWithTheFirstRow)
+{
+    constexpr os::Color kPicture = os::Rgb(1, 3, 5);
+    list->SetBackgroundPicture({os::Image({40, 40}, kPicture), false, true});
+    const os::Point middle{kListSize.width / 2, (kListSize.height - kRow) / 2 - 10};
+    list->count = 0;
+    EXPECT_EQ(PixelAt(middle), kPicture);
+    list->count = 1;
+    EXPECT_EQ(PixelAt(middle), Colour(u"background"));
+}
+
+TEST_F(Painting, ATextThatIsCutShowsInFullWhenTheMouseRestsOnIt)
+{
+    list->texts[{0, Code}] = u"一个放不下的清单编码";
+    Grid().Window().MoveMouse(Grid().Spot(0, "编码").point);
+    const auto tipShows = [&] {
+        const os::Window* window = os::Window::FromPoint(list->ClientToScreen({20, 2 * kRow + 12}));
+        return dynamic_cast<const os::Tooltip*>(window) && window->GetText() == list->GetItemText(0, Code);
+    };
+    WaitUntil(tipShows);
+    Press("Down");
+    EXPECT_FALSE(tipShows());
+}
+
+} // namespace
