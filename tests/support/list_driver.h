@@ -4,8 +4,8 @@
 //     tree.Type("主控通信楼", "序号", "2");
 //     EXPECT_EQ(tree.Cell("主控通信楼", "序号"), "2");
 //
-// Columns are named by their captions ("组|名称" for one under a band) or their fields. The list is scrolled to whatever
-// is to be clicked. What cannot be found or used throws, which fails the test.
+// Columns are named by their captions ("组|名称" for one under a band) or their fields. The list is scrolled to
+// whatever is to be clicked. What cannot be found or used throws, which fails the test.
 #pragma once
 
 #include "platform/grid/list_impl.h"

@@ -84,7 +84,8 @@ protected:
         list->AddColumn(u"编码", 60, CellFormat::Text, CellFlags::ReadOnly);
         list->AddColumn(u"名称", 120, CellFormat::Text);
         list->AddColumn(u"数量", 80, CellFormat::Text, CellFlags::Numeric | CellFlags::AlignRight);
-        list->AddColumn({.text = u"单位", .width = 80, .format = CellFormat::DropDown, .comboList = {u"m", u"m3", u"台"}});
+        list->AddColumn(
+            {.text = u"单位", .width = 80, .format = CellFormat::DropDown, .comboList = {u"m", u"m3", u"台"}});
         list->AddColumn(u"选用", 60, CellFormat::CheckBox);
         list->AddColumn(u"操作", 120, CellFormat::Link);
         list->AddColumn(u"隐藏", 0, CellFormat::Text);

@@ -13,9 +13,9 @@ class ListStyles : public testing::Test {
 protected:
     void Write(const char* name, const std::string& styles)
     {
-        trelvo::commkit::CFileToolkit::WriteFile(FOLDER + CString(name), "<ListStyles>" + styles + "</ListStyles>");
+        trelvo::commkit::CFileToolkit::WriteFile(folder.Path(name), "<ListStyles>" + styles + "</ListStyles>");
     }
-    Config Load() const { return Config::LoadFolder(FOLDER); }
+    Config Load() const { return Config::LoadFolder(folder.Path()); }
 
     TemporaryFolder folder;
 };

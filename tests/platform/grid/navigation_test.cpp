@@ -12,11 +12,11 @@ TEST_F(Navigation, KeysMoveTheFocusAsInASpreadsheet)
         int row;
         int column;
     } steps[] = {
-        {"Down", 0, Code},      {"Up", 0, Code},         {"Right", 0, Name},     {"Enter", 1, Name},
-        {"Tab", 1, Quantity},   {"End", 1, Kind},        {"Right", 1, Kind},     {"Left", 1, Action},
-        {"Tab", 1, Kind},       {"Tab", 2, Code},        {"Shift+Tab", 1, Kind}, {"Home", 1, Code},
+        {"Down", 0, Code},          {"Up", 0, Code},     {"Right", 0, Name},     {"Enter", 1, Name},
+        {"Tab", 1, Quantity},       {"End", 1, Kind},    {"Right", 1, Kind},     {"Left", 1, Action},
+        {"Tab", 1, Kind},           {"Tab", 2, Code},    {"Shift+Tab", 1, Kind}, {"Home", 1, Code},
         {"PgDown", 1 + page, Code}, {"PgUp", 1, Code},   {"PgUp", 0, Code},      {"Ctrl+End", 99, Code},
-        {"Down", 99, Code},     {"Right", 99, Name},     {"Ctrl+Home", 0, Code},
+        {"Down", 99, Code},         {"Right", 99, Name}, {"Ctrl+Home", 0, Code},
     };
     for (const auto& step : steps) {
         Press(step.key);
@@ -180,7 +180,7 @@ TEST_F(Navigation, WrappedRowsGrowWithTheirTextUpToTheLimit)
     ASSERT_TRUE(list->GetItemRect(99, kNone, last));
     EXPECT_LE(last.bottom, list->GetClientRect().bottom);
 
-    list->SetColumnWidth(Name, 300);
+    list->SetColumnWidth(Name, 200);
     EXPECT_LT(list->GetRowHeight(1), tall);
     list->LimitRowHeight(40);
     EXPECT_EQ(list->GetRowHeight(1), 40);

@@ -50,7 +50,9 @@ TEST_F(Painting, GroupBandsAreMergedLevelByLevel)
         list->AddColumn({.text = u"列", .group = group, .width = 100});
     ASSERT_EQ(list->CalcHeaderHeight(), 3 * kRow);
 
-    const auto hasSeparator = [&](int x, int level) { return PixelAt({x - 1, level * kRow + 2}) == Colour(u"headerborder"); };
+    const auto hasSeparator = [&](int x, int level) {
+        return PixelAt({x - 1, level * kRow + 2}) == Colour(u"headerborder");
+    };
     EXPECT_TRUE(hasSeparator(200, 0));
     EXPECT_FALSE(hasSeparator(300, 0));
     EXPECT_TRUE(hasSeparator(300, 1));

@@ -16,8 +16,7 @@ public:
 
     bool OnContextMenu(const os::ContextMenuEvent& request) override
     {
-        return (request.byKeyboard || control_.opensMenuOnRightClick()) &&
-               control_.showContextMenu(request.screenPosition);
+        return control_.opensMenuOnRightClick() && control_.showContextMenu(request.screenPosition);
     }
 
     void OnDestroy() override { control_.dispose(); }
