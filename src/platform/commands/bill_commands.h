@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/commands/clipboard.h"
-#include "platform/commands/project_command.h"
+#include "platform/commands/deletion.h"
 
 using BillArray = std::vector<VrQdProjectLib::IItemBillNode*>;
 
@@ -60,20 +60,12 @@ public:
 };
 
 // After the reference, or at the end of the layer without one.
-class CCmd_BatchPasteItemBillNode : public ProjectCommand {
+class CCmd_BatchPasteItemBillNode : public PasteCommand {
 public:
     CCmd_BatchPasteItemBillNode(IItemLayerNode& layer, IItemBillNode* reference,
                                 const CClipboardDataManager& clipboard);
 
     BillArray GetOperArray() const;
-
-protected:
-    bool Apply(ProjectEdit& edit) override;
-
-private:
-    IItemLayerNode& layer_;
-    IItemBillNode* reference_;
-    ClipboardItemPtr item_;
 };
 
 // The forms for a settlement. They change the project alike; the audit revision tells them apart.
@@ -92,16 +84,9 @@ public:
     using CCmd_BatchPasteItemBillNode::CCmd_BatchPasteItemBillNode;
 };
 
-// Takes the deleted mark off; GetModifiedNodes are the bills that had it.
-class CCmd_BatchRecoverDeleteBillNode : public ProjectCommand {
+class CCmd_BatchRecoverDeleteBillNode : public RecoverCommand {
 public:
-    explicit CCmd_BatchRecoverDeleteBillNode(BillArray bills);
-
-protected:
-    bool Apply(ProjectEdit& edit) override;
-
-private:
-    BillArray bills_;
+    explicit CCmd_BatchRecoverDeleteBillNode(const BillArray& bills);
 };
 
 // Removes for good the bills that are marked deleted, among the nodes or under them.

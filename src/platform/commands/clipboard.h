@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/commands/copies.h"
-#include "platform/commands/project_edit.h"
+#include "platform/commands/project_command.h"
 
 // The rows of one copy or cut.
 class CBatchClipboardDataItem {
@@ -82,4 +82,19 @@ private:
     CClipboardDataManager& clipboard_;
     CString type_;
     std::vector<VrQdProjectLib::IBillNode*> copied_;
+};
+
+// Inserts new copies of what the clipboard held when the command was built: after the reference, or at the end of the
+// list without one. It fails when there are none, or the list cannot take them.
+class PasteCommand : public ProjectCommand {
+public:
+    PasteCommand(CString title, IBillManager& list, IBillNode* reference, const CClipboardDataManager& clipboard);
+
+protected:
+    bool Apply(ProjectEdit& edit) override;
+
+private:
+    IBillManager& list_;
+    IBillNode* reference_;
+    ClipboardItemPtr item_;
 };

@@ -29,3 +29,11 @@ void CopySharedFields(const VrQdProjectLib::EstimateRow& source, VrQdProjectLib:
 
 // A layer holds child layers, or bills, or records, never two of these; and a deleted row takes nothing.
 bool TakesNewRows(const VrQdProjectLib::IBillManager& list);
+
+// Whether the formula of a sub-record names its parent's quantity or coefficients.
+bool FollowsParentQuantity(const VrQdProjectLib::EstimateRow& row);
+
+// The node, then the layers, bills and records below it in the order of the tree.
+std::vector<VrQdProjectLib::IBillNode*> WithAllBelow(VrQdProjectLib::IBillNode& node);
+// The same with the layers only.
+std::vector<VrQdProjectLib::IItemLayerNode*> WithLayersBelow(VrQdProjectLib::IItemLayerNode& layer);

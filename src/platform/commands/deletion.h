@@ -1,7 +1,7 @@
 // What deleting a row means. One that the contract or a released bill of quantities knows must stay in its list.
 #pragma once
 
-#include "platform/commands/project_edit.h"
+#include "platform/commands/project_command.h"
 
 // A bill with a release flag or from an earlier phase is marked deleted; any other is removed.
 void DeleteBills(ProjectEdit& edit, const std::vector<VrQdProjectLib::IItemBillNode*>& bills);
@@ -21,3 +21,14 @@ void SetDeletedMark(ProjectEdit& edit, VrQdProjectLib::EstimateRow& row, bool de
 
 // Empties the quantity with its formulas.
 void EmptyQuantity(ProjectEdit& edit, VrQdProjectLib::EstimateRow& row);
+
+// Takes the deleted mark off bills or records; GetModifiedNodes are those that had it.
+class RecoverCommand : public ProjectCommand {
+protected:
+    RecoverCommand(CString title, Nodes rows);
+
+    bool Apply(ProjectEdit& edit) override;
+
+private:
+    Nodes rows_;
+};

@@ -13,6 +13,8 @@
 #include "platform/commands/modify_data_value.h"
 #include "platform/commands/project_edit.h"
 
+#include <functional>
+
 class ProjectCommand : public trelvo::commkit::CommandBase, public IFocuseNode {
 public:
     using IBillNode = VrQdProjectLib::IBillNode;
@@ -56,11 +58,12 @@ protected:
     // Inserts, makes the first new node the operated one and focuses it; after undo, the record that stood before it.
     Nodes InsertAndFocus(ProjectEdit& edit, IBillManager& list, int index, VrQdProjectLib::NodeArray nodes);
     IBillNode& InsertAndFocus(ProjectEdit& edit, IBillManager& list, int index, std::unique_ptr<IBillNode> node);
-    // To be called after `first` was perhaps removed from that index of the list: focuses what stands there now, else
-    // the list's last record, else its owner; after undo, `first` again.
-    void FocusAfterDeletion(IBillNode& first, const IBillManager& list, int index);
-    // Removes the nodes and focuses as above.
-    void RemoveAndFocus(ProjectEdit& edit, const Nodes& nodes);
+    // Runs a deletion that may remove `first`, which becomes the operated node. The focus stays on it if it is still
+    // there, else goes to what stands in its place, the list's last record or its owner; after undo it is `first`
+    // again. False, with nothing run, when `first` is null or no record of a project.
+    bool DeleteAndFocus(IBillNode* first, const std::function<void()>& deletion);
+    // The plain removal of the nodes, with that focus.
+    bool RemoveAndFocus(ProjectEdit& edit, const Nodes& nodes);
 
 private:
     ProjectEdit edit_;

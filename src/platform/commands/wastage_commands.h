@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/commands/clipboard.h"
-#include "platform/commands/project_command.h"
+#include "platform/commands/deletion.h"
 #include "platform/commands/union_command.h"
 
 using WastageArray = std::vector<VrQdProjectLib::IWastNode*>;
@@ -99,31 +99,16 @@ public:
 };
 
 // After the reference, or at the end of the list without one.
-class CCmd_BatchPasteWastageNode : public ProjectCommand {
+class CCmd_BatchPasteWastageNode : public PasteCommand {
 public:
     CCmd_BatchPasteWastageNode(IWastageManager& list, IWastNode* reference, const CClipboardDataManager& clipboard);
 
     Nodes GetOperArray() const { return GetInsertedNodes(); }
-
-protected:
-    bool Apply(ProjectEdit& edit) override;
-
-private:
-    IWastageManager& list_;
-    IWastNode* reference_;
-    ClipboardItemPtr item_;
 };
 
-// Takes the deleted mark off; GetModifiedNodes are the records that had it.
-class CCmd_RecoverDeleteWastNode : public ProjectCommand {
+class CCmd_RecoverDeleteWastNode : public RecoverCommand {
 public:
-    explicit CCmd_RecoverDeleteWastNode(WastageArray records);
-
-protected:
-    bool Apply(ProjectEdit& edit) override;
-
-private:
-    WastageArray records_;
+    explicit CCmd_RecoverDeleteWastNode(const WastageArray& records);
 };
 
 // Puts an equipment with the same data in the place of a main material, which is deleted.
