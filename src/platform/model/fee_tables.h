@@ -94,6 +94,8 @@ public:
     IReckonTable* FindTableByName(const CString& name) const;
     // The table of the page's fee record if it suits the page, else the first that does, else the first general one.
     IReckonTable* GetDefaultTable(bpBillItemTypeEnum page) const;
+    // The table that the row names or, for a demolition layer, that of its fee record.
+    IReckonTable* FindOwnTable(const EstimateRow& row, bpBillItemTypeEnum page) const;
     IFeeRecord* FindFeeRecord(bpAnaysisType workClass) const;
 
     IFeeRecordList& GetFeeRecords() const { return feeRecords_; }
@@ -103,6 +105,8 @@ public:
     const NodeSchema& GetSchema() const override;
 
 private:
+    IReckonTable* FindTableOfWork(bpAnaysisType workClass) const;
+
     mutable IFeeRecordList feeRecords_;
 };
 

@@ -21,7 +21,7 @@ public:
     const CString& GetName() const { return name_; }
 
 protected:
-    static void Describe(SchemaBuilder& schema, std::u16string_view nameKey, std::string_view nameTag);
+    static void Describe(SchemaBuilder& schema, const FieldKey& nameKey, std::string_view nameTag);
 
 private:
     CString name_;
@@ -81,8 +81,10 @@ public:
     bool IsDemolition() const;
 
     double GetUnitPrice() const { return unitPrice_; }
-    // The quantity that the consumption was worked out for, or 0 for the bill's present one. An edit of the quantity
-    // sets it where the unit price has to hold: on a locked bill, a contract's bill, and with fixed unit prices.
+    // Its consumption cannot be edited, so its unit price must not move with its quantity: it is locked, the project has
+    // fixed unit prices, or the check phase took it over.
+    bool HoldsUnitPrice() const;
+    // While the unit price holds: the quantity that the consumption was worked out for, or 0 for the present one.
     double GetPricingQuantity() const { return pricingQuantity_; }
 
     BillKind GetKind() const { return kind_; }
@@ -98,6 +100,7 @@ public:
 private:
     friend class Calculation;
 
+    void AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const override;
     void AddFormulaChanges(const CString& formula, const CString& multiFormula,
                            std::vector<FieldChange>& changes) const override;
     double GetFee(std::u16string_view name, bool settlement) const override;
@@ -120,7 +123,6 @@ private:
 
 class IItemBillManager final : public NodeList<IItemBillNode> {
 public:
-    void Enumerate(std::vector<IBillNode*>& nodes) const override;
     const NodeSchema& GetSchema() const override;
 };
 

@@ -15,7 +15,6 @@ public:
     // Of all its layers, as of the last recalculation.
     double GetTotal() const;
 
-    void Enumerate(std::vector<IBillNode*>& nodes) const override;
     // The division alone: the layers at every depth, without what the lowest ones hold. Reading is inherited and
     // replaces the layers; for layers with their contents see node_storage.h.
     bool WriteToXmdx(trelvo::access::IXmdxElementWriter& writer, bool withIdentity) const override;
@@ -58,7 +57,8 @@ public:
     // Names the layer's entry in the project file.
     CString GetIdText() const;
 
-    // A lowest layer costs this per cent of its fee base or, without one, of what it holds.
+    // The rate is per cent: of the fee base, which comes on top of what the layer holds, or without one of its own bills
+    // and records.
     const CString& GetFeeBase() const { return feeBase_; }
     double GetRate() const { return rate_; }
 

@@ -41,5 +41,6 @@ class IWastRatRcjRecord;
 class IXDShenHeManager;
 class PurchasedRecord;
 class ResourceRecord;
+class TrackedNode;
 
 } // namespace VrQdProjectLib

@@ -17,6 +17,8 @@
 namespace VrQdProjectLib {
 
 class NodeSchema;
+class SchemaBuilder;
+struct FieldKey;
 
 struct NodeProperty {
     CString name;
@@ -136,9 +138,8 @@ protected:
 
     // Makes a list or a record that is a member of this node known as its part.
     void Adopt(IBillNode& part) { part.container_ = this; }
-    IBillNode* GetContainer() const { return container_; }
 
-    // Adds the changes for a text typed into a stored field. The default is the parsed text in that field.
+    // Adds the changes for a text typed into a field that takes it. The default stores the parsed text.
     virtual void AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const;
     // Called on the root of the tree, after any change in it.
     virtual void OnChanged() {}
@@ -152,6 +153,7 @@ private:
     friend class IBillManager;
     friend class NodeReader;
 
+    const Field* FindEditedField(std::u16string_view key) const;
     void MarkChanged();
     void Store(std::u16string_view key, FieldValue value);
     void StoreUnmarked(const Field& field, FieldValue&& value);

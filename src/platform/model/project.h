@@ -88,11 +88,11 @@ public:
     const NodeSchema& GetSchema() const override;
 
 private:
-    friend class Calculation;
-    friend class ProjectFile;
     struct Data;
 
     void OnChanged() override;
+    void ReadEntries(const trelvo::access::CFilePackage& package);
+    void TakeContents(IBillProject& other);
 
     std::unique_ptr<Data> data_;
 };

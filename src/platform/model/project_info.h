@@ -88,4 +88,8 @@ QD_ENUM_TEXTS(ProjectInfoEnum, ProjectInfoEnumToText, TextToProjectInfoEnum, Non
 inline constexpr std::u16string_view kYes = u"是";
 inline constexpr std::u16string_view kNo = u"否";
 
+// The values of PricingMode.
+inline constexpr std::u16string_view kBillPricing = u"清单计价";
+inline constexpr std::u16string_view kRationPricing = u"定额计价";
+
 } // namespace VrQdProjectLib

@@ -10,7 +10,7 @@ namespace VrQdProjectLib {
 class PurchasedRecord : public PricedRow {
 protected:
     using PricedRow::PricedRow;
-    static void Describe(SchemaBuilder& schema, EnumTexts kinds);
+    static void Describe(SchemaBuilder& schema, EnumTexts kinds = {});
 
 private:
     void AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const override;

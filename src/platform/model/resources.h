@@ -5,8 +5,6 @@
 
 namespace VrQdProjectLib {
 
-class SchemaBuilder;
-
 // Its fields are those of WastRcjEnum.
 class ResourceRecord : public IBillNode {
 public:
@@ -38,6 +36,11 @@ protected:
     virtual double PriceOf(Price price) const { return this->*price; }
 
 private:
+    friend class IWastRatRcjRecord;
+
+    // A price that is not given is the budget price.
+    double GetGivenPrice(Price price) const;
+
     bpResTypeEnum kind_ = bpResTypeEnum::Material;
     OfferTypeEnum supplier_ = OfferTypeEnum::Contractor;
     CString code_, name_, unit_;
@@ -111,7 +114,7 @@ public:
     bool IsTicked() const { return ticked_; }
     const CString& GetCondition() const { return condition_; }
     const CString& GetType() const { return type_; }
-    // Expressions; one that is empty, 0 or faulty counts as 1.
+    // Expressions; one of these three that is empty, 0 or faulty counts as 1.
     const CString& GetLabour() const { return labour_; }
     const CString& GetMaterial() const { return material_; }
     const CString& GetMachine() const { return machine_; }

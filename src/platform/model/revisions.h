@@ -10,6 +10,7 @@
 namespace VrQdProjectLib {
 
 enum class RevisionKind { Insertion = 0, Deletion = 1, Modification = 2, Several = 3 };
+EnumTexts TextsOf(RevisionKind);
 
 // A view's revisions are those of its page.
 using XDViewTypeEnum = bpBillItemTypeEnum;
@@ -62,7 +63,6 @@ private:
     friend class IXDShenHeManager;
 
     IRevisionRecord* FindRecord(std::int64_t nodeId);
-    IRevisionRecord& AddRecord(std::int64_t nodeId);
     void DropRecord(IRevisionRecord& record);
     // Called after a change that the index already reflects.
     void KeepIndex() { ClearStale(); }
@@ -90,6 +90,8 @@ public:
 
 private:
     IRevisionRecord* FindAnyEntry(const IBillNode* node) const;
+    IRevisionRecord& AddEntry(RevisionKind kind, const TrackedNode& node);
+    void Settle(IRevisionRecord& record);
     void RecordModification(IRevisionRecord& record, const IBillNode& node, const RevisionChange& change);
 
     IBillProject* project_ = nullptr;

@@ -7,8 +7,6 @@
 
 namespace VrQdProjectLib {
 
-class SchemaBuilder;
-
 // Names of properties that more than one part of the program uses.
 namespace Property {
 inline constexpr std::u16string_view kTypedFormula = u"bds";
@@ -140,6 +138,8 @@ public:
 protected:
     EstimateRow();
     static void Describe(SchemaBuilder& schema);
+    // The labour, material and machine costs as totals.
+    static void DescribeResourceCosts(SchemaBuilder& schema);
     void AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const override;
     // The changes that give the row another formula.
     virtual void AddFormulaChanges(const CString& formula, const CString& multiFormula,
@@ -148,6 +148,9 @@ protected:
 
 private:
     friend class Calculation;
+
+    CString GetFeeTableName() const;
+    bool IsAdded() const;
 
     bool deleted_ = false;
     bool userDefined_ = false;
@@ -198,14 +201,16 @@ public:
 
 protected:
     explicit PricedRow(bpResTypeEnum kind) : kind_(kind) {}
-    // `kinds` are those that the class can be of.
-    static void Describe(SchemaBuilder& schema, EnumTexts kinds);
+    // `kinds` are those that the class can be of, where there is a choice.
+    static void Describe(SchemaBuilder& schema, EnumTexts kinds = {});
     static void DescribePrices(SchemaBuilder& schema);
     static void DescribeMaterial(SchemaBuilder& schema);
     static void DescribeEquipment(SchemaBuilder& schema);
 
 private:
     friend class Calculation;
+
+    static void DescribeGoods(SchemaBuilder& schema);
 
     bpResTypeEnum kind_;
     OfferTypeEnum supplier_ = OfferTypeEnum::Contractor;
@@ -215,6 +220,7 @@ private:
     bool supervised_ = false;
     CString spec_, feeType_;
     double budgetPrice_ = 0, marketPrice_ = 0, budgetPriceWithTax_ = 0, marketPriceWithTax_ = 0;
+    double settlementPrice_ = 0, settlementPriceWithTax_ = 0;
     double lossRate_ = 0, freightRate_ = 0, unitWeight_ = 0;
 
     double lossQuantity_ = 0;

@@ -158,6 +158,7 @@ public:
     const NodeSchema& GetSchema() const override;
 
 private:
+    // One to a line: the key, a tab and the name.
     CString tags_;
 };
 
@@ -177,6 +178,8 @@ public:
 
     // The estimate flag: false for a bare bill of quantities.
     bool IsEstimate() const { return type_ != bpProjectType::BillOfQuantities; }
+    // A maintenance project has parts in place of equipment.
+    bool KeepsParts() const { return quality_ == bpProjectQuality::Maintenance; }
     CString GetPluginName() const { return GetProjectInfo(ProjectInfoEnum::PluginName); }
     CString GetBillStandard() const { return GetProjectInfo(ProjectInfoEnum::BillStandard); }
     // In per cent.

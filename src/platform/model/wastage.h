@@ -12,7 +12,6 @@ class IWastageManager final : public NodeList<IWastNode> {
 public:
     WastageOwner GetOwnerType() const;
 
-    void Enumerate(std::vector<IBillNode*>& nodes) const override;
     const NodeSchema& GetSchema() const override;
 };
 
@@ -45,10 +44,13 @@ public:
 
 protected:
     explicit IWastNode(bpResTypeEnum kind);
-    static void Describe(SchemaBuilder& schema, EnumTexts kinds);
+    static void Describe(SchemaBuilder& schema, EnumTexts kinds = {});
 
 private:
     friend class Calculation;
+
+    // A market price that equals the budget price follows it.
+    void AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const override;
 
     CString category_;
     mutable IWastageManager subRecords_;
@@ -117,7 +119,7 @@ public:
 
 protected:
     using IWastNode::IWastNode;
-    static void Describe(SchemaBuilder& schema, EnumTexts kinds);
+    static void Describe(SchemaBuilder& schema);
 
 private:
     double weight_ = 0;
@@ -159,12 +161,6 @@ public:
     explicit IWastRcjNode(bpResTypeEnum kind = bpResTypeEnum::Labour) : IWastNode(kind) {}
 
     const NodeSchema& GetSchema() const override;
-
-private:
-    friend class Calculation;
-
-    double settlementPrice_ = 0;
-    double settlementPriceWithTax_ = 0;
 };
 
 // A lump sum (一笔性费用). Its price is the field Price.

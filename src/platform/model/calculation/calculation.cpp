@@ -1,0 +1,390 @@
+#include "platform/model/calculation/calculation.h"
+
+#include "platform/foundation/data_convert.h"
+#include "platform/model/browsers.h"
+#include "platform/model/calculation/quantities.h"
+#include "platform/model/project_toolkit.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace VrQdProjectLib {
+
+using namespace trelvo::commkit;
+using Info = ProjectInfoEnum;
+
+namespace {
+
+void operator+=(Costs& sum, const Costs& costs)
+{
+    for (int part = 0; part < Costs::kCount; ++part)
+        sum.parts[part] += costs.parts[part];
+}
+
+Costs Rounded(Costs costs, double factor = 1, double divisor = 1)
+{
+    for (double& part : costs.parts)
+        part = RoundMoney(part * factor / divisor);
+    return costs;
+}
+
+double SumOf(const Costs& costs) { return std::accumulate(costs.parts.begin(), costs.parts.end(), 0.0); }
+
+template <class List>
+Costs CostsOf(const List& rows)
+{
+    Costs sum;
+    for (const EstimateRow* row : rows)
+        sum += row->GetCosts();
+    return sum;
+}
+
+template <class List>
+double TotalOf(const List& rows)
+{
+    double sum = 0;
+    for (const EstimateRow* row : rows)
+        sum += row->GetTotal();
+    return sum;
+}
+
+CostPart PartOf(bpResTypeEnum kind)
+{
+    switch (kind) {
+    case bpResTypeEnum::Labour: return CostPart::Labour;
+    case bpResTypeEnum::Machine: return CostPart::Machine;
+    case bpResTypeEnum::MainMaterial: return CostPart::MainMaterial;
+    case bpResTypeEnum::Equipment: return CostPart::Equipment;
+    case bpResTypeEnum::LumpSum: return CostPart::LumpSum;
+    default: return CostPart::Material;
+    }
+}
+
+CostPart PartOf(const PricedRow& row)
+{
+    const CostPart part = PartOf(row.GetResType());
+    if (part == CostPart::MainMaterial && row.GetSupplier() == OfferTypeEnum::Owner)
+        return CostPart::OwnerMaterial;
+    return part == CostPart::Equipment || row.TakesFees() ? part : CostPart::WithoutFees;
+}
+
+// The cubic metres in one unit of a quota, or 0 for a unit that is no volume.
+double VolumeOf(const CString& unit)
+{
+    if (!unit.EndsWith(u"m3") && !unit.EndsWith(u"m³"))
+        return 0;
+    const double multiple = CStringToolkit::StrToDouble(unit);
+    return multiple > 0 ? multiple : 1;
+}
+
+} // namespace
+
+Calculation::Calculation(const IBillProject& project)
+    : project_(project), option_(project.GetOption()),
+      totalDigits_(static_cast<int>(option_.GetPrecisionManager().GetProjectRecord().GetTotalDigits())),
+      withTax_(option_.GetProjectInfo(Info::TaxMethod) == u"简易计税"),
+      settlement_(bill::toolkit::CPrjInfoToolkit::BillProjectIsSettlementPhase(&project)),
+      ownerMaterialCounts_(option_.IsYes(Info::OwnerMaterialInUnitPrice)),
+      scaffoldingBase_(CostVariable::Named(option_.GetProjectInfo(Info::ScaffoldingBase, u"人工费"), false)),
+      scaffoldingRate_(option_.GetScaffoldingRate())
+{
+    const auto number = [&](Info key) { return CStringToolkit::StrToDouble(option_.GetProjectInfo(key)); };
+    pumped_ = {number(Info::PumpedShare), number(Info::PumpedCostChange)};
+    mixedOnSite_ = {number(Info::MixedOnSiteShare), number(Info::MixedOnSiteCostChange)};
+    project.GetOption().ClearStale();
+    project.GetReckonManager().ClearStale();
+}
+
+bool Calculation::NeedsFreshStart(const IBillProject& project)
+{
+    return project.allStale_ || project.GetOption().IsStale() || project.GetReckonManager().IsStale();
+}
+
+bool Calculation::Take(IBillNode& node, bool& all)
+{
+    all = all || node.allStale_;
+    const bool stale = all || node.stale_;
+    node.ClearStale();
+    return stale;
+}
+
+void Calculation::Run(bool all)
+{
+    // The measures pages come last, after the pages that their fee bases draw on.
+    bool mainPagesChanged = false;
+    for (const bpBillItemTypeEnum page : GetbpBillItemTypeEnumDefines()) {
+        basesStale_ = mainPagesChanged && IsMeasuresPage(page);
+        mainPagesChanged |= !IsMeasuresPage(page) && project_.GetItemLayerManager(page)->IsStale();
+        CalculatePage(page, all);
+    }
+
+    IMatAndEquipManager& purchases = project_.GetMatAndEquipManager();
+    if (!Take(purchases, all))
+        return;
+    for (PurchasedRecord* record : purchases) {
+        if (bool whole = all; Take(*record, whole)) {
+            SetQuantity(*record);
+            PriceGoods(*record);
+        }
+    }
+}
+
+void Calculation::CalculatePage(bpBillItemTypeEnum page, bool all)
+{
+    IItemLayerManager& layers = *project_.GetItemLayerManager(page);
+    page_ = page;
+    if (all || basesStale_ || layers.IsStale())
+        CalculateLayers(layers, project_.GetReckonManager().GetDefaultTable(page), all);
+}
+
+void Calculation::CalculateLayers(IItemLayerManager& layers, const IReckonTable* inherited, bool all)
+{
+    Take(layers, all);
+    for (IItemLayerNode* layer : layers) {
+        if (bool whole = all; Take(*layer, whole) || basesStale_)
+            CalculateLayer(*layer, TableOf(*layer, inherited), whole);
+    }
+}
+
+void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* table, bool all)
+{
+    if (const CString key = table ? table->GetKey() : CString(); key != layer.appliedFeeTable_) {
+        layer.appliedFeeTable_ = key;
+        all = true;
+    }
+    SetQuantity(layer);
+    CalculateLayers(layer.GetChildLayers(), table, all);
+    CalculateRecords(layer.GetWastages(), all);
+    if (bool allBills = all; Take(layer.GetBills(), allBills)) {
+        for (IItemBillNode* bill : layer.GetBills()) {
+            if (bool whole = allBills; Take(*bill, whole))
+                CalculateBill(*bill, TableOf(*bill, table), whole);
+        }
+    }
+
+    layer.recordsTotal_ = PriceDirectRecords(layer, table);
+    const double contents = TotalOf(layer.GetBills()) + layer.recordsTotal_;
+    const bool based = !layer.GetFeeBase().IsEmpty();
+    const double own = based ? contents + EvaluateFeeBase(layer.GetFeeBase()) * layer.GetRate() / 100
+                             : contents * layer.GetRate() / 100;
+    Costs costs = CostsOf(layer.GetBills());
+    costs += CostsOf(layer.GetWastages());
+    costs = Rounded(costs, based ? 100 : layer.GetRate(), 100);
+    costs += CostsOf(layer.GetChildLayers());
+
+    layer.costs_ = layer.IsDeleted() ? Costs() : Rounded(costs);
+    layer.total_ = layer.IsDeleted() ? 0 : RoundTotal(RoundTotal(own) + TotalOf(layer.GetChildLayers()));
+}
+
+// The records that share a fee table take their fees together.
+double Calculation::PriceDirectRecords(IItemLayerNode& layer, const IReckonTable* table)
+{
+    std::vector<std::pair<const IReckonTable*, Costs>> groups;
+    for (const IWastNode* record : layer.GetWastages()) {
+        const IReckonTable* own = TableOf(*record, table);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& other) { return other.first == own; });
+        if (group == groups.end())
+            group = groups.insert(group, {own, Costs()});
+        group->second += record->GetCosts();
+    }
+    layer.fees_.resize(groups.size());
+    double total = 0;
+    for (std::size_t index = 0; index < groups.size(); ++index)
+        total += ProgramOf(groups[index].first).Run(Rounded(groups[index].second), layer.fees_[index]);
+    return RoundTotal(total);
+}
+
+double Calculation::EvaluateFeeBase(const CString& formula) const
+{
+    trelvo::parallel::CFormulaCalculator calculator;
+    calculator.AnalyseFormula(formula);
+    for (const CString& name : calculator.GetVariableList())
+        calculator.SetVariableValue(name, IsMeasuresPage(page_) ? FeeBaseVariable(name) : 0);
+    double base = 0;
+    calculator.CalculateAnalyse(base);
+    return base;
+}
+
+// A measures layer draws on the main page of its trade: its total, its costs, or the total of a layer by its code.
+double Calculation::FeeBaseVariable(const CString& name) const
+{
+    const bool removal = page_ == bpBillItemTypeEnum::RemovalMeasures;
+    const IItemLayerManager& main = *project_.GetItemLayerManager(removal ? bpBillItemTypeEnum::Removal : MainPageOf(page_));
+    if (name == u"分部分项工程费")
+        return main.GetTotal();
+    if (const std::optional<CostVariable> variable = CostVariable::Named(name, ownerMaterialCounts_))
+        return RoundMoney(variable->ValueIn(CostsOf(main)));
+    for (const IItemLayerNode* layer : CVrProjectItemBrowser(&main)) {
+        if (layer->GetVariableCode().Trimmed().CompareNoCase(name) == 0)
+            return layer->GetTotal();
+    }
+    return 0;
+}
+
+void Calculation::CalculateBill(IItemBillNode& bill, const IReckonTable* table, bool all)
+{
+    SetQuantity(bill);
+    CalculateRecords(bill.GetWastages(), all);
+
+    const double quantity = bill.IsDeleted() ? 0 : bill.quantity_;
+    bill.costs_ = {};
+    if (bill.HasLumpSumFee()) {
+        bill.unitPrice_ = RoundMoney(bill.lumpSumPrice_);
+        bill.costs_[CostPart::LumpSum] = RoundMoney(bill.unitPrice_ * quantity);
+        FeeProgram::RecordPlainPrice(bill.unitPrice_, bill.fees_);
+    } else {
+        const bool held = bill.pricingQuantity_ != 0 && bill.HoldsUnitPrice();
+        const double pricedFor = held ? bill.pricingQuantity_ : bill.quantity_;
+        Costs perUnit;
+        if (pricedFor != 0) {
+            const Costs consumption = Rounded(CostsOf(bill.GetWastages()));
+            perUnit = Rounded(consumption, 1, pricedFor);
+            bill.costs_ = Rounded(consumption, quantity, pricedFor);
+        }
+        bill.unitPrice_ = ProgramOf(table).Run(perUnit, bill.fees_);
+    }
+    bill.total_ = RoundTotal(bill.unitPrice_ * quantity);
+}
+
+void Calculation::CalculateRecords(IWastageManager& records, bool all)
+{
+    if (!Take(records, all))
+        return;
+    for (IWastNode* record : records) {
+        if (bool whole = all; Take(*record, whole))
+            CalculateRecord(*record);
+    }
+}
+
+void Calculation::CalculateRecord(IWastNode& record)
+{
+    SetQuantity(record);
+    // Their formulas may name this record's quantity.
+    CalculateRecords(record.GetSubRecords(), true);
+
+    if (auto* ration = dynamic_cast<IWastRatNode*>(&record)) {
+        PriceRation(*ration);
+    } else if (record.IsComposite()) {
+        record.costs_ = {};
+        record.lossQuantity_ = record.freight_ = 0;
+        record.total_ = RoundTotal(TotalOf(record.GetSubRecords()));
+        record.unitPrice_ = record.quantity_ == 0 ? 0 : RoundMoney(record.total_ / record.quantity_);
+    } else {
+        record.unitPrice_ = PriceGoods(record);
+    }
+
+    if (record.IsDeleted()) {
+        record.costs_ = {};
+        record.total_ = 0;
+    } else if (!record.GetSubRecords().IsEmpty()) {
+        record.costs_ += CostsOf(record.GetSubRecords());
+        record.costs_ = Rounded(record.costs_);
+    }
+}
+
+void Calculation::PriceRation(IWastRatNode& ration)
+{
+    using enum bpResTypeEnum;
+    const IRatAdjustXsList& adjustments = ration.GetAdjustments();
+    const ResourceFactors adjustment = adjustments.GetCombinedFactors();
+    const double terrain = TerrainFactor(ration);
+    const auto coefficient = [&](bpResTypeEnum kind) { return ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain); };
+
+    Costs perUnit;
+    for (const bpResTypeEnum kind : {Labour, Material, Machine})
+        perUnit[PartOf(kind)] = ration.GetEnteredCost(kind) * adjustment.Of(kind) * coefficient(kind);
+    for (IWastRatRcjRecord* line : ration.GetResources()) {
+        const bpResTypeEnum kind = CostKindOf(line->GetResType());
+        line->adjustedConsumption_ = RoundConsumption(adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * adjustment.Of(kind));
+        if (line->IsUnpriced())
+            continue;
+        const double consumption = line->adjustedConsumption_ * coefficient(kind);
+        const double budget = PriceOf(line->GetBudgetPrice(), line->GetBudgetPriceWithTax());
+        const double market = MarketOrBudget(PriceOf(line->GetMarketPrice(), line->GetMarketPriceWithTax()), budget);
+        perUnit[PartOf(kind)] += consumption * budget;
+        perUnit[CostPart::PriceDifference] += consumption * RoundConsumption(market - budget);
+    }
+    perUnit[CostPart::Material] += ConcretePreparation(ration) * ration.GetRationCoefficient();
+    perUnit = Rounded(perUnit);
+    if (ration.HasScaffolding() && scaffoldingBase_)
+        perUnit[CostPart::Scaffolding] = RoundMoney(scaffoldingBase_->ValueIn(perUnit) * scaffoldingRate_ / 100);
+
+    ration.labourCost_ = perUnit[CostPart::Labour];
+    ration.materialCost_ = perUnit[CostPart::Material];
+    ration.machineCost_ = perUnit[CostPart::Machine];
+    ration.unitPrice_ = RoundMoney(SumOf(perUnit));
+    ration.costs_ = Rounded(perUnit, ration.quantity_);
+    const double total = RoundMoney(SumOf(ration.costs_));
+    ration.total_ = RoundTotal(total);
+    if (!ration.TakesFees()) {
+        ration.costs_ = {};
+        ration.costs_[CostPart::WithoutFees] = total;
+    }
+}
+
+double Calculation::TerrainFactor(const IWastRatNode& ration) const
+{
+    if (MainPageOf(page_) != bpBillItemTypeEnum::Line)
+        return 1;
+    for (const IBillZhXsRecord* record : option_.GetTerrainTable()) {
+        if (record->Covers(ration.GetCode()))
+            return 1 + record->GetCompositeIncrease() / 100;
+    }
+    return 1;
+}
+
+double Calculation::ConcretePreparation(const IWastRatNode& ration) const
+{
+    double perCubicMetre = 0;
+    if (ration.IsPumped())
+        perCubicMetre += pumped_.costChange * pumped_.share / 100;
+    if (ration.IsMixedOnSite())
+        perCubicMetre += mixedOnSite_.costChange * mixedOnSite_.share / 100;
+    return perCubicMetre == 0 ? 0 : perCubicMetre * VolumeOf(ration.GetUnit());
+}
+
+double Calculation::PriceGoods(PricedRow& row)
+{
+    double price = MarketOrBudget(PriceOf(row.marketPrice_, row.marketPriceWithTax_), PriceOf(row.budgetPrice_, row.budgetPriceWithTax_));
+    if (settlement_)
+        price = MarketOrBudget(PriceOf(row.settlementPrice_, row.settlementPriceWithTax_), price);
+
+    row.lossQuantity_ = DataConvert::FloatRound(row.quantity_ * row.lossRate_ / 100, static_cast<int>(PrecisionOf(row).GetLossDigits()));
+    const double amount = RoundMoney((row.quantity_ + row.lossQuantity_) * price);
+    row.freight_ = RoundMoney(amount * row.freightRate_ / 100);
+    row.costs_ = {};
+    row.costs_[PartOf(row)] = RoundMoney(amount + row.freight_);
+    row.total_ = RoundTotal(amount + row.freight_);
+    return price;
+}
+
+double Calculation::PriceOf(double withoutTax, double withTax) const { return withTax_ && withTax != 0 ? withTax : withoutTax; }
+
+const IPrecisionRecord& Calculation::PrecisionOf(const EstimateRow& row)
+{
+    const IPrecisionRecord*& known = precisionOfUnit_[row.GetUnit()];
+    if (!known)
+        known = &option_.GetPrecisionOf(row.GetUnit());
+    return *known;
+}
+
+void Calculation::SetQuantity(EstimateRow& row)
+{
+    const double value = Evaluate(row.GetFormula(), FormulaVariables::Of(&row)).value_or(0);
+    row.quantity_ = DataConvert::FloatRound(value, QuantityDigitsOf(row, PrecisionOf(row)));
+}
+
+double Calculation::RoundTotal(double value) const { return DataConvert::FloatRound(value, totalDigits_); }
+
+const IReckonTable* Calculation::TableOf(const EstimateRow& row, const IReckonTable* inherited) const
+{
+    const IReckonTable* own = project_.GetReckonManager().FindOwnTable(row, page_);
+    return own ? own : inherited;
+}
+
+FeeProgram& Calculation::ProgramOf(const IReckonTable* table)
+{
+    return programs_.try_emplace(table, table, ownerMaterialCounts_).first->second;
+}
+
+} // namespace VrQdProjectLib

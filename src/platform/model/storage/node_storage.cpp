@@ -1,0 +1,234 @@
+#include "platform/model/node_storage.h"
+
+#include "platform/foundation/exception.h"
+#include "platform/foundation/xmdx/xmdx_reader.h"
+#include "platform/foundation/xmdx/xmdx_writer.h"
+#include "platform/model/project.h"
+#include "platform/model/revisions.h"
+#include "platform/model/schema.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace VrQdProjectLib {
+
+using namespace trelvo::access;
+
+namespace {
+
+constexpr std::string_view kPropertyElement = "Property";
+
+template <class... Records>
+std::unordered_map<std::string_view, const NodeSchema*> SchemasByName()
+{
+    return {{Records().GetSchema().elementName, &Records().GetSchema()}...};
+}
+
+// Null for a name that no record has.
+const NodeSchema* FindRecordSchema(std::string_view elementName)
+{
+    static const auto kSchemas = SchemasByName<IItemLayerNode, IItemBillNode, IBillCharRecord, IBillContRecord, IStatSourceRecord, IWastRatNode, IWastMatNode,
+                      IWastEquipNode, IWastPartNode, IWastRcjNode, IWastYiBiXingNode, IWastAnnotateNode, IWastRatRcjRecord,
+                      IWastDisRecord, IRatAdjustXsItem, IJgMatRecord, IPurchaseEquipRecord, IJgPartRecord, IReckonTable,
+                      ICostTableRecord, IFeeRecord, IProjectTZYJRecord, IPrecisionRecord, ITrafficSetRecord, IBillZhXsRecord,
+                      IAnalysisRcjNode, IAnalysisRcjDisNode, ISharePriceRecord, IRevisionRecord>();
+    const auto found = kSchemas.find(elementName);
+    return found == kSchemas.end() ? nullptr : found->second;
+}
+
+[[noreturn]] void Refuse(std::string_view name)
+{
+    throw trelvo::Exception(CString::Format(u"文件内容有误（%s）。", CString::FromUtf8(name)));
+}
+
+// Nothing of it would be written.
+bool IsBlank(const IBillNode& node)
+{
+    const NodeSchema& schema = node.GetSchema();
+    if (!node.GetProperties().empty() || (schema.accepts && !static_cast<const IBillManager&>(node).IsEmpty()))
+        return false;
+    return std::none_of(schema.fields.begin(), schema.fields.end(),
+                        [&](const Field& field) { return field.read && field.read(node) != field.initial; }) &&
+           std::all_of(schema.parts.begin(), schema.parts.end(), [&](const NodePart& part) { return IsBlank(part.of(node)); });
+}
+
+void WriteValue(IXmdxElementWriter& element, std::string_view tag, const FieldValue& value)
+{
+    if (const CString* text = std::get_if<CString>(&value))
+        element.WriteText(tag, *text);
+    else if (const double* number = std::get_if<double>(&value))
+        element.WriteDouble(tag, *number);
+    else if (const std::int64_t integer = std::get<std::int64_t>(value); std::in_range<std::int32_t>(integer))
+        element.WriteLong(tag, static_cast<std::int32_t>(integer));
+    else
+        element.WriteDouble(tag, static_cast<double>(integer));
+}
+
+void WriteProperties(IXmdxElementWriter& element, const IBillNode& node)
+{
+    const std::span<const Field> fields = node.GetFields();
+    for (const NodeProperty& property : node.GetProperties()) {
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& other) {
+            return !other.property.empty() && property.name == other.property;
+        });
+        if (field != fields.end()) {
+            element.WriteText(field->tag, property.value);
+            continue;
+        }
+        const CXmdxAutoWriteElement child(element, kPropertyElement);
+        child->WriteText("name", property.name);
+        child->WriteText("value", property.value);
+    }
+}
+
+bool IsLeftOut(const IBillNode& node, const IBillNode& part, LayerContents contents)
+{
+    const auto* layer = contents == LayerContents::All ? nullptr : dynamic_cast<const IItemLayerNode*>(&node);
+    if (!layer || (&part != &layer->GetBills() && &part != &layer->GetWastages()))
+        return false;
+    return contents == LayerContents::None || !layer->HasChildLayers();
+}
+
+FieldValue ValueOf(const XmdxAttribute& attribute, const Field& field)
+{
+    if (field.type == FieldType::Text)
+        return attribute.GetText();
+    const double number = attribute.GetDouble();
+    if (field.type == FieldType::Number && std::isfinite(number))
+        return number;
+    const auto isChoice = [&](const EnumText& choice) { return choice.value == number; };
+    constexpr double kLargestInteger = 0x1p53;
+    const bool fits = field.type == FieldType::Choice
+                          ? std::any_of(field.choices.begin(), field.choices.end(), isChoice)
+                          : std::fabs(number) <= kLargestInteger;
+    if (!fits)
+        Refuse(field.tag);
+    return static_cast<std::int64_t>(number);
+}
+
+} // namespace
+
+// Fills new nodes from the elements of one document.
+class NodeReader {
+public:
+    NodeReader(const CXmdxDocumentReader& document, bool withIdentity) : document_(document), withIdentity_(withIdentity) {}
+
+    std::unique_ptr<IBillNode> ReadRecord(const IXmdxElementReader& element)
+    {
+        const NodeSchema* schema = FindRecordSchema(element.GetName());
+        if (!schema)
+            Refuse(element.GetName());
+        std::unique_ptr<IBillNode> record = schema->create();
+        Read(element, *record);
+        return record;
+    }
+
+    void Read(const IXmdxElementReader& element, IBillNode& node)
+    {
+        const NodeSchema& schema = node.GetSchema();
+        if (!schema.fields.empty()) {
+            const std::vector<const Field*>& fields = FieldsByNameId(schema);
+            for (const XmdxAttribute& attribute : element.Attributes()) {
+                if (const Field* field = fields[attribute.GetNameId()])
+                    node.StoreUnmarked(*field, ValueOf(attribute, *field));
+            }
+        }
+        if (schema.accepts)
+            static_cast<IBillManager&>(node).records_.reserve(element.GetChildCount());
+        for (const IXmdxElementReader& child : element.Children())
+            ReadChild(child, node, schema);
+    }
+
+private:
+    void ReadChild(const IXmdxElementReader& child, IBillNode& node, const NodeSchema& schema)
+    {
+        const std::string_view name = child.GetName();
+        const auto part = std::find_if(schema.parts.begin(), schema.parts.end(),
+                                       [&](const NodePart& other) { return !name.empty() && other.tag == name; });
+        if (part != schema.parts.end()) {
+            Read(child, part->of(node));
+        } else if (name == kPropertyElement) {
+            node.StoreProperty(child.GetText("name"), child.GetText("value"));
+        } else if (schema.accepts) {
+            std::unique_ptr<IBillNode> record = ReadRecord(child);
+            if (!schema.accepts(*record))
+                Refuse(name);
+            static_cast<IBillManager&>(node).AppendUnmarked(std::move(record));
+        }
+    }
+
+    const std::vector<const Field*>& FieldsByNameId(const NodeSchema& schema)
+    {
+        const auto [entry, isNew] = fieldsByNameId_.try_emplace(&schema);
+        for (int nameId = 0; isNew && nameId < document_.GetNameCount(); ++nameId) {
+            const auto field = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const Field& other) {
+                return other.IsStored() && other.tag == document_.GetNameAt(nameId) && (withIdentity_ || other.role != FieldRole::Id);
+            });
+            entry->second.push_back(field == schema.fields.end() ? nullptr : &*field);
+        }
+        return entry->second;
+    }
+
+    const CXmdxDocumentReader& document_;
+    bool withIdentity_;
+    std::unordered_map<const NodeSchema*, std::vector<const Field*>> fieldsByNameId_;
+};
+
+std::string_view ElementNameOf(const IBillNode& node) { return node.GetSchema().elementName; }
+
+void WriteNode(IXmdxElementWriter& element, const IBillNode& node, bool withIdentity, LayerContents contents)
+{
+    const NodeSchema& schema = node.GetSchema();
+    for (const Field& field : schema.fields) {
+        if (!field.read || (field.role == FieldRole::Id && !withIdentity))
+            continue;
+        if (const FieldValue value = field.read(node); value != field.initial)
+            WriteValue(element, field.tag, value);
+    }
+    WriteProperties(element, node);
+    for (const NodePart& part : schema.parts) {
+        const IBillNode& held = part.of(node);
+        if (!part.tag.empty() && !IsBlank(held) && !IsLeftOut(node, held, contents))
+            WriteNode(*CXmdxAutoWriteElement(element, part.tag), held, withIdentity, contents);
+    }
+    if (!schema.accepts)
+        return;
+    const auto& list = static_cast<const IBillManager&>(node);
+    for (int index = 0; index < list.GetCount(); ++index) {
+        const IBillNode& record = *list.GetAt(index);
+        WriteNode(*CXmdxAutoWriteElement(element, ElementNameOf(record)), record, withIdentity, contents);
+    }
+}
+
+std::unique_ptr<IBillNode> ReadNode(const IXmdxElementReader& element, bool withIdentity)
+{
+    return NodeReader(element.GetDocumentReader(), withIdentity).ReadRecord(element);
+}
+
+void ReadNodeInto(const IXmdxElementReader& element, IBillNode& node, bool withIdentity)
+{
+    NodeReader(element.GetDocumentReader(), withIdentity).Read(element, node);
+    node.MarkForRecalculation();
+}
+
+bool IBillNode::WriteToXmdx(IXmdxElementWriter& writer, bool withIdentity) const
+{
+    writer.SetName(ElementNameOf(*this));
+    WriteNode(writer, *this, withIdentity);
+    return true;
+}
+
+bool IBillNode::ReadFromXmdx(const IXmdxElementReader& reader, bool withIdentity)
+{
+    const std::unique_ptr<IBillNode> read = GetSchema().create();
+    try {
+        ReadNodeInto(reader, *read, withIdentity);
+    } catch (const trelvo::Exception&) {
+        return false;
+    }
+    ExchangeContents(*read);
+    return true;
+}
+
+} // namespace VrQdProjectLib

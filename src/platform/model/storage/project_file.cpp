@@ -1,0 +1,235 @@
+// The project as a file: docs/project-file.md.
+#include "platform/foundation/exception.h"
+#include "platform/foundation/package/package_loader.h"
+#include "platform/foundation/xmdx/xmdx_reader.h"
+#include "platform/foundation/xmdx/xmdx_writer.h"
+#include "platform/model/node_storage.h"
+#include "platform/model/project_toolkit.h"
+#include "platform/model/storage/project_data.h"
+
+#include <thread>
+#include <unordered_set>
+
+namespace VrQdProjectLib {
+
+using namespace bill::toolkit;
+using namespace trelvo::access;
+using namespace trelvo::commkit;
+
+namespace {
+
+constexpr std::u16string_view kMainEntry = u"工程信息.xmdx";
+constexpr std::u16string_view kAttachmentPrefix = u"附件_";
+constexpr std::string_view kFormatAttribute = "formatVersion";
+constexpr int kFormatVersion = 1;
+
+// Each failure of an open says what is wrong in its own words; Open adds the file's name.
+[[noreturn]] void Damaged(const CString& what) { throw trelvo::Exception(CString::Format(u"文件已损坏（%s）。", what)); }
+
+// The lists that have an entry each, the pages last.
+std::vector<std::pair<CString, IBillManager*>> ListEntries(const IBillProject& project)
+{
+    std::vector<std::pair<CString, IBillManager*>> lists = {{ProjectEntryName::kRevisions, &project.GetRevisions()},
+                                                            {ProjectEntryName::kPurchases, &project.GetMatAndEquipManager()},
+                                                            {ProjectEntryName::kSharePrices, &project.GetSharePrices()}};
+    for (const EnumText& text : TextsOf(bpBillItemCostTypeEnum::None)) {
+        const auto type = static_cast<bpBillItemCostTypeEnum>(text.value);
+        lists.emplace_back(ProjectEntryName::CostItems(type), project.GetCostItemManager(type));
+    }
+    for (const bpBillItemTypeEnum page : GetbpBillItemTypeEnumDefines())
+        lists.emplace_back(ProjectEntryName::Division(page), project.GetItemLayerManager(page));
+    return lists;
+}
+
+std::vector<IItemLayerNode*> LowestLayers(const IBillProject& project)
+{
+    std::vector<IItemLayerNode*> layers;
+    for (const bpBillItemTypeEnum page : GetbpBillItemTypeEnumDefines()) {
+        const std::vector<IItemLayerNode*> lowest = CPrjInfoToolkit::GetMiniItemLayer(project.GetItemLayerManager(page));
+        layers.insert(layers.end(), lowest.begin(), lowest.end());
+    }
+    return layers;
+}
+
+std::string DocumentOf(const IBillNode& node, bool isMain = false)
+{
+    CMemoryDataWriteStream stream;
+    CXmdxDocumentWriter document(stream);
+    if (isMain)
+        document.GetRoot().WriteLong(kFormatAttribute, kFormatVersion);
+    node.WriteToXmdx(document.GetRoot(), true);
+    if (!document.Close())
+        throw trelvo::Exception(document.GetLastError());
+    return stream.TakeBytes();
+}
+
+void ReadMainEntry(const CFilePackage& package, IBillProject& project)
+{
+    const PackageEntry* entry = package.FindEntry(kMainEntry);
+    if (!entry)
+        throw trelvo::Exception(u"它不是工程文件。");
+    const CXmdxDocumentReader document(*package.OpenEntry(*entry));
+    const int version = document.GetRoot().GetLong(kFormatAttribute);
+    if (version > kFormatVersion)
+        throw trelvo::Exception(u"它由更新版本的软件保存，请升级软件后再打开。");
+    if (version < 1)
+        Damaged(entry->name);
+
+    // The file has its own settings in place of a new project's.
+    IBillOption blank;
+    project.GetOption().ExchangeContents(blank);
+    ReadNodeInto(document.GetRoot(), project, true);
+}
+
+void ReadLists(const CFilePackage& package, IBillProject& project)
+{
+    for (const auto& [name, list] : ListEntries(project)) {
+        if (const PackageEntry* entry = package.FindEntry(name)) {
+            const CXmdxDocumentReader document(*package.OpenEntry(*entry));
+            if (!document.IsValid() || !list->ReadFromXmdx(document.GetRoot(), true))
+                Damaged(name);
+        }
+    }
+}
+
+void ReadQuantities(const CFilePackage& package, IBillProject& project)
+{
+    CFilePackageBizLoader loader(package);
+    std::unordered_set<CString> names;
+    for (IItemLayerNode* layer : LowestLayers(project)) {
+        const CString name = ProjectEntryName::Quantities(*layer);
+        if (!names.insert(name).second)
+            Damaged(name);
+        if (const PackageEntry* entry = package.FindEntry(name))
+            loader.addEntryBizObject(*entry, *layer);
+    }
+    if (!loader.loadAllDocument(static_cast<int>(std::thread::hardware_concurrency())))
+        Damaged(loader.GetLastError());
+}
+
+CFileMonopolize Lock(const CString& path)
+{
+    CFileMonopolize lock(path);
+    if (!lock.IsHeld())
+        throw trelvo::Exception(u"文件正被另一个人或程序使用，或者无权读取。");
+    return lock;
+}
+
+} // namespace
+
+CString ProjectEntryName::Division(bpBillItemTypeEnum page) { return CString::Format(u"标准_%s项目划分.xmdx", KeyOf(page)); }
+CString ProjectEntryName::CostItems(bpBillItemCostTypeEnum type) { return CString::Format(u"标准_%s费用.xmdx", KeyOf(type)); }
+
+CString ProjectEntryName::Quantities(const IItemLayerNode& lowestLayer)
+{
+    return CString::Format(u"标准_%s工程量%s.xmdx", KeyOf(lowestLayer.GetBillItemType()), lowestLayer.GetIdText());
+}
+
+const CString& IBillProject::GetFilePath() const { return data_->path; }
+const CFilePackage* IBillProject::GetFilePackage() const { return data_->package.get(); }
+
+std::vector<ProjectEntry> IBillProject::BuildEntries() const
+{
+    std::vector<ProjectEntry> entries;
+    entries.push_back({kMainEntry, DocumentOf(*this, true)});
+    for (const auto& [name, list] : ListEntries(*this)) {
+        if (!list->IsEmpty())
+            entries.push_back({name, DocumentOf(*list)});
+    }
+    for (const IItemLayerNode* layer : LowestLayers(*this)) {
+        if (layer->HoldsBills() || layer->HoldsWastages())
+            entries.push_back({ProjectEntryName::Quantities(*layer), DocumentOf(*layer)});
+    }
+    for (const auto& [name, bytes] : data_->attachments)
+        entries.push_back({CString(kAttachmentPrefix) + name, bytes});
+    return entries;
+}
+
+void IBillProject::ReadEntries(const CFilePackage& package)
+{
+    ReadMainEntry(package, *this);
+    ReadLists(package, *this);
+    ReadQuantities(package, *this);
+    for (const PackageEntry& entry : package.GetEntries()) {
+        if (!entry.name.StartsWith(kAttachmentPrefix))
+            continue;
+        CString error;
+        const c_buffer_ptr bytes = package.OpenEntry(entry)->ReadAll(error);
+        if (!bytes)
+            Damaged(entry.name);
+        SetAttachment(entry.name.Mid(static_cast<int>(kAttachmentPrefix.size())), *bytes);
+    }
+}
+
+void IBillProject::TakeContents(IBillProject& other)
+{
+    ExchangeContents(other);
+    data_->attachments.swap(other.data_->attachments);
+    Recalculate();
+    data_->modified = false;
+}
+
+void IBillProject::Open(const CString& path)
+{
+    auto package = std::make_unique<CFilePackage>();
+    CFileMonopolize lock;
+    IBillProject read;
+    try {
+        if (!CFileToolkit::FileExist(path))
+            throw trelvo::Exception(u"文件不存在。");
+        if (!data_->lock.Holds(path))
+            lock = Lock(path);
+        if (!package->Open(path))
+            throw trelvo::Exception(package->GetLastError());
+        read.ReadEntries(*package);
+    } catch (const trelvo::Exception& failure) {
+        throw trelvo::Exception(CString::Format(u"无法打开工程“%s”：%s", CFileToolkit::GetFileName(path), failure.GetMessage()));
+    }
+
+    TakeContents(read);
+    data_->path = CFileToolkit::GetAbsolutePath(path);
+    data_->package = std::move(package);
+    if (lock.IsHeld())
+        data_->lock = std::move(lock);
+}
+
+void IBillProject::Save(const CString& path)
+{
+    const CString target = path.IsEmpty() ? data_->path : CFileToolkit::GetAbsolutePath(path);
+    if (target.IsEmpty())
+        throw trelvo::Exception(u"工程还没有文件名，请使用“另存为”。");
+    try {
+        CFileMonopolize replaced;
+        if (CFileToolkit::FileExist(target) && !data_->lock.Holds(target))
+            replaced = Lock(target);
+
+        CFilePackageWriter package;
+        for (ProjectEntry& entry : BuildEntries())
+            package.AddEntry(entry.name, std::move(entry.bytes));
+        const std::optional<std::string> bytes = package.ToBytes();
+        if (!bytes)
+            throw trelvo::Exception(package.GetLastError());
+
+        // The new file is locked before it takes the old one's place, so the path is never free.
+        CFileReplacement file(target);
+        file.Write(*bytes);
+        CFileMonopolize lock = Lock(file.GetTemporaryPath());
+        file.Commit();
+        data_->lock = std::move(lock);
+    } catch (const trelvo::Exception& failure) {
+        throw trelvo::Exception(CString::Format(u"无法保存工程“%s”：%s", CFileToolkit::GetFileName(target), failure.GetMessage()));
+    }
+    data_->path = target;
+    data_->modified = false;
+}
+
+void IBillProject::Close()
+{
+    IBillProject empty;
+    TakeContents(empty);
+    data_->path.Empty();
+    data_->package.reset();
+    data_->lock.Release();
+}
+
+} // namespace VrQdProjectLib
