@@ -27,7 +27,8 @@ CString UnusedKey(const List& list, const CString& prefix)
     long long highest = 0;
     for (const auto* record : list) {
         if (record->GetKey().StartsWith(prefix))
-            highest = std::max<long long>(highest, trelvo::commkit::CStringToolkit::StrToInt(record->GetKey().Mid(prefix.GetLength())));
+            highest = std::max<long long>(
+                highest, trelvo::commkit::CStringToolkit::StrToInt(record->GetKey().Mid(prefix.GetLength())));
     }
     return prefix + trelvo::commkit::DataConvert::I642Text(highest + 1);
 }

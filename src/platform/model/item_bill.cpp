@@ -152,7 +152,8 @@ const NodeSchema& IItemBillNode::GetSchema() const
         schema.Computed<&Self::GetFullCode>(W::FullCode);
         schema.Computed<&Self::GetCharactersText>(W::Characters);
         schema.Computed<&Self::unitPrice_>(W::UnitPrice);
-        schema.Computed(W::Kind, FieldType::Text, [](const IBillNode&) -> FieldValue { return bpResTypeEnumToText(bpResTypeEnum::Bill); });
+        schema.Computed(W::Kind, FieldType::Text,
+                        [](const IBillNode&) -> FieldValue { return bpResTypeEnumToText(bpResTypeEnum::Bill); });
         schema.Part<&Self::GetCharacters>("xmtz");
         schema.Part<&Self::GetContents>("gcnr");
         schema.Part<&Self::GetWastages>("Wastages");

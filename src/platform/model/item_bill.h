@@ -81,8 +81,8 @@ public:
     bool IsDemolition() const;
 
     double GetUnitPrice() const { return unitPrice_; }
-    // Its consumption cannot be edited, so its unit price must not move with its quantity: it is locked, the project has
-    // fixed unit prices, or the check phase took it over.
+    // Its consumption cannot be edited, so its unit price must not move with its quantity: it is locked, the project
+    // has fixed unit prices, or the check phase took it over.
     bool HoldsUnitPrice() const;
     // While the unit price holds: the quantity that the consumption was worked out for, or 0 for the present one.
     double GetPricingQuantity() const { return pricingQuantity_; }

@@ -57,8 +57,8 @@ public:
     // Names the layer's entry in the project file.
     CString GetIdText() const;
 
-    // The rate is per cent: of the fee base, which comes on top of what the layer holds, or without one of its own bills
-    // and records.
+    // The rate is per cent: of the fee base, which comes on top of what the layer holds, or without one of its own
+    // bills and records.
     const CString& GetFeeBase() const { return feeBase_; }
     double GetRate() const { return rate_; }
 

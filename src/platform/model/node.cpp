@@ -17,8 +17,9 @@ namespace {
 template <class Properties>
 auto PlaceOf(Properties& properties, std::u16string_view name)
 {
-    return std::lower_bound(properties.begin(), properties.end(), name,
-                            [](const NodeProperty& property, std::u16string_view key) { return property.name.View() < key; });
+    return std::lower_bound(
+        properties.begin(), properties.end(), name,
+        [](const NodeProperty& property, std::u16string_view key) { return property.name.View() < key; });
 }
 
 double AsNumber(const FieldValue& value)
@@ -340,7 +341,10 @@ void IBillManager::Insert(std::vector<PlacedNode>&& nodes)
     MarkChanged();
 }
 
-std::unique_ptr<IBillNode> IBillManager::Remove(int index) { return std::move(Remove(std::vector<IBillNode*>{GetAt(index)}).front().node); }
+std::unique_ptr<IBillNode> IBillManager::Remove(int index)
+{
+    return std::move(Remove(std::vector<IBillNode*>{GetAt(index)}).front().node);
+}
 
 std::vector<PlacedNode> IBillManager::Remove(const std::vector<IBillNode*>& nodes)
 {

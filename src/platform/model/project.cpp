@@ -19,11 +19,13 @@ void AddUsualSettings(IBillOption& option)
     option.SetProjectInfo(ProjectInfoEnum::PumpedCostChange, u"25");
     option.SetProjectInfo(ProjectInfoEnum::MixedOnSiteShare, u"100");
     option.SetProjectInfo(ProjectInfoEnum::MixedOnSiteCostChange, u"-10.39");
-    option.GetColorSignManager().SetTags({{u"待核对", u"Red"}, {u"有疑问", u"Yellow"}, {u"已核对", u"Lime"}, {u"需调价", u"Aqua"}});
+    option.GetColorSignManager().SetTags(
+        {{u"待核对", u"Red"}, {u"有疑问", u"Yellow"}, {u"已核对", u"Lime"}, {u"需调价", u"Aqua"}});
 
     using enum bpPrecisionDigitEnum;
     const std::pair<std::u16string_view, bpPrecisionDigitEnum> units[] = {
-        {u"m", Two}, {u"m2", Two}, {u"m3", Two}, {u"kg", Two}, {u"t", Three}, {u"km", Three}, {u"台", Integer}, {u"套", Integer}, {u"个", Integer}, {kOtherUnits, Three}};
+        {u"m", Two},    {u"m2", Two},     {u"m3", Two},     {u"kg", Two},     {u"t", Three},
+        {u"km", Three}, {u"台", Integer}, {u"套", Integer}, {u"个", Integer}, {kOtherUnits, Three}};
     for (const auto& [unit, digits] : units) {
         IPrecisionRecord& record = option.GetPrecisionManager().Add();
         record.Set(PrecisionRecordSetEnum::Unit, unit);
@@ -53,9 +55,9 @@ IBillProject::IBillProject() : data_(std::make_unique<Data>())
         Adopt(data_->pages.try_emplace(page, page).first->second);
     for (const EnumText& type : TextsOf(bpBillItemCostTypeEnum::None))
         Adopt(data_->costItems[static_cast<bpBillItemCostTypeEnum>(type.value)]);
-    for (IBillNode* part : std::initializer_list<IBillNode*>{&data_->option, &data_->feeTables, &data_->purchases, &data_->revisions,
-                                                             &data_->adjustmentBases, &data_->settlementClauses, &data_->sharePrices,
-                                                             &data_->analysisResources, &data_->analysisSplitResources})
+    for (IBillNode* part : std::initializer_list<IBillNode*>{
+             &data_->option, &data_->feeTables, &data_->purchases, &data_->revisions, &data_->adjustmentBases,
+             &data_->settlementClauses, &data_->sharePrices, &data_->analysisResources, &data_->analysisSplitResources})
         Adopt(*part);
 
     AddUsualSettings(data_->option);
@@ -67,8 +69,14 @@ IBillProject::~IBillProject() = default;
 const CString& IBillProject::GetKey() const { return data_->key; }
 CString IBillProject::GetName() const { return data_->option.GetProjectInfo(ProjectInfoEnum::Name); }
 IBillOption& IBillProject::GetOption() const { return data_->option; }
-IItemLayerManager* IBillProject::GetItemLayerManager(bpBillItemTypeEnum page) const { return FindIn(data_->pages, page); }
-ICostItemManager* IBillProject::GetCostItemManager(bpBillItemCostTypeEnum type) const { return FindIn(data_->costItems, type); }
+IItemLayerManager* IBillProject::GetItemLayerManager(bpBillItemTypeEnum page) const
+{
+    return FindIn(data_->pages, page);
+}
+ICostItemManager* IBillProject::GetCostItemManager(bpBillItemCostTypeEnum type) const
+{
+    return FindIn(data_->costItems, type);
+}
 IReckonManager& IBillProject::GetReckonManager() const { return data_->feeTables; }
 IMatAndEquipManager& IBillProject::GetMatAndEquipManager() const { return data_->purchases; }
 IRevisionList& IBillProject::GetRevisions() const { return data_->revisions; }
@@ -124,6 +132,11 @@ void IBillProject::RecalculateAll()
     data_->modified = modified;
 }
 
+std::vector<IBillNode*> IBillProject::GetRecalculatedRows() const
+{
+    return IsStale() ? std::vector<IBillNode*>() : data_->calculation->GetRecalculatedRows();
+}
+
 double IBillProject::GetTotal() const
 {
     double total = 0;
@@ -148,10 +161,12 @@ const NodeSchema& IBillProject::GetSchema() const
         schema.Part<&Self::GetRevisions>({});
         schema.Part<&Self::GetSharePrices>({});
         for (const bpBillItemTypeEnum page : GetbpBillItemTypeEnumDefines())
-            schema.Part({}, [page](const IBillNode& node) -> IBillNode& { return *AsProject(node).GetItemLayerManager(page); });
+            schema.Part(
+                {}, [page](const IBillNode& node) -> IBillNode& { return *AsProject(node).GetItemLayerManager(page); });
         for (const EnumText& text : TextsOf(bpBillItemCostTypeEnum::None)) {
             const auto type = static_cast<bpBillItemCostTypeEnum>(text.value);
-            schema.Part({}, [type](const IBillNode& node) -> IBillNode& { return *AsProject(node).GetCostItemManager(type); });
+            schema.Part(
+                {}, [type](const IBillNode& node) -> IBillNode& { return *AsProject(node).GetCostItemManager(type); });
         }
     });
     return kSchema;

@@ -60,6 +60,8 @@ public:
     // Brings every calculated value up to date along the changed paths; returns at once when nothing has changed.
     void Recalculate();
     void RecalculateAll();
+    // The bills and consumption records that the last recalculation worked on; none once the project has changed again.
+    std::vector<IBillNode*> GetRecalculatedRows() const;
     // Of all pages.
     double GetTotal() const;
 

@@ -64,21 +64,26 @@ constexpr int kLayersPerLayer = 10;
 void AddModelBill(IItemLayerNode& layer, int variant)
 {
     using enum bpResTypeEnum;
-    static constexpr const char16_t* kWorks[] = {u"独立基础", u"条形基础", u"设备基础", u"框架柱", u"框架梁", u"有梁板", u"电缆沟"};
+    static constexpr const char16_t* kWorks[] = {u"独立基础", u"条形基础", u"设备基础", u"框架柱",
+                                                 u"框架梁",   u"有梁板",   u"电缆沟"};
     const CString work = kWorks[variant % std::size(kWorks)];
-    IItemBillNode& bill = Bill(layer, {CString::Format(u"BJ%04d", variant + 1), u"现浇混凝土" + work, u"m3"});
+    IItemBillNode& bill = Build::Bill(layer, {CString::Format(u"BJ%04d", variant + 1), u"现浇混凝土" + work, u"m3"});
     Character(bill, u"混凝土强度等级", CString::Format(u"C%d", 20 + variant % 4 * 5));
     Character(bill, u"混凝土种类", u"商品混凝土");
     for (int step = 0; step < kRationsPerBill; ++step) {
         const int number = variant * kRationsPerBill + step + 1;
-        IWastRatNode& ration = Build::Ration(bill.GetWastages(), {CString::Format(u"YX4-%d", number), CString::Format(u"%s 第%d道工序", work, step + 1), u"m3"});
+        IWastRatNode& ration =
+            Build::Ration(bill.GetWastages(), {CString::Format(u"YX4-%d", number),
+                                               CString::Format(u"%s 第%d道工序", work, step + 1), u"m3"});
         Line(ration, {Labour, u"R01", u"建筑普通工", u"工日", (40 + number) / 100.0, 98});
         Line(ration, {Labour, u"R02", u"建筑技术工", u"工日", (20 + number % 17) / 100.0, 142});
-        Line(ration, {bpResTypeEnum::Material, u"C0101", u"普通硅酸盐水泥 42.5", u"t", (5 + number % 9) / 1000.0, 436.5});
+        Line(ration,
+             {bpResTypeEnum::Material, u"C0101", u"普通硅酸盐水泥 42.5", u"t", (5 + number % 9) / 1000.0, 436.5});
         Line(ration, {bpResTypeEnum::Material, u"C0902", u"水", u"m3", (30 + number % 23) / 100.0, 4.1});
         Line(ration, {Machine, u"J0301", u"混凝土振捣器 插入式", u"台班", (60 + number % 31) / 1000.0, 13.85});
     }
-    Build::Material(bill.GetWastages(), {CString::Format(u"ZC%03d", variant + 1), u"预埋铁件", u"kg"}, 5.2 + variant % 5);
+    Build::Material(bill.GetWastages(), {CString::Format(u"ZC%03d", variant + 1), u"预埋铁件", u"kg"},
+                    5.2 + variant % 5);
 }
 
 class Generator {
@@ -110,7 +115,8 @@ private:
     void AddBill(IItemLayerNode& layer)
     {
         const int number = billsMade_++;
-        IItemBillNode& bill = layer.GetBills().Append(CloneOf(*models_.GetBills().GetAt(number % models_.GetBills().GetCount())));
+        IItemBillNode& bill =
+            layer.GetBills().Append(CloneOf(*models_.GetBills().GetAt(number % models_.GetBills().GetCount())));
         const CString formula = CString::Format(u"%d*1.25+%d", 3 + number % 97, number % 13);
         bill.Set(W::Formula, formula);
         for (IWastNode* record : bill.GetWastages())
@@ -124,7 +130,10 @@ private:
 
 } // namespace
 
-IItemLayerNode& Layer(IItemLayerManager& layers, const CString& name) { return Filled(layers.Add(), Row{.name = name}); }
+IItemLayerNode& Layer(IItemLayerManager& layers, const CString& name)
+{
+    return Filled(layers.Add(), Row{.name = name});
+}
 
 IItemLayerNode& Layer(IBillProject& project, bpBillItemTypeEnum page, const CString& name)
 {
@@ -173,8 +182,14 @@ PurchasedRecord& Purchase(IBillProject& project, bpResTypeEnum kind, const Row& 
     return Priced(Filled(project.GetMatAndEquipManager().Append(NewPurchasedRecord(kind, &project)), row), price);
 }
 
-IWastRatRcjRecord& Line(IWastRatNode& ration, const Resource& resource) { return Filled(ration.GetResources().Add(), resource); }
-IWastDisRecord& Split(IWastRatRcjRecord& line, const Resource& resource) { return Filled(line.GetSplitRecords().Add(), resource); }
+IWastRatRcjRecord& Line(IWastRatNode& ration, const Resource& resource)
+{
+    return Filled(ration.GetResources().Add(), resource);
+}
+IWastDisRecord& Split(IWastRatRcjRecord& line, const Resource& resource)
+{
+    return Filled(line.GetSplitRecords().Add(), resource);
+}
 
 ICostTableRecord& FeeRecord(ICostTableRecord& parent, const Fee& fee)
 {

@@ -19,9 +19,15 @@ using Info = ProjectInfoEnum;
 using Phase = bpPhaseTypeEnum;
 
 bool IsIn(const IBillProject* project, Phase phase) { return project && project->GetPhase() == phase; }
-bool IsOfType(const IBillProject* project, bpProjectType type) { return project && project->GetOption().GetProjectType() == type; }
+bool IsOfType(const IBillProject* project, bpProjectType type)
+{
+    return project && project->GetOption().GetProjectType() == type;
+}
 bool IsYes(const IBillProject* project, Info key) { return project && project->GetOption().IsYes(key); }
-CString InfoOf(const IBillProject* project, Info key) { return project ? project->GetOption().GetProjectInfo(key) : CString(); }
+CString InfoOf(const IBillProject* project, Info key)
+{
+    return project ? project->GetOption().GetProjectInfo(key) : CString();
+}
 
 // Whether the node or a row below it passes the test. Stops at the first, and leaves out what is marked deleted.
 template <class Test>
@@ -42,7 +48,8 @@ bool AnyRow(const IBillNode& node, const Test& test)
     if (const auto* bill = dynamic_cast<const IItemBillNode*>(row))
         return test(*row, bpResTypeEnum::Bill) || AnyRow(bill->GetWastages(), test);
     const auto* layer = dynamic_cast<const IItemLayerNode*>(row);
-    return layer && (AnyRow(layer->GetBills(), test) || AnyRow(layer->GetWastages(), test) || AnyRow(layer->GetChildLayers(), test));
+    return layer && (AnyRow(layer->GetBills(), test) || AnyRow(layer->GetWastages(), test) ||
+                     AnyRow(layer->GetChildLayers(), test));
 }
 
 CString SequenceCodeText(int number) { return CString::Format(u"%03d", number); }
@@ -50,7 +57,9 @@ CString SequenceCodeText(int number) { return CString::Format(u"%03d", number); 
 void FillSequenceCodes(const IItemLayerManager* page)
 {
     const CItemBillBrowser bills(page);
-    const auto keepsItsCode = [](const IItemBillNode& bill) { return bill.HasReleaseFlag() || bill.IsFromEarlierPhase(); };
+    const auto keepsItsCode = [](const IItemBillNode& bill) {
+        return bill.HasReleaseFlag() || bill.IsFromEarlierPhase();
+    };
     std::unordered_set<CString> taken;
     for (const IItemBillNode* bill : bills) {
         if (keepsItsCode(*bill))
@@ -64,7 +73,8 @@ void FillSequenceCodes(const IItemLayerManager* page)
     std::unordered_map<CString, int> lastNumber;
     for (IItemBillNode* bill : unnumbered) {
         int& number = lastNumber[bill->GetCode()];
-        while (!taken.insert(bill->GetCode() + SequenceCodeText(++number)).second) {}
+        while (!taken.insert(bill->GetCode() + SequenceCodeText(++number)).second) {
+        }
         bill->Set(WastageEditEnum::SequenceCode, SequenceCodeText(number));
     }
 }
@@ -75,9 +85,18 @@ bool BillProjectIsTouBiaoPhase(const IBillProject* project) { return IsIn(projec
 bool BillProjectIsShenHePhase(const IBillProject* project) { return IsIn(project, Phase::Audit); }
 bool BillProjectIsJAYsPhase(const IBillProject* project) { return IsIn(project, Phase::WorksBudget); }
 bool BillProjectIsQKJYsPhase(const IBillProject* project) { return IsIn(project, Phase::FullScopeBudget); }
-bool BillProjectIsSGTPhase(const IBillProject* project) { return BillProjectIsJAYsPhase(project) || BillProjectIsQKJYsPhase(project); }
-bool BillProjectIsSettlementPhase(const IBillProject* project) { return IsIn(project, Phase::Settlement) || IsIn(project, Phase::Audit); }
-bool BillProjectIsTouBiaoPhaseOrSGTType(const IBillProject* project) { return IsIn(project, Phase::Tender) || IsOfType(project, bpProjectType::DrawingBudget); }
+bool BillProjectIsSGTPhase(const IBillProject* project)
+{
+    return BillProjectIsJAYsPhase(project) || BillProjectIsQKJYsPhase(project);
+}
+bool BillProjectIsSettlementPhase(const IBillProject* project)
+{
+    return IsIn(project, Phase::Settlement) || IsIn(project, Phase::Audit);
+}
+bool BillProjectIsTouBiaoPhaseOrSGTType(const IBillProject* project)
+{
+    return IsIn(project, Phase::Tender) || IsOfType(project, bpProjectType::DrawingBudget);
+}
 bool BillProjectIsEletitle(const IBillProject* project) { return IsOfType(project, bpProjectType::BillOfQuantities); }
 bool BillProjectIsDEJJ(const IBillProject* project) { return InfoOf(project, Info::PricingMode) == kRationPricing; }
 bool BillProjectIsGYSPhase(const IBillProject* project) { return InfoOf(project, Info::EstimateKind) == u"概预算"; }
@@ -88,9 +107,18 @@ bool BillProjectIsFixZHDJ(const IBillProject* project) { return IsYes(project, I
 bool BillProjectIsZBTOTBBJ(const IBillProject* project) { return IsYes(project, Info::TenderToBid); }
 bool CheckIsGsToBillProject(const IBillProject* project) { return IsYes(project, Info::FromEstimate); }
 bool CheckIsHnGsToBillProject(const IBillProject* project) { return IsYes(project, Info::FromRegionalEstimate); }
-bool BillProjectIsGSTOBILL(const IBillProject* project) { return CheckIsGsToBillProject(project) && IsIn(project, Phase::Tender); }
-bool BillProjectIsHnGSTOBILL(const IBillProject* project) { return CheckIsHnGsToBillProject(project) && IsIn(project, Phase::Tender); }
-bool CheckPluginName(const IBillProject* project, const CString& name) { return project && InfoOf(project, Info::PluginName) == name; }
+bool BillProjectIsGSTOBILL(const IBillProject* project)
+{
+    return CheckIsGsToBillProject(project) && IsIn(project, Phase::Tender);
+}
+bool BillProjectIsHnGSTOBILL(const IBillProject* project)
+{
+    return CheckIsHnGsToBillProject(project) && IsIn(project, Phase::Tender);
+}
+bool CheckPluginName(const IBillProject* project, const CString& name)
+{
+    return project && InfoOf(project, Info::PluginName) == name;
+}
 
 bool IsAllowUsingBatchOfTrafficOrZhdxbl(const IBillProject* project)
 {
@@ -98,7 +126,10 @@ bool IsAllowUsingBatchOfTrafficOrZhdxbl(const IBillProject* project)
 }
 
 IItemLayerNode* GetItemLayer(const IBillNode* node) { return node ? node->FindEnclosing<IItemLayerNode>() : nullptr; }
-IItemBillNode* GetItemBillNodeByWast(const IBillNode* node) { return node ? node->FindEnclosing<IItemBillNode>() : nullptr; }
+IItemBillNode* GetItemBillNodeByWast(const IBillNode* node)
+{
+    return node ? node->FindEnclosing<IItemBillNode>() : nullptr;
+}
 
 IItemLayerNode* GetUnableRootItemLayerNode(const IItemLayerNode* layer)
 {

@@ -92,7 +92,8 @@ std::vector<FormulaLine> ParseMultiFormula(const CString& xml)
     document.SetXmlString(xml);
     std::vector<FormulaLine> lines;
     for (const auto& element : document.GetElementRoot()->GetChildElements())
-        lines.push_back({element->GetAttrValue(u"bds"), element->GetAttrValue(u"kj") == kYes, element->GetAttrValue(u"bz")});
+        lines.push_back(
+            {element->GetAttrValue(u"bds"), element->GetAttrValue(u"kj") == kYes, element->GetAttrValue(u"bz")});
     return lines;
 }
 

@@ -68,8 +68,10 @@ void ResourceRecord::Describe(SchemaBuilder& schema)
     schema.Stored<&Self::consumption_>(R::Consumption, "consumption");
     schema.Stored<&Self::budgetPrice_>(R::BudgetPrice, "budgetPrice").ShownAs<&Self::GetBudgetPrice>();
     schema.Stored<&Self::marketPrice_>(R::MarketPrice, "marketPrice").ShownAs<&Self::GetMarketPrice>();
-    schema.Stored<&Self::budgetPriceWithTax_>(R::BudgetPriceWithTax, "budgetPriceWithTax").ShownAs<&Self::GetBudgetPriceWithTax>();
-    schema.Stored<&Self::marketPriceWithTax_>(R::MarketPriceWithTax, "marketPriceWithTax").ShownAs<&Self::GetMarketPriceWithTax>();
+    schema.Stored<&Self::budgetPriceWithTax_>(R::BudgetPriceWithTax, "budgetPriceWithTax")
+        .ShownAs<&Self::GetBudgetPriceWithTax>();
+    schema.Stored<&Self::marketPriceWithTax_>(R::MarketPriceWithTax, "marketPriceWithTax")
+        .ShownAs<&Self::GetMarketPriceWithTax>();
     schema.Stored<&Self::priceLink_>(R::PriceLink, "priceLink");
     schema.Stored<&Self::provisional_>(R::Provisional, "provisional");
     schema.Stored<&Self::supplier_>(R::Supplier, "supplier");
@@ -100,7 +102,9 @@ IWastRatNode* IWastRatRcjRecord::GetRation() const { return static_cast<IWastRat
 double IWastRatRcjRecord::GetQuantity() const
 {
     const IWastRatNode* ration = GetRation();
-    return ration ? RoundConsumption(adjustedConsumption_ * ration->GetQuantity() * ration->GetCoefficientOf(GetResType())) : 0;
+    return ration
+               ? RoundConsumption(adjustedConsumption_ * ration->GetQuantity() * ration->GetCoefficientOf(GetResType()))
+               : 0;
 }
 
 double IWastRatRcjRecord::PriceOf(Price price) const
@@ -184,7 +188,8 @@ ResourceFactors IRatAdjustXsList::GetCombinedFactors() const
 double IRatAdjustXsList::AdjustResource(const CString& code, double consumption) const
 {
     for (const IRatAdjustXsItem* item : *this) {
-        if (!item->IsTicked() || item->GetType().Trimmed() != kResourceAdjustment || !NamesCode(item->GetResourceCodes(), code))
+        if (!item->IsTicked() || item->GetType().Trimmed() != kResourceAdjustment ||
+            !NamesCode(item->GetResourceCodes(), code))
             continue;
         if (const std::optional<double> value = EvaluateCoefficient(item->GetConsumption(), consumption))
             consumption = item->GetConsumption().Contains(kQuantityVariable) ? *value : consumption * *value;
@@ -221,7 +226,10 @@ const NodeSchema& IWastDisList::GetSchema() const { return ListSchema<IWastDisLi
 const NodeSchema& IWastRatRcjList::GetSchema() const { return ListSchema<IWastRatRcjList>("Resources"); }
 const NodeSchema& IRatAdjustXsList::GetSchema() const { return ListSchema<IRatAdjustXsList>("Adjustments"); }
 const NodeSchema& IAnalysisRcjList::GetSchema() const { return ListSchema<IAnalysisRcjList>("AnalysisResources"); }
-const NodeSchema& IAnalysisRcjDisList::GetSchema() const { return ListSchema<IAnalysisRcjDisList>("AnalysisSplitResources"); }
+const NodeSchema& IAnalysisRcjDisList::GetSchema() const
+{
+    return ListSchema<IAnalysisRcjDisList>("AnalysisSplitResources");
+}
 const NodeSchema& ISharePriceList::GetSchema() const { return ListSchema<ISharePriceList>("SharePrices"); }
 
 } // namespace VrQdProjectLib

@@ -100,6 +100,7 @@ void EstimateRow::Describe(SchemaBuilder& schema)
     schema.Computed<&Self::quantity_>(W::QuantityValue);
     schema.Computed<&Self::GetContractQuantity>(W::ContractQuantity);
     schema.Computed<&Self::total_>(W::Total);
+    schema.Computed<&Self::amountChange_>(CostRecordEnum::AmountChange);
     schema.Computed<&Self::IsAdded>(W::Added);
     schema.Computed<&Self::GetFeeTableName>(W::FeeTableName).EditedAs(ItemLayerNodeEnum::FeeTable);
     schema.Computed(W::MainMaterialCost, FieldType::Number, &CostOf<CostPart::MainMaterial>);

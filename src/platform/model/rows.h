@@ -108,6 +108,8 @@ public:
     double GetQuantity() const { return quantity_; }
     double GetTotal() const { return total_; }
     const Costs& GetCosts() const { return costs_; }
+    // 金额增减: the total less what the contract's quantities cost at the present prices.
+    double GetAmountChange() const { return amountChange_; }
 
     // The phase in which the row was made, also called its state. A new node has Tender.
     bpPhaseTypeEnum GetPhase() const { return phase_; }
@@ -163,6 +165,7 @@ private:
 
     double quantity_ = 0;
     double total_ = 0;
+    double amountChange_ = 0;
     Costs costs_;
 };
 

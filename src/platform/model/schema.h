@@ -161,7 +161,8 @@ private:
 template <class List>
 const NodeSchema& ListSchema(std::string_view elementName)
 {
-    static const NodeSchema schema(elementName, &CreateNode<List>, [](SchemaBuilder& list) { list.Holds<typename List::Record>(); });
+    static const NodeSchema schema(elementName, &CreateNode<List>,
+                                   [](SchemaBuilder& list) { list.Holds<typename List::Record>(); });
     return schema;
 }
 

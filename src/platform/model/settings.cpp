@@ -135,7 +135,8 @@ double IBillZhXsRecord::GetCompositeIncrease() const
     constexpr int kDecimals = 2;
     const double weighted = hillsIncrease_ * hillsRatio_ + mountainsIncrease_ * mountainsRatio_ +
                             highMountainsIncrease_ * highMountainsRatio_ + swampIncrease_ * swampRatio_ +
-                            riversIncrease_ * riversRatio_ + ridgesIncrease_ * ridgesRatio_ + desertIncrease_ * desertRatio_;
+                            riversIncrease_ * riversRatio_ + ridgesIncrease_ * ridgesRatio_ +
+                            desertIncrease_ * desertRatio_;
     return DataConvert::FloatRound(weighted / 100, kDecimals);
 }
 
@@ -177,10 +178,10 @@ constexpr std::u16string_view kTagsField = u"颜色标记";
 std::span<const ColorDefinition> IColorSignManager::GetColorList()
 {
     static constexpr ColorDefinition kColors[] = {
-        {u"Red", 0x0000FF},       {u"Yellow", 0x73EDFF},      {u"Lime", 0x00FF00},       {u"Aqua", 0xFFFF00},
-        {u"Blue", 0xFF0000},      {u"Fushcia", 0xFF00FF},     {u"Green", 0x008000},      {u"Black", 0x806E69},
-        {u"Brownamber", 0x324990}, {u"Camel", 0x5EA9F8},      {u"Moss green", 0x4FC68F}, {u"Emerald green", 0x95AC34},
-        {u"Navy blue", 0xCEA20B}, {u"Cobalt blue", 0xB06608}, {u"Lavender", 0x883E62},   {u"Mauve", 0x882FCC},
+        {u"Red", 0x0000FF},        {u"Yellow", 0x73EDFF},      {u"Lime", 0x00FF00},       {u"Aqua", 0xFFFF00},
+        {u"Blue", 0xFF0000},       {u"Fushcia", 0xFF00FF},     {u"Green", 0x008000},      {u"Black", 0x806E69},
+        {u"Brownamber", 0x324990}, {u"Camel", 0x5EA9F8},       {u"Moss green", 0x4FC68F}, {u"Emerald green", 0x95AC34},
+        {u"Navy blue", 0xCEA20B},  {u"Cobalt blue", 0xB06608}, {u"Lavender", 0x883E62},   {u"Mauve", 0x882FCC},
     };
     return kColors;
 }

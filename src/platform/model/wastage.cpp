@@ -67,8 +67,9 @@ bool IWastNode::IsComposite() const { return !subRecords_.IsEmpty() && !IsRation
 bool IWastNode::IsComputed(const Field& field) const
 {
     return IBillNode::IsComputed(field) ||
-           (IsComposite() && IsAnyOf(field, {W::BudgetPrice, W::MarketPrice, W::BudgetPriceWithTax, W::MarketPriceWithTax,
-                                             W::SettlementPrice, W::SettlementPriceWithTax, W::LossRate, W::FreightRate}));
+           (IsComposite() &&
+            IsAnyOf(field, {W::BudgetPrice, W::MarketPrice, W::BudgetPriceWithTax, W::MarketPriceWithTax,
+                            W::SettlementPrice, W::SettlementPriceWithTax, W::LossRate, W::FreightRate}));
 }
 
 void IWastNode::AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const
@@ -214,7 +215,8 @@ const NodeSchema& IWastYiBiXingNode::GetSchema() const
 
 const NodeSchema& IWastAnnotateNode::GetSchema() const
 {
-    static const NodeSchema kSchema("Annotation", &CreateNode<IWastAnnotateNode>, [](SchemaBuilder& schema) { Describe(schema); });
+    static const NodeSchema kSchema("Annotation", &CreateNode<IWastAnnotateNode>,
+                                    [](SchemaBuilder& schema) { Describe(schema); });
     return kSchema;
 }
 
@@ -230,7 +232,8 @@ std::unique_ptr<IWastNode> NewWastNode(bpResTypeEnum kind, const IBillProject* p
     case Material:
     case Machine: record = std::make_unique<IWastRcjNode>(kind); break;
     case Equipment:
-        record = project && project->GetOption().KeepsParts() ? std::make_unique<IWastPartNode>() : std::make_unique<IWastEquipNode>();
+        record = project && project->GetOption().KeepsParts() ? std::make_unique<IWastPartNode>()
+                                                              : std::make_unique<IWastEquipNode>();
         break;
     case LumpSum: record = std::make_unique<IWastYiBiXingNode>(); break;
     case Annotation: record = std::make_unique<IWastAnnotateNode>(); break;

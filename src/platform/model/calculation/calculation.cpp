@@ -40,13 +40,16 @@ Costs CostsOf(const List& rows)
 }
 
 template <class List>
-double TotalOf(const List& rows)
+double SumOver(const List& rows, double (EstimateRow::*amount)() const)
 {
     double sum = 0;
     for (const EstimateRow* row : rows)
-        sum += row->GetTotal();
+        sum += (row->*amount)();
     return sum;
 }
+
+double TotalOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetTotal); }
+double ChangeOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetAmountChange); }
 
 CostPart PartOf(bpResTypeEnum kind)
 {
@@ -84,6 +87,7 @@ Calculation::Calculation(const IBillProject& project)
       totalDigits_(static_cast<int>(option_.GetPrecisionManager().GetProjectRecord().GetTotalDigits())),
       withTax_(option_.GetProjectInfo(Info::TaxMethod) == u"简易计税"),
       settlement_(bill::toolkit::CPrjInfoToolkit::BillProjectIsSettlementPhase(&project)),
+      followsContract_(settlement_ || bill::toolkit::CPrjInfoToolkit::BillProjectIsQKJYsPhase(&project)),
       ownerMaterialCounts_(option_.IsYes(Info::OwnerMaterialInUnitPrice)),
       scaffoldingBase_(CostVariable::Named(option_.GetProjectInfo(Info::ScaffoldingBase, u"人工费"), false)),
       scaffoldingRate_(option_.GetScaffoldingRate())
@@ -110,6 +114,7 @@ bool Calculation::Take(IBillNode& node, bool& all)
 
 void Calculation::Run(bool all)
 {
+    recalculatedRows_.clear();
     // The measures pages come last, after the pages that their fee bases draw on.
     bool mainPagesChanged = false;
     for (const bpBillItemTypeEnum page : GetbpBillItemTypeEnumDefines()) {
@@ -174,6 +179,9 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
 
     layer.costs_ = layer.IsDeleted() ? Costs() : Rounded(costs);
     layer.total_ = layer.IsDeleted() ? 0 : RoundTotal(RoundTotal(own) + TotalOf(layer.GetChildLayers()));
+    const double ownChange =
+        (ChangeOf(layer.GetBills()) + ChangeOf(layer.GetWastages())) * (based ? 1 : layer.GetRate() / 100);
+    layer.amountChange_ = RoundTotal(ownChange + ChangeOf(layer.GetChildLayers()));
 }
 
 // The records that share a fee table take their fees together.
@@ -209,7 +217,8 @@ double Calculation::EvaluateFeeBase(const CString& formula) const
 double Calculation::FeeBaseVariable(const CString& name) const
 {
     const bool removal = page_ == bpBillItemTypeEnum::RemovalMeasures;
-    const IItemLayerManager& main = *project_.GetItemLayerManager(removal ? bpBillItemTypeEnum::Removal : MainPageOf(page_));
+    const IItemLayerManager& main =
+        *project_.GetItemLayerManager(removal ? bpBillItemTypeEnum::Removal : MainPageOf(page_));
     if (name == u"分部分项工程费")
         return main.GetTotal();
     if (const std::optional<CostVariable> variable = CostVariable::Named(name, ownerMaterialCounts_))
@@ -244,6 +253,16 @@ void Calculation::CalculateBill(IItemBillNode& bill, const IReckonTable* table, 
         bill.unitPrice_ = ProgramOf(table).Run(perUnit, bill.fees_);
     }
     bill.total_ = RoundTotal(bill.unitPrice_ * quantity);
+    CompareWithContract(bill, bill.unitPrice_);
+}
+
+void Calculation::CompareWithContract(EstimateRow& row, double unitPrice)
+{
+    recalculatedRows_.push_back(&row);
+    double contract = row.total_;
+    if (followsContract_ && (row.IsDeleted() || row.GetContractFormula() != row.GetFormula()))
+        contract = RoundTotal(unitPrice * row.GetContractQuantity());
+    row.amountChange_ = RoundTotal(row.total_ - contract);
 }
 
 void Calculation::CalculateRecords(IWastageManager& records, bool all)
@@ -273,6 +292,8 @@ void Calculation::CalculateRecord(IWastNode& record)
         record.unitPrice_ = PriceGoods(record);
     }
 
+    // With the loss and the freight that its unit price leaves out.
+    const double grossPrice = record.quantity_ == 0 ? record.unitPrice_ : record.total_ / record.quantity_;
     if (record.IsDeleted()) {
         record.costs_ = {};
         record.total_ = 0;
@@ -280,6 +301,7 @@ void Calculation::CalculateRecord(IWastNode& record)
         record.costs_ += CostsOf(record.GetSubRecords());
         record.costs_ = Rounded(record.costs_);
     }
+    CompareWithContract(record, grossPrice);
 }
 
 void Calculation::PriceRation(IWastRatNode& ration)
@@ -288,14 +310,17 @@ void Calculation::PriceRation(IWastRatNode& ration)
     const IRatAdjustXsList& adjustments = ration.GetAdjustments();
     const ResourceFactors adjustment = adjustments.GetCombinedFactors();
     const double terrain = TerrainFactor(ration);
-    const auto coefficient = [&](bpResTypeEnum kind) { return ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain); };
+    const auto coefficient = [&](bpResTypeEnum kind) {
+        return ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain);
+    };
 
     Costs perUnit;
     for (const bpResTypeEnum kind : {Labour, Material, Machine})
         perUnit[PartOf(kind)] = ration.GetEnteredCost(kind) * adjustment.Of(kind) * coefficient(kind);
     for (IWastRatRcjRecord* line : ration.GetResources()) {
         const bpResTypeEnum kind = CostKindOf(line->GetResType());
-        line->adjustedConsumption_ = RoundConsumption(adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * adjustment.Of(kind));
+        line->adjustedConsumption_ = RoundConsumption(
+            adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * adjustment.Of(kind));
         if (line->IsUnpriced())
             continue;
         const double consumption = line->adjustedConsumption_ * coefficient(kind);
@@ -345,11 +370,13 @@ double Calculation::ConcretePreparation(const IWastRatNode& ration) const
 
 double Calculation::PriceGoods(PricedRow& row)
 {
-    double price = MarketOrBudget(PriceOf(row.marketPrice_, row.marketPriceWithTax_), PriceOf(row.budgetPrice_, row.budgetPriceWithTax_));
+    double price = MarketOrBudget(PriceOf(row.marketPrice_, row.marketPriceWithTax_),
+                                  PriceOf(row.budgetPrice_, row.budgetPriceWithTax_));
     if (settlement_)
         price = MarketOrBudget(PriceOf(row.settlementPrice_, row.settlementPriceWithTax_), price);
 
-    row.lossQuantity_ = DataConvert::FloatRound(row.quantity_ * row.lossRate_ / 100, static_cast<int>(PrecisionOf(row).GetLossDigits()));
+    row.lossQuantity_ = DataConvert::FloatRound(row.quantity_ * row.lossRate_ / 100,
+                                                static_cast<int>(PrecisionOf(row).GetLossDigits()));
     const double amount = RoundMoney((row.quantity_ + row.lossQuantity_) * price);
     row.freight_ = RoundMoney(amount * row.freightRate_ / 100);
     row.costs_ = {};
@@ -358,7 +385,10 @@ double Calculation::PriceGoods(PricedRow& row)
     return price;
 }
 
-double Calculation::PriceOf(double withoutTax, double withTax) const { return withTax_ && withTax != 0 ? withTax : withoutTax; }
+double Calculation::PriceOf(double withoutTax, double withTax) const
+{
+    return withTax_ && withTax != 0 ? withTax : withoutTax;
+}
 
 const IPrecisionRecord& Calculation::PrecisionOf(const EstimateRow& row)
 {

@@ -1,5 +1,5 @@
-// Works out a project's quantities, prices and sums (docs/calculation.md). It holds what it has read from the options and
-// the fee tables, so the project makes a new one whenever those change.
+// Works out a project's quantities, prices and sums (docs/calculation.md). It holds what it has read from the options
+// and the fee tables, so the project makes a new one whenever those change.
 #pragma once
 
 #include "platform/model/calculation/fee_program.h"
@@ -15,6 +15,7 @@ public:
 
     // Calculates what is stale, or everything, and clears the marks.
     void Run(bool all);
+    const std::vector<IBillNode*>& GetRecalculatedRows() const { return recalculatedRows_; }
 
     // Whether the options or the fee tables have changed since a calculation read them, or all is to be done afresh.
     static bool NeedsFreshStart(const IBillProject& project);
@@ -30,6 +31,8 @@ private:
     double EvaluateFeeBase(const CString& formula) const;
     double FeeBaseVariable(const CString& name) const;
     void CalculateBill(IItemBillNode& bill, const IReckonTable* table, bool all);
+
+    void CompareWithContract(EstimateRow& row, double unitPrice);
 
     void CalculateRecords(IWastageManager& records, bool all);
     void CalculateRecord(IWastNode& record);
@@ -56,6 +59,7 @@ private:
     int totalDigits_;
     bool withTax_;
     bool settlement_;
+    bool followsContract_;
     bool ownerMaterialCounts_;
     std::optional<CostVariable> scaffoldingBase_;
     double scaffoldingRate_;
@@ -64,6 +68,7 @@ private:
     std::unordered_map<CString, const IPrecisionRecord*> precisionOfUnit_;
     std::unordered_map<const IReckonTable*, FeeProgram> programs_;
 
+    std::vector<IBillNode*> recalculatedRows_;
     bpBillItemTypeEnum page_ = bpBillItemTypeEnum::None;
     // The fee bases of the measures pages have to be worked out again.
     bool basesStale_ = false;

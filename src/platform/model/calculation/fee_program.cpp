@@ -114,7 +114,9 @@ double FeeProgram::Run(const Costs& costs, FeeAmounts& fees)
     for (const std::size_t index : order_) {
         Step& step = steps_[index];
         for (const Input& input : step.inputs)
-            step.base.SetVariableValue(input.name, input.costs ? input.costs->ValueIn(costs) : input.step ? fees.amounts[*input.step] : 0);
+            step.base.SetVariableValue(input.name, input.costs  ? input.costs->ValueIn(costs)
+                                                   : input.step ? fees.amounts[*input.step]
+                                                                : 0);
         double base = 0;
         step.base.CalculateAnalyse(base);
         for (const std::size_t child : step.children)
@@ -126,7 +128,8 @@ double FeeProgram::Run(const Costs& costs, FeeAmounts& fees)
 
 void FeeProgram::RecordPlainPrice(double price, FeeAmounts& fees)
 {
-    static const auto kNames = std::make_shared<const std::vector<CString>>(1, CString(KeyOf(WastageEditEnum::UnitPrice)));
+    static const auto kNames =
+        std::make_shared<const std::vector<CString>>(1, CString(KeyOf(WastageEditEnum::UnitPrice)));
     fees.names = kNames;
     fees.amounts.assign(1, price);
 }

@@ -57,7 +57,8 @@ int QuantityDigitsOf(const EstimateRow& row, const IPrecisionRecord& precision)
         return static_cast<int>(precision.GetBillDigits());
     if (priced->GetResType() == bpResTypeEnum::Equipment)
         return static_cast<int>(precision.GetEquipmentDigits());
-    const bool material = priced->GetResType() == bpResTypeEnum::MainMaterial || priced->GetResType() == bpResTypeEnum::Material;
+    const bool material =
+        priced->GetResType() == bpResTypeEnum::MainMaterial || priced->GetResType() == bpResTypeEnum::Material;
     return static_cast<int>(material ? precision.GetMaterialDigits() : precision.GetRationDigits());
 }
 

@@ -28,11 +28,13 @@ std::unordered_map<std::string_view, const NodeSchema*> SchemasByName()
 // Null for a name that no record has.
 const NodeSchema* FindRecordSchema(std::string_view elementName)
 {
-    static const auto kSchemas = SchemasByName<IItemLayerNode, IItemBillNode, IBillCharRecord, IBillContRecord, IStatSourceRecord, IWastRatNode, IWastMatNode,
-                      IWastEquipNode, IWastPartNode, IWastRcjNode, IWastYiBiXingNode, IWastAnnotateNode, IWastRatRcjRecord,
-                      IWastDisRecord, IRatAdjustXsItem, IJgMatRecord, IPurchaseEquipRecord, IJgPartRecord, IReckonTable,
-                      ICostTableRecord, IFeeRecord, IProjectTZYJRecord, IPrecisionRecord, ITrafficSetRecord, IBillZhXsRecord,
-                      IAnalysisRcjNode, IAnalysisRcjDisNode, ISharePriceRecord, IRevisionRecord>();
+    static const auto kSchemas =
+        SchemasByName<IItemLayerNode, IItemBillNode, IBillCharRecord, IBillContRecord, IStatSourceRecord, IWastRatNode,
+                      IWastMatNode, IWastEquipNode, IWastPartNode, IWastRcjNode, IWastYiBiXingNode, IWastAnnotateNode,
+                      IWastRatRcjRecord, IWastDisRecord, IRatAdjustXsItem, IJgMatRecord, IPurchaseEquipRecord,
+                      IJgPartRecord, IReckonTable, ICostTableRecord, IFeeRecord, IProjectTZYJRecord, IPrecisionRecord,
+                      ITrafficSetRecord, IBillZhXsRecord, IAnalysisRcjNode, IAnalysisRcjDisNode, ISharePriceRecord,
+                      IRevisionRecord>();
     const auto found = kSchemas.find(elementName);
     return found == kSchemas.end() ? nullptr : found->second;
 }
@@ -50,7 +52,8 @@ bool IsBlank(const IBillNode& node)
         return false;
     return std::none_of(schema.fields.begin(), schema.fields.end(),
                         [&](const Field& field) { return field.read && field.read(node) != field.initial; }) &&
-           std::all_of(schema.parts.begin(), schema.parts.end(), [&](const NodePart& part) { return IsBlank(part.of(node)); });
+           std::all_of(schema.parts.begin(), schema.parts.end(),
+                       [&](const NodePart& part) { return IsBlank(part.of(node)); });
 }
 
 void WriteValue(IXmdxElementWriter& element, std::string_view tag, const FieldValue& value)
@@ -112,7 +115,9 @@ FieldValue ValueOf(const XmdxAttribute& attribute, const Field& field)
 // Fills new nodes from the elements of one document.
 class NodeReader {
 public:
-    NodeReader(const CXmdxDocumentReader& document, bool withIdentity) : document_(document), withIdentity_(withIdentity) {}
+    NodeReader(const CXmdxDocumentReader& document, bool withIdentity)
+        : document_(document), withIdentity_(withIdentity)
+    {}
 
     std::unique_ptr<IBillNode> ReadRecord(const IXmdxElementReader& element)
     {
@@ -163,7 +168,8 @@ private:
         const auto [entry, isNew] = fieldsByNameId_.try_emplace(&schema);
         for (int nameId = 0; isNew && nameId < document_.GetNameCount(); ++nameId) {
             const auto field = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const Field& other) {
-                return other.IsStored() && other.tag == document_.GetNameAt(nameId) && (withIdentity_ || other.role != FieldRole::Id);
+                return other.IsStored() && other.tag == document_.GetNameAt(nameId) &&
+                       (withIdentity_ || other.role != FieldRole::Id);
             });
             entry->second.push_back(field == schema.fields.end() ? nullptr : &*field);
         }

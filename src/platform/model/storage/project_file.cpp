@@ -24,14 +24,18 @@ constexpr std::string_view kFormatAttribute = "formatVersion";
 constexpr int kFormatVersion = 1;
 
 // Each failure of an open says what is wrong in its own words; Open adds the file's name.
-[[noreturn]] void Damaged(const CString& what) { throw trelvo::Exception(CString::Format(u"文件已损坏（%s）。", what)); }
+[[noreturn]] void Damaged(const CString& what)
+{
+    throw trelvo::Exception(CString::Format(u"文件已损坏（%s）。", what));
+}
 
 // The lists that have an entry each, the pages last.
 std::vector<std::pair<CString, IBillManager*>> ListEntries(const IBillProject& project)
 {
-    std::vector<std::pair<CString, IBillManager*>> lists = {{ProjectEntryName::kRevisions, &project.GetRevisions()},
-                                                            {ProjectEntryName::kPurchases, &project.GetMatAndEquipManager()},
-                                                            {ProjectEntryName::kSharePrices, &project.GetSharePrices()}};
+    std::vector<std::pair<CString, IBillManager*>> lists = {
+        {ProjectEntryName::kRevisions, &project.GetRevisions()},
+        {ProjectEntryName::kPurchases, &project.GetMatAndEquipManager()},
+        {ProjectEntryName::kSharePrices, &project.GetSharePrices()}};
     for (const EnumText& text : TextsOf(bpBillItemCostTypeEnum::None)) {
         const auto type = static_cast<bpBillItemCostTypeEnum>(text.value);
         lists.emplace_back(ProjectEntryName::CostItems(type), project.GetCostItemManager(type));
@@ -45,7 +49,8 @@ std::vector<IItemLayerNode*> LowestLayers(const IBillProject& project)
 {
     std::vector<IItemLayerNode*> layers;
     for (const bpBillItemTypeEnum page : GetbpBillItemTypeEnumDefines()) {
-        const std::vector<IItemLayerNode*> lowest = CPrjInfoToolkit::GetMiniItemLayer(project.GetItemLayerManager(page));
+        const std::vector<IItemLayerNode*> lowest =
+            CPrjInfoToolkit::GetMiniItemLayer(project.GetItemLayerManager(page));
         layers.insert(layers.end(), lowest.begin(), lowest.end());
     }
     return layers;
@@ -117,8 +122,14 @@ CFileMonopolize Lock(const CString& path)
 
 } // namespace
 
-CString ProjectEntryName::Division(bpBillItemTypeEnum page) { return CString::Format(u"标准_%s项目划分.xmdx", KeyOf(page)); }
-CString ProjectEntryName::CostItems(bpBillItemCostTypeEnum type) { return CString::Format(u"标准_%s费用.xmdx", KeyOf(type)); }
+CString ProjectEntryName::Division(bpBillItemTypeEnum page)
+{
+    return CString::Format(u"标准_%s项目划分.xmdx", KeyOf(page));
+}
+CString ProjectEntryName::CostItems(bpBillItemCostTypeEnum type)
+{
+    return CString::Format(u"标准_%s费用.xmdx", KeyOf(type));
+}
 
 CString ProjectEntryName::Quantities(const IItemLayerNode& lowestLayer)
 {
@@ -183,7 +194,8 @@ void IBillProject::Open(const CString& path)
             throw trelvo::Exception(package->GetLastError());
         read.ReadEntries(*package);
     } catch (const trelvo::Exception& failure) {
-        throw trelvo::Exception(CString::Format(u"无法打开工程“%s”：%s", CFileToolkit::GetFileName(path), failure.GetMessage()));
+        throw trelvo::Exception(
+            CString::Format(u"无法打开工程“%s”：%s", CFileToolkit::GetFileName(path), failure.GetMessage()));
     }
 
     TakeContents(read);
@@ -217,7 +229,8 @@ void IBillProject::Save(const CString& path)
         file.Commit();
         data_->lock = std::move(lock);
     } catch (const trelvo::Exception& failure) {
-        throw trelvo::Exception(CString::Format(u"无法保存工程“%s”：%s", CFileToolkit::GetFileName(target), failure.GetMessage()));
+        throw trelvo::Exception(
+            CString::Format(u"无法保存工程“%s”：%s", CFileToolkit::GetFileName(target), failure.GetMessage()));
     }
     data_->path = target;
     data_->modified = false;
