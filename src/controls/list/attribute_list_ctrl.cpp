@@ -1,5 +1,7 @@
 #include "controls/list/attribute_list_ctrl.h"
 
+#include "platform/editing/wastage_attributes.h"
+
 #include <algorithm>
 
 using namespace tabrin::listctrl;
@@ -10,6 +12,7 @@ constexpr int kColumnsPerPair = 2;
 constexpr int kWideNameColumn = 300;
 constexpr int kWideValueColumn = 600;
 constexpr int kUsualDecimals = 2;
+constexpr int kFineDecimals = 3;
 
 constexpr os::Color kNameGround = os::Rgb(241, 241, 236);
 constexpr os::Color kNameText = os::Rgb(0, 33, 59);
@@ -34,6 +37,22 @@ ValueEditor EditorOf(ATTRIBUTETYPE type)
 {
     const auto editor = std::ranges::find(kValueEditors, type, &ValueEditor::type);
     return editor != std::end(kValueEditors) ? *editor : ValueEditor{type, CellFormat::Plain, CellFlags::None};
+}
+
+// Coefficients, rates and weights.
+bool IsFineField(VrQdProjectLib::WastageEditEnum field)
+{
+    using enum VrQdProjectLib::WastageEditEnum;
+    constexpr VrQdProjectLib::WastageEditEnum kFineFields[] = {
+        RationCoefficient, LabourCoefficient, MaterialCoefficient, MachineCoefficient, LossRate, UnitWeight, Weight,
+        FreightRate};
+    return std::ranges::find(kFineFields, field) != std::end(kFineFields);
+}
+
+int DecimalsOf(const IStandardDataAttribute& source, int index)
+{
+    const auto* record = dynamic_cast<const IWastageAttributes*>(&source);
+    return record && IsFineField(record->GetField(index)) ? kFineDecimals : kUsualDecimals;
 }
 
 } // namespace
@@ -119,7 +138,7 @@ CString AtlStandardAttributeListCtrl::GetItemText(int row, int column) const
         return {};
     if (GetColumnData(column) == kNameColumn)
         return source_->GetName(index);
-    return source_->GetValue(index).ToText(kUsualDecimals);
+    return source_->GetValue(index).ToText(DecimalsOf(*source_, index));
 }
 
 CellFormat AtlStandardAttributeListCtrl::GetItemFormat(int row, int column) const
