@@ -225,7 +225,6 @@ void ComboBox::CreateWidget(Peer& peer)
     auto* combo = new WideComboBox(peer.ParentWidget());
     combo->setMaxVisibleItems(kDropDownRows);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(combo, &QComboBox::activated, CallbackSlot(peer, &ComboBox::onSelect));
     QObject::connect(combo, &QComboBox::editTextChanged, CallbackSlot(peer, &ComboBox::onChange));
