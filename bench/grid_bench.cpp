@@ -1,8 +1,7 @@
 // The grid against QTreeView at its best, over the same rows, and a long list against a short one.
 #include "figure.h"
 #include "platform/grid/standard_tree_list_ctrl.h"
-#include "platform/os/application.h"
-#include "platform/os/top_level.h"
+#include "support/ui_driver.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -233,14 +232,14 @@ Round Stepping(View& view, Step step)
 
 Measurement FirstPaint(int rowCount)
 {
-    const os::Application application(u"bench");
+    StartApplication();
     const Project project(rowCount);
     return SideBySide(Filling<OurView>(project), Filling<QtView>(project));
 }
 
 Measurement ScrollPage()
 {
-    const os::Application application(u"bench");
+    StartApplication();
     const Project project(kLongList);
     OurView ours(project);
     QtView qts(project);
@@ -250,7 +249,7 @@ Measurement ScrollPage()
 template <class Step>
 Measurement LongAgainstShort(Step step)
 {
-    const os::Application application(u"bench");
+    StartApplication();
     const Project longProject(kLongList);
     const Project shortProject(kShortList);
     OurView longList(longProject);
