@@ -50,9 +50,9 @@ void ListPainter::drawHeader()
     drawHeaderColumns(frozenEnd, 0);
 
     const os::Color line = Colour(u"headerborder");
-    dc_.FillRect({band.left, band.bottom - kGridLineWidth, band.right, band.bottom}, line);
-    dc_.FillRect({band.left, band.top, band.right, band.top + kGridLineWidth}, line);
-    dc_.FillRect({band.left, band.top, band.left + kGridLineWidth, band.bottom}, line);
+    drawBottomEdge(band, line);
+    dc_.DrawLine(band.TopLeft(), {band.right, band.top}, {line});
+    dc_.DrawLine(band.TopLeft(), {band.left, band.bottom}, {line});
 }
 
 void ListPainter::drawHeaderColumns(int end, int offset)
@@ -89,7 +89,7 @@ void ListPainter::drawGroupBand(int column, int level, const CString& title, os:
     if (rect.IsEmpty())
         return;
     drawHeaderCell(last, rect, false);
-    dc_.FillRect({rect.left, rect.bottom - kGridLineWidth, rect.right, rect.bottom}, Colour(u"headerborder"));
+    drawBottomEdge(rect, Colour(u"headerborder"));
     dc_.SetTextColor(Colour(u"headertext"));
     dc_.DrawText(title, rect, TextFormat::SingleLine | TextFormat::VCenter | TextFormat::Center);
 }
@@ -97,8 +97,10 @@ void ListPainter::drawGroupBand(int column, int level, const CString& title, os:
 void ListPainter::drawHeaderCell(int column, const os::Rect& rect, bool highlighted)
 {
     dc_.FillRect(rect, Colour(highlighted ? u"headerhighlight" : u"header"));
-    const int lines = column == list_.GetFixedColumn() ? 2 : 1;
-    dc_.FillRect({rect.right - lines * kGridLineWidth, rect.top, rect.right, body_.top}, Colour(u"headerborder"));
+    const os::Rect separated{rect.left, rect.top, rect.right, body_.top};
+    drawRightEdge(separated, Colour(u"headerborder"));
+    if (column == list_.GetFixedColumn())
+        drawRightEdge(separated.Moved(-kGridLineWidth, 0), Colour(u"headerborder"));
 }
 
 void ListPainter::drawHeaderCaption(int column, const os::Rect& rect)

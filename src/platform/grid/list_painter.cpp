@@ -101,6 +101,16 @@ void ListPainter::paint()
         dc_.FrameRect(client_, {Colour(u"border")});
 }
 
+void ListPainter::drawRightEdge(const os::Rect& rect, os::Color colour)
+{
+    dc_.DrawLine({rect.right - kGridLineWidth, rect.top}, {rect.right - kGridLineWidth, rect.bottom}, {colour});
+}
+
+void ListPainter::drawBottomEdge(const os::Rect& rect, os::Color colour)
+{
+    dc_.DrawLine({rect.left, rect.bottom - kGridLineWidth}, {rect.right, rect.bottom - kGridLineWidth}, {colour});
+}
+
 void ListPainter::drawBackground()
 {
     dc_.FillRect(dc_.GetClipBox(), list_.GetColours().background);
@@ -135,7 +145,7 @@ void ListPainter::drawItems()
     const int frozenWidth = list_.GetFrozenWidth();
     drawColumns(rowEdges, 0, frozenColumns, 0);
     if (frozenWidth > 0)
-        dc_.FillRect({frozenWidth - kGridLineWidth, body_.top, frozenWidth, rowEdges.back()}, Colour(u"headerborder"));
+        drawRightEdge({0, body_.top, frozenWidth, rowEdges.back()}, Colour(u"headerborder"));
 
     const os::DeviceContext::SavedState saved(dc_);
     if (frozenWidth > 0)
@@ -151,15 +161,15 @@ void ListPainter::drawColumns(const std::vector<int>& rowEdges, int first, int e
     int right = 0;
     for (int column = first; column < end; ++column) {
         right = list_.GetColumnLeft(column) + list_.GetColumnWidth(column);
-        dc_.FillRect({right - kGridLineWidth, rowEdges.front(), right, rowEdges.back()}, grid);
+        drawRightEdge({0, rowEdges.front(), right, rowEdges.back()}, grid);
     }
 
     RowPainter painter(list_, dc_);
     int row = list_.GetTopItem();
     for (size_t edge = 1; edge < rowEdges.size(); ++edge, ++row) {
-        const int bottom = rowEdges[edge];
-        dc_.FillRect({0, bottom - kGridLineWidth, right, bottom}, grid);
-        painter.drawItemRow(row, {-offset, rowEdges[edge - 1], right, bottom}, first, end);
+        const os::Rect rect{-offset, rowEdges[edge - 1], right, rowEdges[edge]};
+        drawBottomEdge(rect, grid);
+        painter.drawItemRow(row, rect, first, end);
     }
 }
 

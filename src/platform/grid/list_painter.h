@@ -34,6 +34,10 @@ public:
     static ListColours ReadColours(const IUxGuiStyleReader& theme);
 
 private:
+    // Lines just inside the rectangle.
+    void drawRightEdge(const os::Rect& rect, os::Color colour);
+    void drawBottomEdge(const os::Rect& rect, os::Color colour);
+
     void drawBackground();
     void drawPicture(const BackgroundPicture& picture);
     void drawItems();

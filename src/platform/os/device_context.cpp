@@ -58,6 +58,20 @@ bool PlaceGlyphs(DeviceContext::Data& dc, std::u16string_view line, float from, 
     return true;
 }
 
+// Qt loses those of a glyph run on a scaled display.
+void DrawDecorations(DeviceContext::Data& dc, std::u16string_view line, QPoint origin)
+{
+    Font::Data& font = dc.font.GetData();
+    const auto rule = [&](int belowBaseline) {
+        const Pen pen{dc.textColor};
+        FillLine(dc, QRectF(origin.x(), origin.y() + belowBaseline, font.WidthOf(line), Thickness(dc, pen)), pen);
+    };
+    if (font.description.underline)
+        rule(font.lineHeight - font.ascent - 1);
+    if (font.description.strikeOut)
+        rule(-font.ascent / 3 - 1);
+}
+
 void DrawGlyphs(DeviceContext::Data& dc, std::u16string_view line, QPoint origin, const Rect& rect)
 {
     const Font::Data& font = dc.font.GetData();
@@ -72,10 +86,9 @@ void DrawGlyphs(DeviceContext::Data& dc, std::u16string_view line, QPoint origin
     if (dc.glyphs.empty())
         return;
     dc.run.setRawFont(font.rawFont);
-    dc.run.setUnderline(font.description.underline);
-    dc.run.setStrikeOut(font.description.strikeOut);
     dc.run.setRawData(dc.glyphs.data(), dc.positions.data(), static_cast<int>(dc.glyphs.size()));
     dc.painter.drawGlyphRun(origin, dc.run);
+    DrawDecorations(dc, line, origin);
 }
 
 void DrawTextLine(DeviceContext::Data& dc, std::u16string_view line, int top, const Rect& rect, TextFormat format)
