@@ -37,13 +37,17 @@ bool CommandManager::Run(CommandPtr command, CommandCompleteNotify* notify)
     const Entry entry{std::move(command), notify};
     {
         const RaisedFlag changing(changing_);
-        if (!entry.command->ExecuteCommand())
-            return false;
+        // A failed command has taken its steps back, but they have marked the project for recalculation.
+        bool executed = false;
         try {
+            executed = entry.command->ExecuteCommand();
             Recalculate();
+            if (!executed)
+                return false;
             history_.push_back(entry);
         } catch (...) {
-            entry.command->ExecuteUndo();
+            if (executed)
+                entry.command->ExecuteUndo();
             Recalculate();
             throw;
         }

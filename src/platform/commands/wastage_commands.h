@@ -111,7 +111,7 @@ public:
     explicit CCmd_RecoverDeleteWastNode(const WastageArray& records);
 };
 
-// Puts an equipment with the same data in the place of a main material, which is deleted.
+// Puts an equipment with the same data in the place of a main material, which is deleted. Fails for a composite.
 class CCmd_MatConverEquipNode : public ProjectCommand {
 public:
     explicit CCmd_MatConverEquipNode(VrQdProjectLib::IWastMatNode& material);

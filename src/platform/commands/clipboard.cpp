@@ -1,0 +1,94 @@
+#include "platform/commands/clipboard.h"
+
+#include "platform/foundation/data_convert.h"
+#include "platform/model/item_bill.h"
+#include "platform/model/quantity_formula.h"
+
+#include <unordered_set>
+
+using namespace VrQdProjectLib;
+
+namespace {
+
+bool LiesWithin(const IBillNode& node, const std::unordered_set<const IBillNode*>& nodes)
+{
+    for (const IBillNode* above = node.GetParent(); above; above = above->GetParent()) {
+        if (nodes.contains(above))
+            return true;
+    }
+    return false;
+}
+
+// A formula that names its parent's quantity would come to nothing where there is no parent record.
+void KeepQuantity(IBillNode& copy, double quantity, const IBillManager& list)
+{
+    const auto* record = dynamic_cast<const IWastNode*>(&copy);
+    if (record && FollowsParentQuantity(*record) && !dynamic_cast<const IWastNode*>(list.GetOwner())) {
+        copy.SetText(WastageEditEnum::Formula, trelvo::commkit::DataConvert::Float2Text(quantity));
+        copy.SetProperty(Property::kTypedFormula, {});
+    }
+}
+
+} // namespace
+
+CBatchClipboardDataItem::CBatchClipboardDataItem(CString type, const std::vector<IBillNode*>& nodes)
+    : type_(std::move(type)), origin_(nodes.empty() ? CopyOrigin() : CopyOrigin(*nodes.front()))
+{
+    const std::unordered_set<const IBillNode*> chosen(nodes.begin(), nodes.end());
+    for (const IBillNode* node : nodes) {
+        const auto* row = dynamic_cast<const EstimateRow*>(node);
+        if ((row && row->IsDeleted()) || LiesWithin(*node, chosen))
+            continue;
+        nodes_.push_back(CopyWithoutDeletedRows(*node));
+        quantities_.push_back(row ? row->GetQuantity() : 0);
+    }
+}
+
+std::vector<bpResTypeEnum> CBatchClipboardDataItem::GetResTypeList() const
+{
+    std::vector<bpResTypeEnum> kinds;
+    for (const std::unique_ptr<IBillNode>& node : nodes_) {
+        if (const auto* record = dynamic_cast<const PricedRow*>(node.get()))
+            kinds.push_back(record->GetResType());
+        else
+            kinds.push_back(dynamic_cast<const IItemBillNode*>(node.get()) ? bpResTypeEnum::Bill : bpResTypeEnum::None);
+    }
+    return kinds;
+}
+
+NodeArray CBatchClipboardDataItem::NewCopiesFor(const IBillManager& list) const
+{
+    NodeArray copies;
+    if (!TakesNewRows(list))
+        return copies;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (!list.Accepts(*nodes_[i]))
+            return {};
+        IBillNode& copy = *copies.emplace_back(nodes_[i]->Clone());
+        KeepQuantity(copy, quantities_[i], list);
+        AdoptCopy(copy, origin_, list);
+    }
+    return copies;
+}
+
+void CClipboardDataManager::SetDataItem(ClipboardItemPtr item)
+{
+    item_ = item && !item->IsEmpty() ? std::move(item) : nullptr;
+}
+
+void CClipboardDataManager::Copy(CString type, const std::vector<IBillNode*>& nodes)
+{
+    SetDataItem(std::make_shared<const IClipboardDataItem>(std::move(type), nodes));
+}
+
+PasteCommand::PasteCommand(CString title, IBillManager& list, IBillNode* reference,
+                           const CClipboardDataManager& clipboard)
+    : ProjectCommand(std::move(title)), list_(list), reference_(reference), item_(clipboard.GetLastDataItem())
+{}
+
+bool PasteCommand::Apply(ProjectEdit& edit)
+{
+    const ClipboardItemPtr item = std::move(item_);
+    const int index = ProjectEdit::IndexAfter(list_, reference_);
+    return item && !InsertAndFocus(edit, list_, index, item->NewCopiesFor(list_)).empty();
+}

@@ -1,0 +1,9 @@
+#include "platform/commands/project_command_manager.h"
+
+#include "platform/model/project.h"
+
+void CPrjCmdCaclNoWait::Recalculate()
+{
+    if (project_)
+        project_->Recalculate();
+}

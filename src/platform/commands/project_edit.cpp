@@ -1,0 +1,251 @@
+#include "platform/commands/project_edit.h"
+
+#include "platform/foundation/exception.h"
+#include "platform/model/quantity_formula.h"
+#include "platform/model/settings.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+using namespace VrQdProjectLib;
+
+// Holds whichever state is not in the model, so doing and undoing are the same swap.
+class ProjectEdit::Step {
+public:
+    virtual ~Step() = default;
+    virtual void Swap() = 0;
+};
+
+namespace {
+
+template <class Function>
+class SwapStep final : public ProjectEdit::Step {
+public:
+    explicit SwapStep(Function swap) : swap_(std::move(swap)) {}
+    void Swap() override { swap_(); }
+
+private:
+    Function swap_;
+};
+
+template <class Function>
+std::unique_ptr<ProjectEdit::Step> StepOf(Function swap)
+{
+    return std::make_unique<SwapStep<Function>>(std::move(swap));
+}
+
+std::unique_ptr<ProjectEdit::Step> FieldStep(IBillNode& node, FieldChange change)
+{
+    return StepOf([&node, change = std::move(change)]() mutable {
+        change.value = node.Exchange(*change.field, std::move(change.value));
+    });
+}
+
+// Puts the records that it holds into the list or, when it holds none, takes them out again.
+class ListStep final : public ProjectEdit::Step {
+public:
+    ListStep(IBillManager& list, ProjectEdit::Nodes nodes, std::vector<PlacedNode> outside = {})
+        : list_(list), nodes_(std::move(nodes)), outside_(std::move(outside))
+    {}
+
+    void Swap() override
+    {
+        if (outside_.empty()) {
+            // The history of another page may have taken some of them away since.
+            std::erase_if(nodes_, [this](const IBillNode* node) { return node->GetList() != &list_; });
+            outside_ = list_.Remove(nodes_);
+        } else {
+            list_.Insert(std::move(outside_));
+            outside_.clear();
+        }
+    }
+
+private:
+    IBillManager& list_;
+    ProjectEdit::Nodes nodes_;
+    std::vector<PlacedNode> outside_;
+};
+
+class MoveStep final : public ProjectEdit::Step {
+public:
+    MoveStep(ProjectEdit::Nodes nodes, IBillManager& target, int index) : nodes_(std::move(nodes)), target_(&target)
+    {
+        for (size_t i = 0; i < nodes_.size(); ++i)
+            indices_.push_back(index++);
+    }
+
+    void Swap() override
+    {
+        IBillManager* source = nodes_.front()->GetList();
+        std::vector<PlacedNode> placed = source->Remove(nodes_);
+        for (size_t i = 0; i < placed.size(); ++i)
+            std::swap(placed[i].index, indices_[i]);
+        std::exchange(target_, source)->Insert(std::move(placed));
+    }
+
+private:
+    ProjectEdit::Nodes nodes_;
+    IBillManager* target_;
+    std::vector<int> indices_;
+};
+
+// Fields that only follow an edit of the formula; an auditor is not told of them.
+bool IsBookkeeping(std::u16string_view key)
+{
+    using enum WastageEditEnum;
+    return key == KeyOf(MultiFormula) || key == KeyOf(ContractFormula) || key == KeyOf(PricingQuantity);
+}
+
+XDObjectInfo Modification(IBillNode& node, std::u16string_view key)
+{
+    return {&node, key, node.GetText(key), true, RevisionKind::Modification};
+}
+
+} // namespace
+
+ProjectEdit::ProjectEdit() = default;
+
+ProjectEdit::~ProjectEdit() = default;
+
+void ProjectEdit::Run(std::unique_ptr<Step> step)
+{
+    steps_.push_back(std::move(step));
+    try {
+        steps_.back()->Swap();
+    } catch (...) {
+        steps_.pop_back();
+        throw;
+    }
+    ++done_;
+}
+
+void ProjectEdit::Undo()
+{
+    for (; done_ > 0; --done_)
+        steps_[done_ - 1]->Swap();
+}
+
+bool ProjectEdit::Edit(IBillNode& node, std::u16string_view key, const CString& text)
+{
+    std::vector<FieldChange> changes = node.ResolveEdit(key, text);
+    for (FieldChange& change : changes) {
+        if (node.GetStoredValue(*change.field) == change.value)
+            continue;
+        RecordChange(node, change);
+        Run(FieldStep(node, std::move(change)));
+    }
+    return !changes.empty();
+}
+
+void ProjectEdit::RecordChange(IBillNode& node, const FieldChange& change)
+{
+    const std::u16string_view key = change.field->key;
+    if (IsBookkeeping(key))
+        return;
+    const bool namesFeeTable =
+        key == KeyOf(ItemLayerNodeEnum::FeeTable) && node.FindField(WastageEditEnum::FeeTableName);
+    Record(Modification(node, namesFeeTable ? KeyOf(WastageEditEnum::FeeTableName) : key));
+
+    if (key == KeyOf(WastageEditEnum::Formula)) {
+        const auto value = [&node](const FieldValue& formula) {
+            return EvaluateFormula(std::get<CString>(formula), &node).value_or(0);
+        };
+        if (value(node.GetStoredValue(*change.field)) != value(change.value))
+            Record(Modification(node, KeyOf(WastageEditEnum::Quantity)));
+    }
+}
+
+void ProjectEdit::Store(IBillNode& node, std::u16string_view key, const CString& text)
+{
+    const Field* field = node.FindField(key);
+    if (!field || !field->IsStored())
+        throw trelvo::Exception(CString::Format(u"记录中没有可修改的“%s”。", key));
+    FieldValue value = ParseFieldValue(*field, text);
+    if (node.GetStoredValue(*field) != value)
+        Run(FieldStep(node, {field, std::move(value)}));
+}
+
+void ProjectEdit::SetProperty(IBillNode& node, std::u16string_view name, const CString& value)
+{
+    if (node.GetProperty(name) != value) {
+        Run(StepOf([&node, name = CString(name), other = value]() mutable {
+            other = node.ExchangeProperty(name, std::move(other));
+        }));
+    }
+}
+
+void ProjectEdit::SetProjectInfo(IBillOption& option, std::u16string_view key, const CString& value)
+{
+    Run(StepOf([&option, key = CString(key), other = value]() mutable { other = option.SetProjectInfo(key, other); }));
+}
+
+void ProjectEdit::ReplaceContents(IBillNode& node, std::unique_ptr<IBillNode> contents)
+{
+    Run(StepOf([&node, other = std::move(contents)] { node.ExchangeContents(*other); }));
+}
+
+void ProjectEdit::KeepEdited(IBillNode& node, std::unique_ptr<IBillNode> snapshot)
+{
+    node.ExchangeContents(*snapshot);
+    ReplaceContents(node, std::move(snapshot));
+}
+
+int ProjectEdit::IndexAfter(const IBillManager& list, const IBillNode* reference)
+{
+    return reference && reference->GetList() == &list ? reference->GetIndex() + 1 : list.GetCount();
+}
+
+ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray nodes)
+{
+    Nodes inserted;
+    std::vector<PlacedNode> placed;
+    for (std::unique_ptr<IBillNode>& node : nodes) {
+        inserted.push_back(node.get());
+        placed.push_back({index++, std::move(node)});
+    }
+    if (inserted.empty())
+        return inserted;
+    Run(std::make_unique<ListStep>(list, inserted, std::move(placed)));
+    for (IBillNode* node : inserted)
+        Record({.node = node, .kind = RevisionKind::Insertion});
+    return inserted;
+}
+
+void ProjectEdit::Remove(const Nodes& nodes)
+{
+    std::vector<Nodes> groups;
+    std::unordered_map<IBillManager*, size_t> groupOfList;
+    for (IBillNode* node : nodes) {
+        if (!node->GetList())
+            continue;
+        const auto [found, isNew] = groupOfList.try_emplace(node->GetList(), groups.size());
+        (isNew ? groups.emplace_back() : groups[found->second]).push_back(node);
+    }
+    for (Nodes& group : groups) {
+        std::ranges::sort(group, {}, &IBillNode::GetIndex);
+        group.erase(std::unique(group.begin(), group.end()), group.end());
+        for (IBillNode* node : group)
+            Record({.node = node, .kind = RevisionKind::Deletion});
+        IBillManager& list = *group.front()->GetList();
+        Run(std::make_unique<ListStep>(list, std::move(group)));
+    }
+}
+
+void ProjectEdit::Move(const Nodes& nodes, IBillManager& list, int index)
+{
+    if (!std::ranges::all_of(nodes, [&list](const IBillNode* node) { return node->GetList() && list.Accepts(*node); }))
+        throw trelvo::Exception(u"记录不能移动到该位置。");
+    if (!nodes.empty())
+        Run(std::make_unique<MoveStep>(nodes, list, index));
+}
+
+ProjectEdit::Nodes ProjectEdit::GetNodes(RevisionKind kind) const
+{
+    Nodes nodes;
+    for (const XDObjectInfo& entry : entries_) {
+        if (entry.kind == kind && (nodes.empty() || nodes.back() != entry.node))
+            nodes.push_back(entry.node);
+    }
+    return nodes;
+}

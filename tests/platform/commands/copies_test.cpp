@@ -1,0 +1,134 @@
+// Rows that travel: through the clipboard into another project, and through a template file.
+#include "small_estimate.h"
+
+#include "platform/commands/bill_commands.h"
+#include "platform/commands/item_layer_commands.h"
+#include "platform/commands/item_layer_template.h"
+#include "platform/foundation/exception.h"
+#include "platform/foundation/files.h"
+#include "support/full_disk.h"
+#include "support/temporary_folder.h"
+
+using namespace VrQdProjectLib;
+using namespace trelvo::commkit;
+
+namespace {
+
+TEST_F(SmallEstimate, CopiesOutliveTheirProjectAndFindTheirFeeTableByName)
+{
+    {
+        IBillProject other;
+        const IReckonTable& unknown = Build::StandardFeeTable(other, u"别处的取费", bpReckonSpeTypeEnum::Building);
+        const IReckonTable& shared = Build::StandardFeeTable(other, u"建筑取费", bpReckonSpeTypeEnum::Building);
+        IItemLayerNode& layer = Build::Layer(other, bpBillItemTypeEnum::Building, u"别处");
+        IItemBillNode& floor = Build::Bill(layer, {u"B01", u"地面", u"m2", u"3"});
+        floor.Set(ItemLayerNodeEnum::FeeTable, shared.GetKey());
+        floor.Set(WastageEditEnum::Released, true);
+        Build::Material(floor.GetWastages(), {u"C3", u"地砖", u"m2", u"3"}, 40);
+        Build::Material(floor.GetWastages(), {u"C4", u"旧砖", u"m2", u"3"}, 40).Set(WastageEditEnum::Deleted, true);
+        Build::Bill(layer, {u"B03", u"屋面", u"m2", u"3"}).Set(ItemLayerNodeEnum::FeeTable, unknown.GetKey());
+        Build::Bill(layer, {u"B04", u"取消", u"m2", u"3"}).Set(WastageEditEnum::Deleted, true);
+        CCmd_BatchCopyItemBillNode(clipboard, u"@清单", AsNodes(layer.GetBills()));
+    }
+    const BillArray first = Run<CCmd_BatchPasteItemBillNode>(road, nullptr, clipboard)->GetOperArray();
+    const BillArray second = Run<CCmd_BatchPasteItemBillNode>(road, nullptr, clipboard)->GetOperArray();
+
+    ASSERT_EQ(Names(road.GetBills()), u"地面 屋面 地面 屋面");
+    EXPECT_EQ(Names(first[0]->GetWastages()), u"地砖");
+    EXPECT_EQ(first[0]->GetOwnFeeTableKey(), project.GetReckonManager().GetAt(0)->GetKey());
+    EXPECT_EQ(first[1]->GetOwnFeeTableKey(), u"");
+    EXPECT_FALSE(first[0]->HasReleaseFlag());
+    EXPECT_NE(first[0]->GetId(), second[0]->GetId());
+    EXPECT_EQ(first[0]->GetFullCode() + second[0]->GetFullCode(), u"B01002B01003");
+}
+
+TEST_F(SmallEstimate, CopyingNothingEmptiesTheClipboard)
+{
+    clipboard.Copy(u"@消耗量", {&pump, &cable});
+    EXPECT_EQ(clipboard.GetLastDataItem()->GetResTypeList(),
+              (std::vector{bpResTypeEnum::Equipment, bpResTypeEnum::MainMaterial}));
+    clipboard.Copy(u"@清单", {});
+    EXPECT_EQ(clipboard.GetLastDataItemType(), u"");
+}
+
+class Templates : public SmallEstimate {
+protected:
+    const Cmd_UseItemLayerNodeTemplate* Import(std::vector<IItemLayerManager*> lists)
+    {
+        return Run<Cmd_UseItemLayerNodeTemplate>(std::move(lists), path);
+    }
+
+    TemporaryFolder folder;
+    CString path = folder.Path(u"模板.qdt");
+};
+
+TEST_F(Templates, APageIsReplacedByTheDivisionAlone)
+{
+    hall.Set(ItemLayerNodeEnum::Fixed, true);
+    WriteItemLayerTemplate(path, {&page});
+    EXPECT_EQ(ReadItemLayerTemplate(path).styleText, bpBillPrjStyleEnumToText(project.GetOption().GetStyle()));
+    Build::Layer(top, u"后加");
+    Remember();
+
+    const auto* command = Import({&page});
+    ASSERT_TRUE(command);
+    const IItemLayerNode& newHall = *page.GetAt(0)->GetChildLayers().GetAt(0);
+    EXPECT_EQ(Names(page.GetAt(0)->GetChildLayers()), u"主控楼 配电室 站区");
+    EXPECT_TRUE(newHall.IsFixed() && newHall.GetVariableCode() == u"ZKL" && newHall.GetId() != hall.GetId());
+    EXPECT_FALSE(page.GetAt(0)->ContainsBills());
+    EXPECT_EQ(command->GetOldLayerList().size(), 6u);
+    EXPECT_EQ(command->GetNewLayerList().size(), 5u);
+    EXPECT_EQ(command->GetFocusItemLayer(), page.GetAt(0));
+
+    history.UndoLast();
+    ExpectAsRemembered();
+    EXPECT_EQ(command->GetFocusItemLayer(), &top);
+}
+
+TEST_F(Templates, TheGroupsOfAMeasuresPageKeepTheirBills)
+{
+    IItemLayerManager& listed = Build::Layer(project, bpBillItemTypeEnum::BuildingMeasures, u"已列").GetChildLayers();
+    IItemLayerManager& added = Build::Layer(project, bpBillItemTypeEnum::BuildingMeasures, u"增列").GetChildLayers();
+    Build::Bill(Build::Layer(listed, u"降水"), {u"M01", u"井点降水", u"项", u"1"});
+    Build::Layer(added, u"围挡");
+    WriteItemLayerTemplate(path, {&listed, &added});
+
+    ASSERT_TRUE(Import({&added, &listed}));
+    EXPECT_EQ(Names(listed) + u"|" + Names(added) + u"|" + Names(added.GetAt(0)->GetBills()), u"围挡|降水|井点降水");
+    ASSERT_TRUE(Import({&added}));
+    EXPECT_EQ(Names(listed) + u"|" + Names(added), u"围挡|降水 围挡");
+}
+
+TEST_F(Templates, AnUnfitFileChangesNothing)
+{
+    const auto expectRefused = [this](const char* what, IItemLayerManager* list) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(Import({list}));
+        EXPECT_FALSE(history.GetLastCommand());
+        ExpectAsRemembered();
+    };
+    expectRefused("no file", &page);
+    WriteItemLayerTemplate(path, {&page});
+    expectRefused("no group", nullptr);
+    expectRefused("another page", project.GetItemLayerManager(bpBillItemTypeEnum::Installation));
+    const std::string whole = CFileToolkit::ReadFile(path);
+    CFileToolkit::WriteFile(path, whole.substr(0, whole.size() - 9));
+    expectRefused("cut short", &page);
+    WriteItemLayerTemplate(path, {&road.GetChildLayers()});
+    expectRefused("no layers", &page);
+    const CString root = u"<项目划分模板 行业类型='" + bpBillItemTypeEnumToText(bpBillItemTypeEnum::Building) + u"'>";
+    CFileToolkit::WriteFile(path, (root + u"<项目划分><Bill/></项目划分></项目划分模板>").ToUtf8());
+    expectRefused("a bill for a layer", &page);
+}
+
+TEST_F(Templates, AFullDiskIsReportedAndKeepsTheOldFile)
+{
+    WriteItemLayerTemplate(path, {&yard.GetChildLayers()});
+    {
+        const FullDisk disk(16);
+        EXPECT_THROW(WriteItemLayerTemplate(path, {&page}), trelvo::Exception);
+    }
+    EXPECT_EQ(ReadItemLayerTemplate(path).lists.at(0).at(0)->GetText(u"名称"), u"道路");
+}
+
+} // namespace

@@ -1,0 +1,555 @@
+// Each command does its job, names a focus that is in the project, and is undone to the very same nodes and bytes.
+#include "small_estimate.h"
+
+#include "platform/commands/bill_commands.h"
+#include "platform/commands/item_layer_commands.h"
+#include "platform/commands/quantity_commands.h"
+#include "platform/commands/setting_commands.h"
+#include "platform/commands/wastage_commands.h"
+#include "platform/model/quantity_formula.h"
+
+using namespace VrQdProjectLib;
+using namespace trelvo::commkit;
+
+namespace {
+
+using E = SmallEstimate;
+
+struct Case {
+    const char* name;
+    // May prepare the project; what is remembered is the project as this leaves it.
+    CommandPtr (*build)(E&);
+    // What the user sees afterwards.
+    CString (*look)(E&);
+    const char* expected;
+    // The names of the focused rows after execute and after undo.
+    const char* focus;
+};
+
+void PrintTo(const Case& each, std::ostream* stream) { *stream << each.name; }
+
+template <class Command, class... Arguments>
+CommandPtr New(Arguments&&... arguments)
+{
+    return std::make_unique<Command>(std::forward<Arguments>(arguments)...);
+}
+
+template <class Union = CCmd_UnionCommand>
+CommandPtr Both(CommandPtr first, CommandPtr second)
+{
+    CommandList members;
+    members.push_back(std::move(first));
+    members.push_back(std::move(second));
+    return New<Union>(std::move(members));
+}
+
+E& Copied(E& e, const ProjectEdit::Nodes& nodes)
+{
+    e.clipboard.Copy(u"行", nodes);
+    return e;
+}
+
+E& Settled(E& e)
+{
+    e.EnterPhase(bpPhaseTypeEnum::Settlement);
+    return e;
+}
+
+template <class Row>
+Row& Flagged(Row& row, WastageEditEnum flag)
+{
+    row.Set(flag, true);
+    return row;
+}
+
+CString Texts(std::u16string_view key, std::initializer_list<const IBillNode*> nodes)
+{
+    std::vector<CString> texts;
+    for (const IBillNode* node : nodes)
+        texts.push_back(node->GetText(key));
+    return CString::Join(texts, u",");
+}
+
+CString Layers(E& e) { return E::Names(e.top.GetChildLayers()) + u"|" + E::Names(e.yard.GetChildLayers()); }
+CString Bills(E& e) { return E::Names(e.hall.GetBills()) + u"|" + E::Names(e.room.GetBills()); }
+CString Records(E& e)
+{
+    return E::Names(e.digging.GetWastages()) + u"|" + E::Names(e.laying.GetSubRecords()) + u"|" +
+           E::Names(e.wall.GetWastages());
+}
+CString Quantities(E& e) { return Texts(u"数量", {&e.digging, &e.byHand, &e.pipe, &e.cable, &e.pump, &e.bricks}); }
+CString Clipboard(E& e) { return u"|" + e.clipboard.GetLastDataItemType(); }
+CString Numbers(E& e, std::u16string_view key) { return Texts(key, {&e.top, &e.hall, &e.room, &e.yard, &e.road}); }
+
+const Case kLayerCases[] = {
+    {"Rename", [](E& e) { return New<CCmd_ModifyItemLayerNode>(e.hall, u"项目名称", u"通信楼"); }, Layers,
+     "通信楼 配电室 站区|道路", "通信楼 主控楼"},
+    {"DeleteContractBillsInPlace",
+     [](E& e) { return New<CCmd_ModifyItemLayerNode>(Settled(e).top, KeyOf(ItemLayerNodeEnum::ContractBills), u""); },
+     [](E& e) { return Bills(e) + u"|" + e.top.GetText(u"合价"); }, "×挖土方 ×回填|×砌墙|0", "建筑工程 建筑工程"},
+    {"MarkDemolition", [](E& e) { return New<CCmd_BatchModifyItemLayerNode>(e.yard, u"拆除项目", u"1"); },
+     [](E& e) { return Numbers(e, u"拆除项目"); }, "0,0,0,1,1", "站区 站区"},
+    {"UnmarkDemolition",
+     [](E& e) {
+         Flagged(e.wall, WastageEditEnum::Demolition);
+         return New<CCmd_BatchModifyItemLayerNode>(Flagged(e.room, WastageEditEnum::Demolition), u"拆除项目", u"0");
+     },
+     [](E& e) {
+         return Texts(u"拆除项目", {&e.room, &e.wall});
+     },
+     "0,0", "配电室 配电室"},
+    {"InsertBeside", [](E& e) { return New<CCmd_InsertItemLayerNode>(e.top.GetChildLayers(), &e.hall); }, Layers,
+     "主控楼 新建项目划分 配电室 站区|道路", "新建项目划分 主控楼"},
+    {"InsertFirst", [](E& e) { return New<CCmd_InsertItemLayerNode>(e.yard.GetChildLayers(), nullptr); }, Layers,
+     "主控楼 配电室 站区|新建项目划分 道路", "新建项目划分 道路"},
+    {"FirstChildTakesTheBills",
+     [](E& e) {
+         e.hall.Set(ItemLayerNodeEnum::Rate, 80);
+         return New<CCmd_InsertItemLayerNode>(e.hall.GetChildLayers(), nullptr);
+     },
+     [](E& e) {
+         EXPECT_EQ(e.project.GetTotal(), e.rememberedTotal);
+         return Bills(e) + u"|" + E::Names(e.hall.GetChildLayers().GetAt(0)->GetBills());
+     },
+     "|砌墙|挖土方 回填", "新建项目划分 主控楼"},
+    {"MoveUp", [](E& e) { return New<CCmd_MoveUpOrDownItemLayerNode>(e.room, MoveDirection::Up); }, Layers,
+     "配电室 主控楼 站区|道路", "配电室 配电室"},
+    {"LevelUp", [](E& e) { return New<CCmd_MoveLeftOrRightItemLayerNode>(e.road, LevelChange::Up); }, Layers,
+     "主控楼 配电室 站区 道路|", "道路 道路"},
+    {"LevelDown",
+     [](E& e) {
+         IItemLayerNode& fence = Build::Layer(e.top, u"围墙");
+         return New<CCmd_MoveLeftOrRightItemLayerNode>(fence, LevelChange::Down);
+     },
+     Layers, "主控楼 配电室 站区|道路 围墙", "围墙 围墙"},
+    {"AutoSerial",
+     [](E& e) {
+         e.yard.Set(ItemLayerNodeEnum::NumberingScope, true);
+         return New<Cmd_AutoBuildSortCodeItemLayer>(e.page, &e.room);
+     },
+     [](E& e) { return Numbers(e, u"序号"); }, "1,2,3,4,1", "配电室 配电室"},
+    {"AutoNumberSparesTheStandardDivision",
+     [](E& e) {
+         e.hall.Set(ItemLayerNodeEnum::Fixed, true);
+         e.hall.Set(ItemLayerNodeEnum::Number, u"0102");
+         return New<CCmd_AutoBuildCodeItemLayer>(e.page);
+     },
+     [](E& e) { return Numbers(e, u"编码"); }, "01,0102,0103,0104,010401", "建筑工程 建筑工程"},
+    {"AutoNumberOfOneBranch", [](E& e) { return New<CCmd_AutoBuildCodeItemLayer>(e.yard); },
+     [](E& e) { return Numbers(e, u"编码"); }, ",,,0103,010301", "站区 站区"},
+    {"Delete", [](E& e) { return New<CCmd_DeleteItemLayerNode>(e.hall); }, Layers, "配电室 站区|道路", "配电室 主控楼"},
+    {"DeleteOnlyChild", [](E& e) { return New<CCmd_DeleteItemLayerNode>(e.road); }, Layers, "主控楼 配电室 站区|",
+     "站区 道路"},
+    {"Cut", [](E& e) { return New<CCmd_CutItemLayerNode>(e.clipboard, u"层", e.yard); },
+     [](E& e) { return E::Names(e.top.GetChildLayers()) + Clipboard(e); }, "主控楼 配电室|层", "配电室 站区"},
+    {"CutOfAContractLayerOnlyMarksItsBills",
+     [](E& e) { return New<CCmd_CutItemLayerNode>(e.clipboard, u"层", Settled(e).hall); },
+     [](E& e) { return Bills(e) + Clipboard(e); }, "×挖土方 ×回填|砌墙|层", "主控楼 主控楼"},
+    {"PasteDropsDuplicateCodes",
+     [](E& e) {
+         return New<CCmd_PasteItemLayerNode>(e.yard.GetChildLayers(), &e.road, Copied(e, {&e.hall}).clipboard);
+     },
+     [](E& e) {
+         const IItemLayerNode& copy = *e.yard.GetChildLayers().GetLast();
+         EXPECT_EQ(copy.GetTotal(), e.hall.GetTotal());
+         return Layers(e) + u"|" + copy.GetVariableCode() + u"|" + copy.GetBills().GetAt(0)->GetFullCode();
+     },
+     "主控楼 配电室 站区|道路 主控楼||A01002", "主控楼 道路"},
+    {"DragKeepsTheCodes",
+     [](E& e) {
+         return Both(New<CCmd_DeleteItemLayerNode>(e.hall),
+                     New<CCmd_PasteItemLayerNode>(e.yard.GetChildLayers(), &e.road, Copied(e, {&e.hall}).clipboard));
+     },
+     [](E& e) {
+         const IItemLayerNode& moved = *e.yard.GetChildLayers().GetLast();
+         EXPECT_EQ(e.project.GetTotal(), e.rememberedTotal);
+         return Layers(e) + u"|" + moved.GetVariableCode() + u"|" + moved.GetBills().GetAt(0)->GetFullCode();
+     },
+     "配电室 站区|道路 主控楼|ZKL|A01001", "主控楼 主控楼"},
+    {"ReplacePaste",
+     [](E& e) {
+         return Both(New<CCmd_PasteItemLayerNode>(e.top.GetChildLayers(), &e.room, Copied(e, {&e.hall}).clipboard),
+                     New<CCmd_DeleteItemLayerNode>(e.room));
+     },
+     Layers, "主控楼 主控楼 站区|道路", "主控楼 配电室"},
+};
+
+const Case kBillCases[] = {
+    {"MultiLineFormula",
+     [](E& e) {
+         return New<CCmd_ModifyItemBillNode>(e.wall, u"多行计算式", MultiFormulaXml({{u"12+3"}, {u"2*2", true}}),
+                                             ModifyCommand::Properties{{u"AEF", u"计算式"}});
+     },
+     [](E& e) { return e.wall.GetText(u"数量") + e.wall.GetProperty(u"AEF"); }, "11计算式", "砌墙 砌墙"},
+    {"NewCodeTakesAFreeSequenceCode", [](E& e) { return New<CCmd_ModifyItemBillNode>(e.wall, u"编码", u"A01"); },
+     [](E& e) { return e.wall.GetFullCode(); }, "A01002", "砌墙 砌墙"},
+    {"DemolitionTakesItsFeeTable",
+     [](E& e) {
+         const IReckonTable& table = Build::StandardFeeTable(e.project, u"拆除取费", bpReckonSpeTypeEnum::Removal);
+         IFeeRecord& record = e.project.GetReckonManager().GetFeeRecords().Add();
+         record.Set(CostRecordEnum::WorkClass, bpAnaysisType::BuildingDemolition);
+         record.Set(CostRecordEnum::FeeTable, table.GetKey());
+         return New<CCmd_ModifyItemBillNode>(e.wall, u"拆除项目", u"1");
+     },
+     [](E& e) { return e.wall.GetText(u"取费表名称"); }, "拆除取费", "砌墙 砌墙"},
+    {"Lock",
+     [](E& e) {
+         return New<CCmd_BatchModifyItemBillNode>(BillArray{&e.digging, &e.wall}, ModifyDataValues{{u"锁定", u"1"}});
+     },
+     [](E& e) {
+         return Texts(u"锁定", {&e.digging, &e.backfill, &e.wall});
+     },
+     "1,0,1", "挖土方 挖土方"},
+    {"MoveDown", [](E& e) { return New<CCmd_MoveTopOrDownItemBillNode>(e.digging, MoveDirection::Down); }, Bills,
+     "回填 挖土方|砌墙", "挖土方 挖土方"},
+    {"DeleteFromTwoLayers",
+     [](E& e) {
+         return New<CCmd_BatchDeleteItemBillNode>(u"删除清单", BillArray{&e.digging, &e.wall});
+     },
+     Bills, "回填|", "回填 挖土方"},
+    {"DeleteMarksAReleasedBill",
+     [](E& e) {
+         return New<CCmd_BatchDeleteItemBillNode>(u"删除清单", BillArray{&Flagged(e.wall, WastageEditEnum::Released)});
+     },
+     Bills, "挖土方 回填|×砌墙", "砌墙 砌墙"},
+    {"SettlementRemovesOnlyItsOwnBills",
+     [](E& e) {
+         IItemBillNode& added = Build::Bill(Settled(e).room, {u"B02", u"抹灰", u"m2", u"9"});
+         return New<CCmd_JSBatchDeleteItemBillNode>(u"删除清单", BillArray{&added, &e.wall});
+     },
+     [](E& e) { return Bills(e) + u"|" + e.room.GetText(u"合价"); }, "挖土方 回填|×砌墙|0", "砌墙 抹灰"},
+    {"Cut", [](E& e) { return New<CCmd_BatchCutItemBillNode>(e.clipboard, u"清单", BillArray{&e.wall}); },
+     [](E& e) { return Bills(e) + Clipboard(e); }, "挖土方 回填||清单", "配电室 砌墙"},
+    {"CutInASettlement",
+     [](E& e) { return New<CCmd_JSBatchCutItemBillNode>(e.clipboard, u"清单", BillArray{&Settled(e).wall}); },
+     [](E& e) { return Bills(e) + Clipboard(e); }, "挖土方 回填|×砌墙|清单", "砌墙 砌墙"},
+    {"PasteAfterABill",
+     [](E& e) {
+         return New<CCmd_BatchPasteItemBillNode>(e.hall, &e.digging, Copied(e, {&e.wall, &e.backfill}).clipboard);
+     },
+     Bills, "挖土方 砌墙 回填 回填|砌墙", "砌墙 挖土方"},
+    {"PasteInASettlement",
+     [](E& e) {
+         return New<CCmd_JSBatchPasteItemBillNode>(e.room, nullptr, Copied(Settled(e), {&e.digging}).clipboard);
+     },
+     [](E& e) {
+         const IItemBillNode& copy = *e.room.GetBills().GetLast();
+         EXPECT_FALSE(copy.IsFromEarlierPhase() ||
+                      copy.GetWastages().GetAt(1)->GetSubRecords().GetAt(0)->IsFromEarlierPhase());
+         EXPECT_EQ(copy.GetContractQuantity(), 0);
+         return Bills(e) + u"|" + copy.GetCharacters().GetAt(0)->GetProperty(Property::kPhase);
+     },
+     "挖土方 回填|砌墙 挖土方|2", "挖土方 砌墙"},
+    {"Recover",
+     [](E& e) {
+         e.Run<CCmd_JSBatchDeleteItemBillNode>(u"删除清单", BillArray{&Settled(e).wall});
+         EXPECT_FALSE(e.wall.GetProperty(Property::kDeleteState).IsEmpty());
+         return New<CCmd_BatchRecoverDeleteBillNode>(BillArray{&e.wall});
+     },
+     [](E& e) { return Bills(e) + e.wall.GetProperty(Property::kDeleteState); }, "挖土方 回填|砌墙", "砌墙 砌墙"},
+    {"ConfirmDeletion",
+     [](E& e) {
+         e.Run<CCmd_JSBatchDeleteItemBillNode>(u"删除清单", BillArray{&Settled(e).digging, &e.wall});
+         return New<CCmd_ConfirmDeleteQuantity>(ProjectEdit::Nodes{&e.top});
+     },
+     Bills, "回填|", "建筑工程 建筑工程"},
+    {"TypicalBill",
+     [](E& e) {
+         std::unique_ptr<IItemBillNode> typical = CloneOf(e.wall);
+         typical->Set(WastageEditEnum::Unit, u"10m3");
+         return New<Cmd_UserBillRuleTemplate>(e.hall, &e.digging, std::move(typical), u"120");
+     },
+     [](E& e) { return Bills(e) + u"|" + e.hall.GetBills().GetAt(1)->GetText(u"数量"); }, "挖土方 砌墙 回填|砌墙|12",
+     "砌墙 挖土方"},
+};
+
+const Case kRecordCases[] = {
+    {"QuantityWithItsTypedFormula",
+     [](E& e) {
+         return New<CCmd_ModifyWastageNode>(e.laying, u"数量", u"12*3", ModifyCommand::Properties{{u"bds", u"12*3"}});
+     },
+     [](E& e) {
+         return Texts(u"数量", {&e.laying, &e.pipe}) + u"|" + e.laying.GetProperty(u"bds");
+     },
+     "36,54|12*3", "敷管 敷管"},
+    {"SeveralFieldsAndOneItLacks",
+     [](E& e) {
+         return New<CCmd_ModifyWastageNode>(
+             e.cable, ModifyDataValues{{u"市场价", u"20"}, {u"人工系数", u"2"}, {u"单位", u"km"}});
+     },
+     [](E& e) { return e.cable.GetText(u"市场价") + e.cable.GetUnit(); }, "20km", "电缆 电缆"},
+    {"ModifyMany",
+     [](E& e) {
+         return New<CCmd_BatchModifyWastageNode>(WastageArray{&e.cable, &e.pump}, ModifyDataValues{{u"数量", u"7"}});
+     },
+     Quantities, "10,10,30,7,7,5", "电缆 电缆"},
+    {"BatchSetOfOneRecordTwice",
+     [](E& e) {
+         return New<CCmd_BatchSetWastageNode>(std::vector<BatchSetWastInfo>{
+             {&e.byHand, {{u"数量", u"1"}}}, {&e.bricks, {{u"数量", u"2"}}}, {&e.byHand, {{u"数量", u"3"}}}});
+     },
+     Quantities, "10,3,30,50,1,2", "人工挖土 人工挖土"},
+    {"ConcreteOption",
+     [](E& e) {
+         return New<CCmd_BatchSetWastOfHntNode>(std::vector<BatchSetWastInfo>{{&e.bricks, {{u"泵车浇制", u"1"}}}});
+     },
+     [](E& e) { return e.bricks.GetText(u"泵车浇制"); }, "1", "砖墙 砖墙"},
+    {"InsertBlank",
+     [](E& e) { return New<CCmd_InsertWastageNode>(e.wall.GetWastages(), nullptr, bpResTypeEnum::Ration); },
+     [](E& e) {
+         return Texts(u"编码", {e.wall.GetWastages().GetAt(0), e.wall.GetWastages().GetAt(1)});
+     },
+     "T3-1,", " 砖墙"},
+    {"MoveUp", [](E& e) { return New<CCmd_MoveTopOrDownWastageNode>(e.pump, MoveDirection::Up); }, Records,
+     "人工挖土 敷管 水泵 电缆|钢管|砖墙", "水泵 水泵"},
+    {"DeleteAParentWithItsSubRecord",
+     [](E& e) {
+         return New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{&e.laying, &e.pipe, &e.pump, &e.bricks});
+     },
+     Records, "人工挖土 电缆|钢管|", "电缆 敷管"},
+    {"DeleteEmptiesAReleasedRecord",
+     [](E& e) {
+         return New<CCmd_BatchDeleteWastageNode>(u"删除消耗量",
+                                                 WastageArray{&Flagged(e.laying, WastageEditEnum::Released)});
+     },
+     [](E& e) {
+         return Records(e) + u"|" + Texts(u"数量", {&e.laying, &e.pipe});
+     },
+     "人工挖土 敷管 电缆 水泵|钢管|砖墙|0,0", "敷管 敷管"},
+    {"DeleteMarksAContractRecord",
+     [](E& e) {
+         return New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{&Settled(e).laying, &e.pipe});
+     },
+     Records, "人工挖土 ×敷管 电缆 水泵|钢管|砖墙", "敷管 敷管"},
+    {"Recover",
+     [](E& e) {
+         return New<CCmd_RecoverDeleteWastNode>(WastageArray{&Flagged(Settled(e).cable, WastageEditEnum::Deleted)});
+     },
+     Records, "人工挖土 敷管 电缆 水泵|钢管|砖墙", "电缆 电缆"},
+    {"Cut", [](E& e) { return New<CCmd_BatchCutWastageNode>(e.clipboard, u"消耗量", WastageArray{&e.pipe}); },
+     [](E& e) { return Records(e) + Clipboard(e); }, "人工挖土 敷管 电缆 水泵||砖墙|消耗量", "敷管 钢管"},
+    {"PasteCarriesSubRecordsOnce",
+     [](E& e) {
+         return New<CCmd_BatchPasteWastageNode>(e.wall.GetWastages(), nullptr,
+                                                Copied(e, {&e.laying, &e.pipe}).clipboard);
+     },
+     [](E& e) { return Records(e) + u"|" + e.wall.GetWastages().GetLast()->GetSubRecords().GetAt(0)->GetFormula(); },
+     "人工挖土 敷管 电缆 水泵|钢管|砖墙 敷管|(1.5)*数量", "敷管 砖墙"},
+    {"PasteOfASubRecordKeepsItsQuantity",
+     [](E& e) {
+         e.project.Recalculate();
+         return New<CCmd_BatchPasteWastageNode>(e.wall.GetWastages(), nullptr, Copied(e, {&e.pipe}).clipboard);
+     },
+     [](E& e) { return e.wall.GetWastages().GetLast()->GetText(u"数量"); }, "30", "钢管 砖墙"},
+    {"Drag",
+     [](E& e) {
+         return Both<Cmd_DragWastCommand>(
+             New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{&e.byHand, &e.cable}),
+             New<CCmd_BatchPasteWastageNode>(e.wall.GetWastages(), &e.bricks,
+                                             Copied(e, {&e.byHand, &e.cable}).clipboard));
+     },
+     [](E& e) {
+         const auto& drag = dynamic_cast<const Cmd_DragWastCommand&>(*e.history.GetLastCommand());
+         EXPECT_EQ(drag.GetOldOperArray(), (ProjectEdit::Nodes{&e.byHand, &e.cable}));
+         EXPECT_EQ(drag.GetOperArray().back(), e.wall.GetWastages().GetLast());
+         return Records(e);
+     },
+     "敷管 水泵|钢管|砖墙 人工挖土 电缆", "人工挖土 人工挖土"},
+    {"MaterialToEquipment", [](E& e) { return New<CCmd_MatConverEquipNode>(e.cable); },
+     [](E& e) {
+         const IWastNode& equipment = *e.digging.GetWastages().GetAt(2);
+         EXPECT_EQ(equipment.GetResType(), bpResTypeEnum::Equipment);
+         return Records(e) + u"|" + equipment.GetText(u"数量") + u"*" + equipment.GetText(u"市场价");
+     },
+     "人工挖土 敷管 电缆 水泵|钢管|砖墙|50*12", "电缆 电缆"},
+};
+
+const Case kSweepCases[] = {
+    {"EmptyAll", [](E& e) { return New<CCmd_EmptyQuantity>(e.hall, QuantityScope::All); }, Quantities, "0,0,0,0,0,5",
+     "主控楼 主控楼"},
+    {"EmptyBills", [](E& e) { return New<CCmd_EmptyQuantity>(e.top, QuantityScope::Bills); }, Quantities,
+     "0,10,30,50,1,5", "建筑工程 建筑工程"},
+    {"EmptyMainMaterials", [](E& e) { return New<CCmd_EmptyQuantity>(e.digging, QuantityScope::MainMaterials); },
+     Quantities, "10,10,0,0,1,5", "挖土方 挖土方"},
+    {"EmptyRecordsOfABill", [](E& e) { return New<CCmd_DeleteWastageCount>(e.digging); }, Quantities, "10,0,0,0,0,5",
+     "挖土方 挖土方"},
+    {"ALockedBillLosesOnlyItsEquipment",
+     [](E& e) {
+         Flagged(e.digging, WastageEditEnum::Locked);
+         return New<CCmd_BatchDeleteWastageCount>(e.top);
+     },
+     Quantities, "10,10,30,50,0,0", "建筑工程 建筑工程"},
+    {"TheCheckPhaseSparesEarlierRecords",
+     [](E& e) {
+         e.EnterPhase(bpPhaseTypeEnum::FullScopeBudget);
+         return New<CCmd_EmptyQuantity>(e.top, QuantityScope::All);
+     },
+     Quantities, "0,10,30,50,0,5", "建筑工程 建筑工程"},
+    {"DeleteAll", [](E& e) { return New<CCmd_DeleteQuantity>(e.hall, QuantityScope::All); }, Bills, "|砌墙",
+     "主控楼 主控楼"},
+    {"DeleteAllOfABill", [](E& e) { return New<CCmd_DeleteQuantity>(e.digging, QuantityScope::All); }, Bills,
+     "回填|砌墙", "回填 挖土方"},
+    {"ABidderKeepsTheReleasedBills",
+     [](E& e) {
+         e.project.GetOption().SetProjectInfo(ProjectInfoEnum::ImportedFromRelease, kYes);
+         Flagged(e.wall, WastageEditEnum::ReleaseImported);
+         return New<CCmd_DeleteQuantity>(e.room, QuantityScope::All);
+     },
+     [](E& e) { return Bills(e) + u"|" + E::Names(e.wall.GetWastages()); }, "挖土方 回填|砌墙|", "配电室 配电室"},
+    {"DeleteRations", [](E& e) { return New<CCmd_DeleteQuantity>(e.top, QuantityScope::Rations); }, Records,
+     "电缆 水泵|钢管|", "建筑工程 建筑工程"},
+    {"ClearABill", [](E& e) { return New<CCmd_ClearBillWastage>(e.digging); }, Records, "|钢管|砖墙", "挖土方 挖土方"},
+    {"ClearFormulasKeepsTheFigures", [](E& e) { return New<CCmd_ClearAllFormula>(WithAllBelow(e.top)); },
+     [](E& e) {
+         EXPECT_EQ(e.project.GetTotal(), e.rememberedTotal);
+         return Texts(u"计算式", {&e.digging, &e.pipe});
+     },
+     "10,(1.5)*数量", " "},
+    {"Colour",
+     [](E& e) {
+         return New<CCmd_SetColorSign>(ProjectEdit::Nodes{&e.hall, &e.wall, &e.pipe}, 0x806E69);
+     },
+     [](E& e) {
+         return CString::Format(u"%X %X %X", e.hall.GetColorSign(), e.pipe.GetColorSign(), e.room.GetColorSign());
+     },
+     "806E69 806E69 FFFFFF", "主控楼 主控楼"},
+    {"ProjectInformationWithARepeatedKey",
+     [](E& e) {
+         return New<CCmd_ModifyProjectInfo>(e.project,
+                                            ModifyDataValues{{u"脚手架系数（%）", u"2"}, {u"脚手架系数（%）", u"3"}});
+     },
+     [](E& e) { return e.project.GetOption().GetProjectInfo(ProjectInfoEnum::ScaffoldingRate); }, "3", " "},
+};
+
+class EveryCommand : public SmallEstimate, public testing::WithParamInterface<Case> {
+protected:
+    static CString FocusOf(const CommandBase& command)
+    {
+        const IBillNode* focus = dynamic_cast<const IFocuseNode&>(command).GetFocusNode();
+        if (const auto* shaping = dynamic_cast<const IItemLayerFocuseNode*>(&command)) {
+            EXPECT_EQ(shaping->GetFocusItemLayer(), focus);
+        }
+        EXPECT_TRUE(!focus || focus->IsInProject());
+        return focus ? focus->GetText(u"名称") : CString();
+    }
+};
+
+TEST_P(EveryCommand, DoesItsJobAndIsUndone)
+{
+    CommandPtr built = GetParam().build(*this);
+    Remember();
+    const CommandBase* command = history.Execute(std::move(built));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(GetParam().look(*this), CString(GetParam().expected));
+    ExpectCalculated();
+    const CString focus = FocusOf(*command);
+
+    history.UndoLast();
+    ExpectAsRemembered();
+    EXPECT_EQ(focus + u" " + FocusOf(*command), CString(GetParam().focus));
+}
+
+std::string NameOfCase(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(kLayerCases), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Bills, EveryCommand, testing::ValuesIn(kBillCases), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Records, EveryCommand, testing::ValuesIn(kRecordCases), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Sweeps, EveryCommand, testing::ValuesIn(kSweepCases), NameOfCase);
+
+TEST_F(SmallEstimate, ACommandThatCannotBeAppliedChangesNothingAndLeavesNoStep)
+{
+    const auto expectRefused = [this](const char* what, CommandPtr command) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(history.Execute(std::move(command)));
+        EXPECT_FALSE(history.GetLastCommand());
+        ExpectAsRemembered();
+    };
+    expectRefused("a computed field",
+                  New<CCmd_ModifyItemBillNode>(wall, u"综合合价", u"1", ModifyCommand::Properties{{u"AEF", u"1"}}));
+    expectRefused("past the end", New<CCmd_MoveTopOrDownItemBillNode>(backfill, MoveDirection::Down));
+    expectRefused("above the top", New<CCmd_MoveLeftOrRightItemLayerNode>(top, LevelChange::Up));
+    expectRefused("under a layer with bills", New<CCmd_MoveLeftOrRightItemLayerNode>(room, LevelChange::Down));
+    expectRefused("an empty clipboard", New<CCmd_BatchPasteItemBillNode>(room, nullptr, clipboard));
+    expectRefused("bills beside child layers",
+                  New<CCmd_BatchPasteItemBillNode>(yard, nullptr, Copied(*this, {&wall}).clipboard));
+    expectRefused("bills among records", New<CCmd_BatchPasteWastageNode>(wall.GetWastages(), nullptr, clipboard));
+    expectRefused("records beside bills",
+                  New<CCmd_BatchPasteWastageNode>(room.GetWastages(), nullptr, Copied(*this, {&cable}).clipboard));
+    expectRefused(
+        "a drop into a dragged row",
+        Both<Cmd_DragWastCommand>(New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{&laying, &cable}),
+                                  New<CCmd_BatchPasteWastageNode>(laying.GetSubRecords(), &pipe, clipboard)));
+}
+
+TEST_F(SmallEstimate, ACommandThatThrowsHalfwayIsTakenBack)
+{
+    struct Faulty : ProjectCommand {
+        explicit Faulty(E& estimate) : e(estimate) {}
+        bool Apply(ProjectEdit& edit) override
+        {
+            edit.Edit(e.byHand, u"数量", u"99");
+            edit.Remove({&e.wall, &e.cable});
+            edit.Move({&e.backfill}, e.room.GetBills(), 0);
+            edit.Insert(e.room.GetBills(), 0, CloneOf(e.pump));
+            return true;
+        }
+        E& e;
+    };
+    EXPECT_ANY_THROW(Run<Faulty>(*this));
+    EXPECT_FALSE(history.GetLastCommand());
+    ExpectAsRemembered();
+}
+
+TEST_F(SmallEstimate, EntriesTellEachChangedFieldWithItsOldValue)
+{
+    const auto entriesOf = [](const ProjectCommand* command) {
+        std::vector<CString> texts;
+        for (const XDObjectInfo& entry : command->GetXDInfoArray())
+            texts.push_back(CString::Format(u"%d%s:%s=%s", int(entry.kind), entry.node->GetText(u"名称"),
+                                            entry.fieldName, entry.oldValue));
+        return CString::Join(texts, u" ");
+    };
+    Build::StandardFeeTable(project, u"另一取费", bpReckonSpeTypeEnum::Building);
+    EnterPhase(bpPhaseTypeEnum::Settlement);
+
+    EXPECT_EQ(entriesOf(Run<CCmd_ModifyItemBillNode>(digging, u"计算式", u"5*2")), u"2挖土方:计算式=2*5");
+    EXPECT_EQ(entriesOf(Run<CCmd_ModifyItemBillNode>(digging, u"数量", u"11")), u"2挖土方:计算式=5*2 2挖土方:数量=10");
+    EXPECT_EQ(entriesOf(Run<CCmd_ModifyItemBillNode>(wall, u"取费表名称", u"另一取费")), u"2砌墙:取费表名称=建筑取费");
+    EXPECT_EQ(entriesOf(Run<CCmd_ModifyWastageNode>(pump, ModifyDataValues{{u"运杂费率(%)", u"2"}, {u"单位", u"台"}})),
+              u"2水泵:运杂费率(%)=0");
+
+    clipboard.Copy(u"清单", {&wall});
+    const auto* paste = Run<CCmd_JSBatchPasteItemBillNode>(room, nullptr, clipboard);
+    const auto* deletion =
+        Run<CCmd_JSBatchDeleteItemBillNode>(u"删除清单", BillArray{&backfill, paste->GetOperArray()[0]});
+    history.UndoLast();
+    history.UndoLast();
+    EXPECT_EQ(entriesOf(paste), u"0砌墙:=");
+    EXPECT_EQ(entriesOf(deletion), u"2回填:删除=0 1砌墙:=");
+}
+
+TEST_F(SmallEstimate, ThePrecisionDialogIsCancelledOrKeptAsOneStep)
+{
+    IBillOption& option = project.GetOption();
+    wall.SetText(WastageEditEnum::Formula, u"1.2346");
+    Remember();
+    const auto editInDialog = [&option] {
+        auto command = std::make_unique<CCmd_BatchModifyPrecisionRecord>(option);
+        option.SetProjectInfo(ProjectInfoEnum::PrecisionByUnit, kYes);
+        option.GetPrecisionManager().Clear();
+        option.GetPrecisionManager().GetProjectRecord().Set(PrecisionRecordSetEnum::BillDigits,
+                                                            bpPrecisionDigitEnum::One);
+        return command;
+    };
+    editInDialog()->LoadPrecisionSetManager();
+    project.Recalculate();
+    ExpectAsRemembered();
+
+    history.Execute(editInDialog());
+    EXPECT_EQ(wall.GetQuantity(), 1.2);
+    history.UndoLast();
+    EXPECT_EQ(wall.GetQuantity(), 1.235);
+    ExpectAsRemembered();
+}
+
+} // namespace
