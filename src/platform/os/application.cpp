@@ -95,6 +95,7 @@ public:
 
 int busyDepth = 0;
 int waitCursorCount = 0;
+std::uint64_t userWaitCount = 0;
 UserStandIn* userStandIn = nullptr;
 
 class QtApplication : public QApplication {
@@ -265,7 +266,13 @@ BusyScope::~BusyScope()
         application->ScheduleDeletion();
 }
 
-WaitForUserScope::WaitForUserScope() : waitCursors_(waitCursorCount) { SetWaitCursorCount(0); }
+WaitForUserScope::WaitForUserScope() : waitCursors_(waitCursorCount)
+{
+    ++userWaitCount;
+    SetWaitCursorCount(0);
+}
+
+std::uint64_t WaitForUserScope::GetCount() { return userWaitCount; }
 
 WaitForUserScope::~WaitForUserScope() { SetWaitCursorCount(waitCursorCount + waitCursors_); }
 

@@ -9,6 +9,8 @@
 
 namespace os {
 
+class Menu;
+
 using Callback = std::function<void()>;
 
 enum class Alignment { Left, Center, Right };
@@ -114,6 +116,9 @@ public:
 
 protected:
     bool OnContextMenu(const ContextMenuEvent& event) override;
+    // For a context menu of one's own.
+    void AddCommand(Menu& menu, const CString& caption, void (TextBox::*command)(), bool enabled);
+    void AddClipboardCommands(Menu& menu);
 
 private:
     virtual CString GetSelectedText() const = 0;

@@ -66,7 +66,6 @@ QWidget* FrontWidget()
 // Not every desktop gives the keyboard back to the window that had it.
 void RunOverFocus(QDialog& dialog)
 {
-    const WaitForUserScope waiting;
     dialog.exec();
     if (const Window* focused = Window::GetFocused())
         WidgetOf(*focused)->activateWindow();
@@ -74,6 +73,7 @@ void RunOverFocus(QDialog& dialog)
 
 Answer RunMessageBox(const MessageBoxRequest& request)
 {
+    const WaitForUserScope waiting;
     const std::vector<Choice> choices = ChoicesOf(request.buttons);
     if (UserStandIn* standIn = GetUserStandIn())
         return standIn->AnswerMessage(request);
@@ -117,6 +117,7 @@ Answer ShowMessageBox(const CString& text, const CString& title, MessageButtons 
 
 std::vector<CString> ShowFileDialog(const FileDialogRequest& request)
 {
+    const WaitForUserScope waiting;
     if (UserStandIn* standIn = GetUserStandIn())
         return standIn->ChooseFiles(request);
 

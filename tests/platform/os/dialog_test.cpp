@@ -132,6 +132,21 @@ TEST_F(Dialogs, ADialogOpenedByAPressCanBeClicked)
     EXPECT_THAT(probe.TakeLog(), ElementsAre("down", "unfocus", "focus", "7"));
 }
 
+TEST_F(Dialogs, AClickThatGetsAnEntryRefusedDoesNotPressTheButton)
+{
+    struct Refusal : os::WindowEvents {
+        void OnKillFocus(os::Window*) override { os::ShowMessageBox("名称不能为空！", "提示"); }
+    } refusal;
+    name.AddHook(refusal);
+    Run([&](UiWindow window) {
+        window.ClickButton("确定");
+        EXPECT_EQ(LastMessage(), (Message{"提示", "名称不能为空！"}));
+        EXPECT_TRUE(dialog.IsRunning());
+        window.ClickButton("确定");
+    });
+    name.RemoveHook(refusal);
+}
+
 TEST_F(Dialogs, TheRealLoopEndsWithAResultOrWithTheDialog)
 {
     const auto run = [&] { return dialog.RunModal(); };

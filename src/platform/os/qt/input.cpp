@@ -376,7 +376,9 @@ bool EventRouter::Route(QObject* receiver, QEvent* event, const std::function<bo
     const Handler afterwards = reachesWindow ? InputHandler(*window, *event) : Handler();
     QObject* outerReceiver = std::exchange(firstReceiver_, receiver);
     const Window* outerWindow = std::exchange(lastWindow_, nullptr);
+    const std::uint64_t outerWaits = std::exchange(userWaitsAtPress_, WaitForUserScope::GetCount());
     const bool result = send();
+    userWaitsAtPress_ = outerWaits;
     firstReceiver_ = outerReceiver;
     lastWindow_ = outerWindow;
     if (afterwards)
@@ -400,7 +402,9 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
     if (isFirst && isUsable &&
         (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::InputMethod)) {
         FollowUser(*window.Get());
-        if (!window)
+        // When the loser of the focus has shown a message, the button is long up and would stay drawn as pressed.
+        if (!window || (type == QEvent::MouseButtonPress && qobject_cast<QAbstractButton*>(widget) &&
+                        userWaitsAtPress_ != WaitForUserScope::GetCount()))
             return Consume(*event, true);
     }
 

@@ -23,6 +23,7 @@ private:
 
     QObject* firstReceiver_ = nullptr;
     const Window* lastWindow_ = nullptr;
+    std::uint64_t userWaitsAtPress_ = 0;
 };
 
 // Qt's code for the key; 0 for None.

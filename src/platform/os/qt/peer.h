@@ -123,6 +123,9 @@ public:
     WaitForUserScope();
     ~WaitForUserScope();
 
+    // How many there have been.
+    static std::uint64_t GetCount();
+
 private:
     int waitCursors_;
 };

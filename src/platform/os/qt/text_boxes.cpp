@@ -14,6 +14,9 @@ namespace {
 // Qt's own limit would cut a long text unseen.
 constexpr int kUnlimitedLength = 1 << 24;
 constexpr const char* kTextAsSet = "textAsSet";
+// Qt's marks in the raw text of a table.
+constexpr QChar kCellStart(0xFDD0);
+constexpr QChar kTableEnd(0xFDD1);
 
 int PositionIn(int position, int length) { return position < 0 ? length : std::min(position, length); }
 
@@ -64,26 +67,31 @@ void TextBox::Paste()
         ReplaceSelection(*text);
 }
 
+void TextBox::AddCommand(Menu& menu, const CString& caption, void (TextBox::*command)(), bool enabled)
+{
+    const auto run = [this, command, self = WindowRef(this)] {
+        if (self)
+            (this->*command)();
+    };
+    menu.Add(caption, run).SetEnabled(enabled);
+}
+
+void TextBox::AddClipboardCommands(Menu& menu)
+{
+    const bool selected = !GetSelectedText().IsEmpty();
+    AddCommand(menu, u"剪切(&T)\tCtrl+X", &TextBox::Cut, !IsReadOnly() && selected);
+    AddCommand(menu, u"复制(&C)\tCtrl+C", &TextBox::Copy, selected);
+    AddCommand(menu, u"粘贴(&P)\tCtrl+V", &TextBox::Paste, !IsReadOnly() && GetClipboardText());
+}
+
 bool TextBox::OnContextMenu(const ContextMenuEvent& event)
 {
     Menu menu;
-    const auto add = [&](const CString& caption, void (TextBox::*command)(), bool enabled) {
-        menu.Add(caption,
-                 [this, command, self = WindowRef(this)] {
-                     if (self)
-                         (this->*command)();
-                 })
-            .SetEnabled(enabled);
-    };
-    const bool writable = !IsReadOnly();
-    const bool selected = !GetSelectedText().IsEmpty();
-    add(u"撤销(&U)\tCtrl+Z", &TextBox::Undo, writable && CanUndo());
+    AddCommand(menu, u"撤销(&U)\tCtrl+Z", &TextBox::Undo, !IsReadOnly() && CanUndo());
     menu.AddSeparator();
-    add(u"剪切(&T)\tCtrl+X", &TextBox::Cut, writable && selected);
-    add(u"复制(&C)\tCtrl+C", &TextBox::Copy, selected);
-    add(u"粘贴(&P)\tCtrl+V", &TextBox::Paste, writable && GetClipboardText());
+    AddClipboardCommands(menu);
     menu.AddSeparator();
-    add(u"全选(&A)\tCtrl+A", &TextBox::SelectAll, !GetText().IsEmpty());
+    AddCommand(menu, u"全选(&A)\tCtrl+A", &TextBox::SelectAll, !GetText().IsEmpty());
     menu.Popup(event.screenPosition);
     return true;
 }
@@ -203,7 +211,8 @@ CString MultiLineEdit::GetText() const
     const auto* edit = WidgetOf<QTextEdit>(*this);
     if (!edit)
         return {};
-    const QString text = WithLineFeeds(edit->document()->toRawText());
+    const QString text =
+        WithLineFeeds(edit->document()->toRawText().replace(kCellStart, '\n').replace(kTableEnd, '\n'));
     const QString asSet = edit->property(kTextAsSet).toString();
     return FromQt(text == WithLineFeeds(asSet) ? asSet : text);
 }
