@@ -1,0 +1,207 @@
+#include "platform/editing/node_adapters.h"
+
+#include "platform/model/item_layer.h"
+#include "platform/model/quantity_formula.h"
+#include "platform/os/font.h"
+
+#include <algorithm>
+
+using namespace VrQdProjectLib;
+using tabrin::listctrl::DataValue;
+using tabrin::listctrl::IStandardData;
+
+namespace {
+
+constexpr std::u16string_view kEditPrefix = u"Edit_";
+
+bool Is(const CString& field, WastageEditEnum key) { return field == KeyOf(key); }
+
+CString KindText(const EstimateRow& row)
+{
+    if (const auto* record = dynamic_cast<const IWastNode*>(&row)) {
+        const CString kind = bpResTypeEnumToText(record->GetResType());
+        return record->GetMarks().IsEmpty() ? kind : CString::Format(u"%s(%s)", kind, record->GetMarks());
+    }
+    return dynamic_cast<const IItemBillNode*>(&row) ? u"清单" : u"项目";
+}
+
+// The colour itself is the cell's background.
+CString MarkText(const EstimateRow& row)
+{
+    if (row.IsDeleted())
+        return u"删";
+    const auto* bill = dynamic_cast<const IItemBillNode*>(&row);
+    return bill && bill->IsLocked() ? u"锁" : u"";
+}
+
+DataValue StoredValueOf(const IBillNode& node, const CString& key)
+{
+    const Field* field = node.FindField(key);
+    if (!field)
+        return {};
+    const FieldValue value = node.GetValue(*field);
+    if (const double* number = std::get_if<double>(&value))
+        return *number;
+    return FieldValueToText(*field, value);
+}
+
+bool IsEmptyLayer(const IBillNode& node)
+{
+    const auto* layer = dynamic_cast<const IItemLayerNode*>(&node);
+    return layer && !layer->ContainsBills() && !layer->ContainsWastages();
+}
+
+// Builds the rows of one set, each group of siblings in a single allocation.
+class RowBuilder {
+public:
+    RowBuilder(bool withContents, EmptyLayers empty) : withContents_(withContents), empty_(empty) {}
+
+    void AddRoots(CBillNodeAdapters& set, IBillNode* root) const
+    {
+        if (const auto* list = dynamic_cast<const IBillManager*>(root)) {
+            set.Rows().reserve(list->GetCount());
+            for (int index = 0; index < list->GetCount(); ++index)
+                Add(set.Rows().emplace_back(*list->GetAt(index), nullptr));
+        } else if (root) {
+            Add(set.Rows().emplace_back(*root, nullptr));
+        }
+    }
+
+private:
+    void Add(CBillNodeAdapter& row) const
+    {
+        IBillNode* node = row.GetBillNode();
+        if (const auto* layer = dynamic_cast<const IItemLayerNode*>(node))
+            AddChildren(row, *layer);
+        else if (const auto* bill = dynamic_cast<const IItemBillNode*>(node))
+            AddChildren(row, *bill);
+        else if (const auto* record = dynamic_cast<const IWastNode*>(node))
+            AddChildren(row, *record);
+    }
+
+    void AddChildren(CBillNodeAdapter& row, const IItemLayerNode& layer) const
+    {
+        const int contents = withContents_ ? layer.GetBills().GetCount() + layer.GetWastages().GetCount() : 0;
+        row.GetChilds()->Rows().reserve(layer.GetChildLayers().GetCount() + contents);
+        for (IItemLayerNode* child : layer.GetChildLayers()) {
+            if (empty_ == EmptyLayers::Shown || !IsEmptyLayer(*child))
+                AddChildren(row.GetChilds()->Rows().emplace_back(*child, &row), *child);
+        }
+        if (withContents_) {
+            Append(row, layer.GetBills());
+            Append(row, layer.GetWastages());
+        }
+    }
+
+    void AddChildren(CBillNodeAdapter& row, const IItemBillNode& bill) const { Append(row, bill.GetWastages()); }
+
+    void AddChildren(CBillNodeAdapter& row, const IWastNode& record) const { Append(row, record.GetSubRecords()); }
+
+    template <class T>
+    void Append(CBillNodeAdapter& row, const NodeList<T>& list) const
+    {
+        std::vector<CBillNodeAdapter>& children = row.GetChilds()->Rows();
+        // A layer has reserved for all its lists already, so this never moves a row.
+        children.reserve(children.size() + list.GetCount());
+        for (T* node : list)
+            AddChildren(children.emplace_back(*node, &row), *node);
+    }
+
+    bool withContents_;
+    EmptyLayers empty_;
+};
+
+} // namespace
+
+IGetbpBillNodeObject::~IGetbpBillNodeObject() = default;
+
+IBillNode* NodeOfRow(const IStandardData* row)
+{
+    if (row && typeid(*row) == typeid(CBillNodeAdapter))
+        return static_cast<const CBillNodeAdapter*>(row)->GetBillNode();
+    const auto* holder = dynamic_cast<const IGetbpBillNodeObject*>(row);
+    return holder ? holder->GetBillNode() : nullptr;
+}
+
+DataValue ShownValueOf(const IBillNode& node, const CString& field)
+{
+    const auto* row = dynamic_cast<const EstimateRow*>(&node);
+    if (row && Is(field, WastageEditEnum::ColorSign))
+        return MarkText(*row);
+    if (row && Is(field, WastageEditEnum::Kind))
+        return KindText(*row);
+    DataValue value = StoredValueOf(node, field);
+    // A column of zeros hides the figures. A quantity that was worked out to be 0 is a figure, though.
+    const bool isZero = value.kind == DataValue::Kind::Real && value.real == 0;
+    const bool isGivenQuantity = row && Is(field, WastageEditEnum::Quantity) && !row->GetFormula().IsEmpty();
+    return row && isZero && !isGivenQuantity ? DataValue() : value;
+}
+
+DataValue EditValueOf(const IBillNode& node, const CString& field)
+{
+    const auto* row = dynamic_cast<const EstimateRow*>(&node);
+    if (row && (Is(field, WastageEditEnum::Quantity) || Is(field, WastageEditEnum::Formula)))
+        return GetTypedFormula(*row);
+    // With all its decimals, so that a small correction does not round the rest away.
+    return ShownValueOf(node, field).ToText();
+}
+
+CBillNodeAdapters::CBillNodeAdapters() = default;
+
+CBillNodeAdapters::CBillNodeAdapters(CBillNodeAdapters&&) noexcept = default;
+
+CBillNodeAdapters::~CBillNodeAdapters() = default;
+
+int CBillNodeAdapters::GetCount() const { return static_cast<int>(rows_.size()); }
+
+IStandardData* CBillNodeAdapters::GetRecord(int index) const
+{
+    return index >= 0 && index < GetCount() ? &rows_[index] : nullptr;
+}
+
+CBillNodeAdapter* CBillNodeAdapters::FindRow(const IBillNode* node) const
+{
+    if (!node)
+        return nullptr;
+    if (const CBillNodeAdapter* parent = FindRow(node->GetParent()))
+        return parent->GetChilds()->FindOwnRow(*node);
+    return FindOwnRow(*node);
+}
+
+CBillNodeAdapter* CBillNodeAdapters::FindOwnRow(const IBillNode& node) const
+{
+    // As a rule the row has the node's own index.
+    const int index = node.GetIndex();
+    if (index >= 0 && index < GetCount() && rows_[index].GetBillNode() == &node)
+        return &rows_[index];
+    const auto found = std::ranges::find(rows_, &node, &CBillNodeAdapter::GetBillNode);
+    return found == rows_.end() ? nullptr : &*found;
+}
+
+DataValue CBillNodeAdapter::GetFieldValue(const CString& field) const
+{
+    if (field.StartsWith(kEditPrefix))
+        return GetEditFieldValue(field.Mid(kEditPrefix.size()));
+    return ShownValueOf(*node_, field);
+}
+
+DataValue CBillNodeAdapter::GetEditFieldValue(const CString& field) const { return EditValueOf(*node_, field); }
+
+bool CBillNodeAdapter::GetFont(const CString& field, os::FontDescription& font) const
+{
+    const auto* row = dynamic_cast<const EstimateRow*>(node_);
+    if (!row || !row->IsDeleted() || Is(field, WastageEditEnum::ColorSign))
+        return false;
+    font.strikeOut = true;
+    return true;
+}
+
+CItemLayerNodeAdapters::CItemLayerNodeAdapters(IItemLayerManager* page, EmptyLayers empty)
+{
+    RowBuilder(false, empty).AddRoots(*this, page);
+}
+
+CItemBillWastAdapters::CItemBillWastAdapters(IBillNode* root, EmptyLayers empty)
+{
+    RowBuilder(true, empty).AddRoots(*this, root);
+}
