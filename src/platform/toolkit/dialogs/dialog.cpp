@@ -169,8 +169,13 @@ SWTDialog::ControlPtr SWTDialog::createContents(const CompositePtr& parent)
 
 void CDialogImpl::initContents(const CompositePtr&, autouicreate::AutoUICreate& builder)
 {
-    for (const auto& [id, control] : builder.getWidgets())
-        control->onSelected([this, id] { dispatchCommand(id); });
+    for (const auto& [id, control] : builder.getWidgets()) {
+        const bool isRadio = control->getStyle() & SWT::RADIO;
+        control->onSelected([this, id, isRadio] {
+            if (!isRadio || IsDlgButtonChecked(id))
+                dispatchCommand(id);
+        });
+    }
     OnInitDialog();
 }
 

@@ -157,7 +157,8 @@ void CTabPaneContainer::select(ItemPtr item, bool focusPage)
         return;
     const auto alive = keepAlive();
     focusPage = focusPage && allowFocusClient_;
-    if (item != selected_ && containsFocus() && (focusPage || !item->control_->containsFocus())) {
+    const bool aPageHasFocus = containsFocus() && !isFocusControl();
+    if (item != selected_ && aPageHasFocus && (focusPage || !item->control_->containsFocus())) {
         focusPage = true;
         item = leavePage(item);
     }

@@ -183,10 +183,15 @@ void Combo::addModifyListener(const trelvo::share_ptr<event::ModifyListener>& li
     addSwtListener(SWT::Modify, listener);
 }
 
-int Combo::add(const CString& item)
+int Combo::add(const CString& item, const os::Image& image)
 {
+    if (!native())
+        return -1;
+    const int index = native()->AddItem(item);
+    if (!image.IsNull())
+        native()->SetItemImage(index, image);
     requestLayout();
-    return native() ? native()->AddItem(item) : -1;
+    return index;
 }
 
 void Combo::setItems(const std::vector<CString>& items)

@@ -78,7 +78,7 @@ public:
 
     void addModifyListener(const trelvo::share_ptr<event::ModifyListener>& listener);
     // Answers the index. Adding items selects none of them.
-    int add(const CString& item);
+    int add(const CString& item, const os::Image& image = {});
     void setItems(const std::vector<CString>& items);
     void removeAll();
     int getItemCount() const;
