@@ -118,9 +118,9 @@ TEST_F(TitleDialogs, TheBandSpansAWidenedDialogAndGrowsForASecondLine)
 
 TEST_F(TitleDialogs, TheBandsIconsAreShipped)
 {
-    for (const auto& band : {title_bands::SameAttributes(), title_bands::UnpricedMaterials(true),
-                             title_bands::ConsumableMaterials(), title_bands::QuantityPrecision(),
-                             title_bands::SiteTransport()})
+    for (const auto& band :
+         {title_bands::SameAttributes(), title_bands::UnpricedMaterials(true), title_bands::ConsumableMaterials(),
+          title_bands::QuantityPrecision(), title_bands::SiteTransport()})
         EXPECT_FALSE(band.icon.IsNull()) << band.title;
 }
 

@@ -49,14 +49,16 @@ protected:
 
 TEST_F(ListenerAgents, ActionsAreRefreshedAfterACellIsValidatedOrCommitted)
 {
-    Send<CAtlListCtrlModifyListenerAgent>({SWT::AtlListCtrlBeginEdit, SWT::AtlListCtrlEndEditing, SWT::AtlListCtrlEndEdit});
+    Send<CAtlListCtrlModifyListenerAgent>(
+        {SWT::AtlListCtrlBeginEdit, SWT::AtlListCtrlEndEditing, SWT::AtlListCtrlEndEdit});
     EXPECT_FALSE(event.doit);
     EXPECT_THAT(view.log, ElementsAre("validate", "observers", "commit", "observers"));
 }
 
 TEST_F(ListenerAgents, SomeEventsNeverReachTheOwner)
 {
-    Send<CAtlListCtrlListenerAgent>({SWT::AtlListCtrlMouseClick, SWT::AtlListCtrlSelectedChange, SWT::AtlListSelecting});
+    Send<CAtlListCtrlListenerAgent>(
+        {SWT::AtlListCtrlMouseClick, SWT::AtlListCtrlSelectedChange, SWT::AtlListSelecting});
     Send<CMenuListenerAgent>({SWT::Show, SWT::Hide});
     CTimeListenerAgent(&view, CTimeListenerAgent::kEditTimer).OnTimer();
     CTimeListenerAgent(&view, CTimeListenerAgent::kHintTimer).OnTimer();

@@ -24,6 +24,11 @@ constexpr TextFormat kOneLine = TextFormat::EndEllipsis | TextFormat::SingleLine
 
 os::Font BannerFont(int weight = os::kNormalWeight) { return os::Font().WithHeight(kFontHeight).WithWeight(weight); }
 
+int TitleHeight(const CString& title)
+{
+    return std::max(BannerFont().MeasureText(title).height, kOwnTitleRowHeight - kThemedTitleTop);
+}
+
 } // namespace
 
 void DrawEtchedFoot(os::DeviceContext& dc, const os::Rect& area)
@@ -140,9 +145,8 @@ void CImageTitle::PaintThemed(os::DeviceContext& dc, const IUxGuiStyleReader& th
     dc.DrawLine({0, height - 1}, {width, height - 1}, {theme.GetColor(u"separator")});
     PaintIcon(dc);
 
-    const os::Rect title = look_.subTextHasLines
-                               ? TextRect(kThemedTitleTop, kThemedTitleTop + BannerFont().MeasureText(getText()).height)
-                               : TextRect(0, height / 2);
+    const os::Rect title = look_.subTextHasLines ? TextRect(kThemedTitleTop, kThemedTitleTop + TitleHeight(getText()))
+                                                 : TextRect(0, height / 2);
     PaintTitle(dc, title, os::kBoldWeight, theme.GetColor(u"text"));
 
     dc.SetFont(BannerFont());

@@ -42,6 +42,31 @@ Point KeptOnScreen(const Rect& bounds, const Rect& screen)
             std::max(screen.top, std::min(bounds.top, screen.bottom - bounds.Height()))};
 }
 
+void CollectTabStops(const Window& window, std::vector<Window*>& stops)
+{
+    for (Window* child : window.GetChildren()) {
+        if (child->GetPeer()->desktop)
+            continue;
+        if (WidgetOf(*child)->focusPolicy() & Qt::TabFocus)
+            stops.push_back(child);
+        CollectTabStops(*child, stops);
+    }
+}
+
+// Qt goes by the time of creation alone, which would put last whatever is made later in an earlier parent.
+void OrderTabStops(const TopLevelWindow& window)
+{
+    std::vector<Window*> stops;
+    CollectTabStops(window, stops);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
+
+    const auto first = std::ranges::find_if(
+        stops, [&](const Window* stop) { return stop->IsEnabled() && WidgetOf(*stop)->isVisibleTo(WidgetOf(window)); });
+    if (WindowRef& start = window.GetPeer()->desktop->lastFocus; !start && first != stops.end())
+        start = *first;
+}
+
 // Ends a dialog's loop when the dialog is destroyed.
 class EndOnDestroy : public WindowEvents {
 public:
@@ -98,6 +123,7 @@ void ShowOnDesktop(TopLevelWindow& window)
     desktop.dialogsBelow = runningDialogs.size();
     if (!desktop.placed)
         window.CenterOnOwner();
+    OrderTabStops(window);
     widget->show();
     widget->raise();
     if (alive && !widget->testAttribute(Qt::WA_ShowWithoutActivating))

@@ -86,6 +86,24 @@ TEST_F(Dialogs, TheKeyboardFollowsTheTemplateAndControlsReportById)
     EXPECT_EQ(Display::getDefault()->getActiveShell(), shell);
 }
 
+TEST_F(Dialogs, WhatIsPutIntoAPlaceTakesThePlacesTurnInTheTabOrder)
+{
+    const DialogTemplate places{2, "位置", {ui::Strip(1001), ui::Combo(1002), ui::Place(1003, 10, 3), ui::Ok()}};
+    SWTDialog dialog(places);
+    dialog.create();
+    const auto area = createChild<Text>(dialog.GetDlgItem<Composite>(1003), SWT::WRAP);
+    const auto code = createChild<Text>(dialog.GetDlgItem<Composite>(1001));
+    ExpectDialog("位置", [&](UiWindow window) {
+        for (const Control* next : std::vector<Control*>{code.get(), dialog.GetDlgItem(1002).get(), area.get(),
+                                                         dialog.GetDlgItem(IDOK).get(), code.get()}) {
+            EXPECT_TRUE(next->isFocusControl());
+            Press("Tab");
+        }
+        window.Close();
+    });
+    dialog.open();
+}
+
 TEST_F(Dialogs, ADialogMayRefuseToCancelAndIsSilentWhileItCloses)
 {
     NameDialog dialog;

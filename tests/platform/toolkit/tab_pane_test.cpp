@@ -5,7 +5,6 @@
 using namespace rcp::swt;
 using namespace rcp::swt::widgets;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -50,17 +49,23 @@ TEST_F(TabPane, EachChangeOfTheTabIsOneEventAndShowsOnePage)
 
 TEST_F(TabPane, APageCommitsBeforeTheTabChangesEvenIfThatRebuildsTheTabs)
 {
-    tabs->SetSelIndex(0, true);
+    bool modified = false;
     note->addListener(SWT::FocusOut, [&](auto&) {
+        if (!std::exchange(modified, false))
+            return;
         log.push_back(CString::Format(u"commit on %d", tabs->GetSelIndex()));
         BuildTabs();
         tabs->SetSelIndex(0);
     });
-    TakeLog();
+    for (const bool byClick : {true, false}) {
+        tabs->SetSelIndex(0, true);
+        modified = true;
+        TakeLog();
 
-    MainWindow().ClickTab("计算式");
-    EXPECT_THAT(log, ElementsAre("commit on 0", "批注", "计算式"));
-    EXPECT_TRUE(formula->isFocusControl());
+        byClick ? MainWindow().ClickTab("计算式") : tabs->SetSelIndex(1);
+        EXPECT_THAT(log, ElementsAre("commit on 0", "批注", "计算式"));
+        EXPECT_TRUE(formula->isFocusControl());
+    }
 }
 
 TEST_F(TabPane, RebuildingTheTabsLeavesTheFocusOnThePage)

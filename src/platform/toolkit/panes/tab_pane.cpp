@@ -267,11 +267,12 @@ void CTabPaneContainer::layoutChildren()
     buttonBar_.Show(!buttons_.empty());
     buttonBar_.SetBounds({barLeft, 0, width, height});
     tabBar_.Show(!showsCaption());
-    tabBar_.SetBounds({0, height - tabBar_.GetPreferredSize().height, barLeft, height});
+    // The foot of the tabs lies on the edge around the page.
+    const os::Rect area = getClientArea();
+    tabBar_.SetBounds({0, area.top - tabBar_.GetPreferredSize().height, barLeft, area.top});
     if (onShow)
         tabBar_.SetSelectedIndex(indexOf(onShow.get()));
 
-    const os::Rect area = getClientArea();
     for (const auto& page : Children(getChildren())) {
         page->setBounds(area);
         page->setVisible(onShow && page == onShow->control_);
