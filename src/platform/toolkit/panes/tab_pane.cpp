@@ -267,9 +267,10 @@ void CTabPaneContainer::layoutChildren()
     buttonBar_.Show(!buttons_.empty());
     buttonBar_.SetBounds({barLeft, 0, width, height});
     tabBar_.Show(!showsCaption());
-    // The foot of the tabs lies on the edge around the page.
+    // The line under the tabs, which is the last row of their bar but one, falls on the edge around the page.
     const os::Rect area = getClientArea();
-    tabBar_.SetBounds({0, area.top - tabBar_.GetPreferredSize().height, barLeft, area.top});
+    const int foot = area.top + 1;
+    tabBar_.SetBounds({0, foot - tabBar_.GetPreferredSize().height, barLeft, foot});
     if (onShow)
         tabBar_.SetSelectedIndex(indexOf(onShow.get()));
 
