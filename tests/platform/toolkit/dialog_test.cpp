@@ -1,4 +1,4 @@
-#include "shell_test_base.h"
+#include "event_log_test.h"
 
 #include "platform/toolkit/dialogs/dialog.h"
 #include "support/layout_faults.h"
@@ -43,7 +43,7 @@ private:
     }
 };
 
-using Dialogs = ShellTest;
+using Dialogs = EventLogTest;
 
 TEST_F(Dialogs, EveryWayOutGivesItsCode)
 {

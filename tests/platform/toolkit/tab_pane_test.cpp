@@ -1,4 +1,4 @@
-#include "shell_test_base.h"
+#include "event_log_test.h"
 
 #include "platform/toolkit/panes/tab_pane.h"
 
@@ -8,11 +8,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class TabPane : public ShellTest {
+class TabPane : public EventLogTest {
 protected:
     TabPane()
     {
-        shell->useLayout<layout::FillLayout>();
         BuildTabs();
         tabs->addListener(SWT::Selection, [this](event::Event& event) {
             log.push_back(event.detail ? CString::Format(u"button %d", event.detail)

@@ -1,4 +1,4 @@
-#include "shell_test_base.h"
+#include "event_log_test.h"
 
 #include "platform/toolkit/panes/tool_bar.h"
 #include "platform/toolkit/widgets/tool_tip.h"
@@ -13,7 +13,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class Widgets : public ShellTest {
+class Widgets : public EventLogTest {
 protected:
     Widgets() { shell->useLayout<GridLayout>(); }
 
