@@ -1,8 +1,10 @@
 #include "controls/tree/list_ctrl_tool_tip.h"
 #include "controls/tree/standard_tree_list_ctrl_ex.h"
+#include "platform/editing/node_adapters.h"
 #include "platform/libraries/config_toolkit.h"
 #include "support/list_driver.h"
 #include "support/sample_rows.h"
+#include "support/small_project.h"
 #include "support/widget_test.h"
 
 namespace {
@@ -222,6 +224,26 @@ TEST_F(DialogTree, RootsHaveNoSiblingsButAllShowAndGreyOverridesTheStyle)
     tree.SetGrayText(true);
     EXPECT_TRUE(tree.GetItemColours(0, 0, back, text));
     EXPECT_EQ(text, os::Rgb(128, 128, 128));
+    tree.DeleteAllItems();
+}
+
+TEST_F(DialogTree, WhatIsMarkedDeletedIsStruckOutExceptForItsCharacteristics)
+{
+    using VrQdProjectLib::WastageEditEnum;
+    const SmallProject estimate;
+    estimate.excavation->Set(WastageEditEnum::Deleted, true);
+    estimate.ironwork->Set(WastageEditEnum::Deleted, true);
+    const CItemBillWastAdapters rows(estimate.building);
+    const int characteristics = tree.AppendColumnField(
+        {.fieldName = WastageEditEnumToText(WastageEditEnum::Characters)}, CellFormat::Plain, CellFlags::None);
+    tree.SetRootNodes(&rows);
+    const auto isStruck = [&](const VrQdProjectLib::IBillNode* node, int column) {
+        return tree.GetItemFont(tree.GetNodeRow(rows.FindRow(node)), column).GetDescription().strikeOut;
+    };
+    EXPECT_TRUE(isStruck(estimate.excavation, 0));
+    EXPECT_TRUE(isStruck(estimate.ironwork, 0));
+    EXPECT_FALSE(isStruck(estimate.foundation, 0));
+    EXPECT_FALSE(isStruck(estimate.excavation, characteristics));
     tree.DeleteAllItems();
 }
 
