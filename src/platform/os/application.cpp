@@ -2,6 +2,7 @@
 
 #include "platform/foundation/exception.h"
 #include "platform/os/desktop.h"
+#include "platform/os/icons.h"
 #include "platform/os/qt/input.h"
 #include "platform/os/qt/peer.h"
 #include "platform/os/stand_in.h"
@@ -79,7 +80,14 @@ void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString
         std::_Exit(EXIT_FAILURE);
 }
 
-// Fusion, with combo boxes that drop down and dialog buttons without pictures.
+constexpr std::pair<QStyle::StandardPixmap, const char16_t*> kMessageIcons[] = {
+    {QStyle::SP_MessageBoxInformation, u"information"},
+    {QStyle::SP_MessageBoxQuestion, u"question"},
+    {QStyle::SP_MessageBoxWarning, u"warning"},
+    {QStyle::SP_MessageBoxCritical, u"error"},
+};
+
+// Fusion, with combo boxes that drop down, dialog buttons without pictures and our own icons in message boxes.
 class CalmStyle : public QProxyStyle {
 public:
     CalmStyle() : QProxyStyle("Fusion") {}
@@ -90,6 +98,14 @@ public:
         if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_EtchDisabledText)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        for (const auto& [standard, name] : kMessageIcons)
+            if (standard == which && !LoadIcon(name).IsNull())
+                return ToIcon(LoadIcon(name));
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 

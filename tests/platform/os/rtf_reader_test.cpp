@@ -73,7 +73,7 @@ TEST(RtfReader, RefusesWhatIsBrokenOrHostile)
         EXPECT_FALSE(os::ReadRtf(whole.substr(0, length))) << length;
     for (const std::string& body :
          {std::string(R"(\'zz)"), std::string(R"(\bin2000000000 x)"), Repeated("{", 100'000) + Repeated("}", 100'000),
-          Repeated("\\par", 100'000), Repeated("\\cell", 1000)})
+          Repeated("\\par", 100'000), Repeated("\\cell", 1000), Repeated(" x", 100'000)})
         EXPECT_FALSE(os::ReadRtf("{\\rtf1" + body + "}")) << body.substr(0, 20);
 }
 

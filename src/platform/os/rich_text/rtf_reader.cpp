@@ -14,6 +14,8 @@ constexpr std::size_t kMostGroupLevels = 200;
 constexpr std::size_t kMostColumns = 63;
 // Paragraphs, runs and table cells together; laying out more would look like a hang.
 constexpr std::size_t kMostPieces = 50'000;
+// The time to lay a paragraph out grows with the square of its length.
+constexpr std::size_t kLongestParagraph = 20'000;
 constexpr int kMostHalfPoints = 400;
 constexpr int kMostTwips = 20'000;
 constexpr int kChineseCodePage = 936;
@@ -79,11 +81,14 @@ public:
             runs_.push_back({{}, format});
         }
         runs_.back().text += text;
+        if ((paragraphLength_ += text.View().size()) > kLongestParagraph)
+            throw BrokenRtf();
     }
 
     void EndParagraph(const ParagraphFormat& format, bool inTable)
     {
         Count(1);
+        paragraphLength_ = 0;
         Paragraph paragraph{std::exchange(runs_, {}), format};
         if (inTable)
             return cell_.push_back(std::move(paragraph));
@@ -144,6 +149,7 @@ private:
     std::vector<TextTable::Cell> row_;
     std::vector<int> edges_;
     std::size_t pieces_ = 0;
+    std::size_t paragraphLength_ = 0;
 };
 
 class RtfReader {
