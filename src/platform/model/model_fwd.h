@@ -1,6 +1,11 @@
 // The model's classes by name, for headers that only point at them.
 #pragma once
 
+namespace BillGroupwareLib {
+class IGroupwareCatalog;
+class ILineCharacter;
+} // namespace BillGroupwareLib
+
 namespace VrQdProjectLib {
 
 class EstimateRow;

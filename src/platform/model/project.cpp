@@ -57,7 +57,8 @@ IBillProject::IBillProject() : data_(std::make_unique<Data>())
         Adopt(data_->costItems[static_cast<bpBillItemCostTypeEnum>(type.value)]);
     for (IBillNode* part : std::initializer_list<IBillNode*>{
              &data_->option, &data_->feeTables, &data_->purchases, &data_->revisions, &data_->adjustmentBases,
-             &data_->settlementClauses, &data_->sharePrices, &data_->analysisResources, &data_->analysisSplitResources})
+             &data_->settlementClauses, &data_->sharePrices, &data_->analysisResources, &data_->analysisSplitResources,
+             &data_->line, &data_->components})
         Adopt(*part);
 
     AddUsualSettings(data_->option);
@@ -85,6 +86,8 @@ PropertySet& IBillProject::GetSettlementClauses() const { return data_->settleme
 ISharePriceList& IBillProject::GetSharePrices() const { return data_->sharePrices; }
 IAnalysisRcjList& IBillProject::GetAnalysisResources() const { return data_->analysisResources; }
 IAnalysisRcjDisList& IBillProject::GetAnalysisSplitResources() const { return data_->analysisSplitResources; }
+BillGroupwareLib::ILineCharacter& IBillProject::GetLineCharacter() const { return data_->line; }
+BillGroupwareLib::IGroupwareCatalog& IBillProject::GetGroupwareCatalog() const { return data_->components; }
 std::uint64_t IBillProject::GetChangeCount() const { return data_->changeCount; }
 bool IBillProject::IsModified() const { return data_->modified; }
 
@@ -155,6 +158,8 @@ const NodeSchema& IBillProject::GetSchema() const
         schema.Part<&Self::GetSettlementClauses>("SettlementClauses");
         schema.Part<&Self::GetAnalysisResources>("AnalysisResources");
         schema.Part<&Self::GetAnalysisSplitResources>("AnalysisSplitResources");
+        schema.Part<&Self::GetLineCharacter>("LineSegments");
+        schema.Part<&Self::GetGroupwareCatalog>("ComponentCatalog");
 
         // These have entries of their own in the file, and so no tag.
         schema.Part<&Self::GetMatAndEquipManager>({});

@@ -50,6 +50,9 @@ public:
     ISharePriceList& GetSharePrices() const;
     IAnalysisRcjList& GetAnalysisResources() const;
     IAnalysisRcjDisList& GetAnalysisSplitResources() const;
+    // Both are in groupware.h, and empty in a project without a line.
+    BillGroupwareLib::ILineCharacter& GetLineCharacter() const;
+    BillGroupwareLib::IGroupwareCatalog& GetGroupwareCatalog() const;
 
     // Bytes that another part of the program keeps in the project file, such as the line's components. Empty is none.
     const std::string& GetAttachment(const CString& name) const;

@@ -6,5 +6,8 @@ void RegisterHostServices(orvane::framework::IBundleContext& context)
 {
     RegisterSettingsServices(context);
     RegisterResourceServices(context);
+    RegisterProjectServices(context);
     RegisterNetworkTempService(context);
+    RegisterSoftwareListenerService(context);
+    RegisterWindowServices(context);
 }

@@ -1,18 +1,28 @@
 #include "frame/service_cache.h"
+#include "platform/commands/item_layer_template.h"
+#include "platform/commands/project_command_manager.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
+#include "platform/foundation/xmdx/xmdx_reader.h"
+#include "platform/model/project_builder.h"
 #include "platform/services/bill_res_input_service.h"
 #include "platform/services/host_services.h"
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
 #include "platform/services/resource_service.h"
+#include "platform/services/share_price_service.h"
+#include "platform/services/software_listener_service.h"
+#include "platform/services/template_manager.h"
+#include "platform/services/tip_again_dlg_service.h"
 #include "platform/services/user_config_service.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
+#include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
 
 using namespace CommonResManager;
+using namespace VrQdProjectLib;
 using namespace trelvo::commkit;
 
 namespace {
@@ -92,6 +102,111 @@ TEST(TemplateStore, KeepsOneCopyForEachKindAndNameAndSurvivesAFailedUpload)
     ASSERT_EQ(templates.size(), 1u);
     EXPECT_EQ(templates[0].info.name, u"../模板");
     EXPECT_EQ(CFileToolkit::ReadFile(templates[0].path), "new");
+}
+
+TEST(FetchCharacterValues, FillsEmptyValuesUnderTheLayerWhereLikeBillsAgreeAsOneUndoStep)
+{
+    Host host;
+    IBillProject project;
+    IItemLayerNode& done = Build::Layer(project, bpBillItemTypeEnum::Building, "主控通信楼");
+    IItemLayerNode& fresh = Build::Layer(project, bpBillItemTypeEnum::Building, "配电装置室");
+    const auto addBill = [](IItemLayerNode& layer, const CString& code, const CString& soil, const CString& depth) {
+        IItemBillNode& bill = Build::Bill(layer, {code, "挖土方", "m3", "1"});
+        Build::Character(bill, "土壤类别", soil);
+        Build::Character(bill, "挖土深度", depth);
+        return &bill;
+    };
+    addBill(done, "BJ0101", "坚土", "2m");
+    addBill(done, "BJ0101", "坚土", "4m");
+    const IItemBillNode* outside = addBill(done, "BJ0101", "", "");
+    const IItemBillNode* alike = addBill(fresh, "BJ0101", "", "");
+    const IItemBillNode* unlike = addBill(fresh, "BJ0102", "", "");
+    project.Recalculate();
+    const std::vector<ProjectEntry> before = project.BuildEntries();
+    CPrjCmdCaclNoWait commands(&project);
+
+    host.services.GetSoftwareListenerService()->Notify("项目特征值套取", {&project, &fresh, nullptr, &commands});
+
+    EXPECT_EQ(alike->GetCharactersText(), u"土壤类别：坚土");
+    EXPECT_EQ(unlike->GetCharactersText() + outside->GetCharactersText(), u"");
+    commands.UndoLast();
+    EXPECT_TRUE(project.BuildEntries() == before);
+}
+
+TEST(SharePrices, AnImportReplacesTheSameResourceWithinItsCategoryOnly)
+{
+    const auto addPrice = [](IBillProject& project, const CString& category, const CString& code, double price) {
+        ISharePriceRecord& record = project.GetSharePrices().Add();
+        record.Set(WastRcjEnum::Category, category);
+        record.Set(WastRcjEnum::Code, code);
+        record.Set(WastRcjEnum::MarketPrice, price);
+    };
+    IBillProject ours, theirs;
+    addPrice(ours, "变电建筑", "C0101", 1);
+    addPrice(ours, "变电安装", "C0101", 2);
+    addPrice(ours, "余物清理建筑", "C0101", 3);
+    addPrice(ours, "余物清理建筑", "C0102", 4);
+    addPrice(theirs, "余物清理建筑", "C0101", 5);
+    addPrice(theirs, "变电安装", "C0101", 6);
+    std::string bytes;
+    for (const ProjectEntry& entry : theirs.BuildEntries())
+        bytes += entry.name == ProjectEntryName::kSharePrices ? entry.bytes : "";
+    const trelvo::access::CXmdxDocumentReader entry(std::make_shared<const std::string>(bytes));
+
+    const auto service = Host().services.GetSharePriceService();
+    service->ClearSharePrices(ours, "变电建筑");
+    service->ImportSharePrices(ours, entry.GetRoot(), "余物清理建筑");
+
+    std::vector<double> prices;
+    for (const ISharePriceRecord* record : ours.GetSharePrices())
+        prices.push_back(record->GetMarketPrice());
+    EXPECT_EQ(prices, (std::vector<double>{2, 4, 5}));
+}
+
+using HostDialogs = UiTest;
+
+TEST_F(HostDialogs, ATipIsAskedAgainUntilItIsSwitchedOff)
+{
+    Host host;
+    const auto tips = host.services.GetTipAgainDlgService();
+    WillAnswer(os::Answer::Cancel);
+    EXPECT_FALSE(tips->ShowTip("索道运输设置"));
+    EXPECT_TRUE(LastMessage().text.Contains(u"索道运距"));
+    WillAnswer(os::Answer::Ok);
+    EXPECT_TRUE(tips->ShowTip("索道运输设置"));
+    EXPECT_EQ(TakeMessages().size(), 1u);
+
+    host.services.GetUserConfigService()->SetValue("不再提示索道运输设置", "是");
+    EXPECT_TRUE(tips->ShowTip("索道运输设置"));
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(HostDialogs, TemplateDialogsRememberTheirFolderAndTellACancelFromAFailure)
+{
+    const auto settings = Host().services.GetUserConfigService();
+    const TemporaryFolder folder;
+    IBillProject project;
+    Build::Layer(project, bpBillItemTypeEnum::Building, "建筑工程");
+    const auto save = [&](bool silent) {
+        return CTemplateManagerToolkit::SaveTemplate({project.GetItemLayerManager(bpBillItemTypeEnum::Building)},
+                                                     "../一期/模板", silent, settings.get(), "模板路径");
+    };
+
+    WillChooseFiles({});
+    EXPECT_TRUE(save(false).cancelled);
+    WillChooseFile(folder.Path("missing/a.qdt"));
+    const CTemplateManagerToolkit::SavedTemplate failed = save(false);
+    EXPECT_TRUE(failed.path.IsEmpty() && !failed.cancelled);
+    WillChooseFile(folder.Path("a.qdt"));
+    EXPECT_EQ(ReadItemLayerTemplate(save(false).path).lists.at(0).size(), 1u);
+
+    WillChooseFiles({});
+    EXPECT_FALSE(CTemplateManagerTool::CheckTemplate(CTemplateManagerTool::OpenTemplate(settings.get(), "模板路径")));
+    EXPECT_EQ(LastFileDialog().folder, folder.Path());
+
+    const CString upload = save(true).path;
+    EXPECT_EQ(CFileToolkit::GetFileName(upload), u".._一期_模板.qdt");
+    EXPECT_NE(save(true).path, upload);
 }
 
 } // namespace

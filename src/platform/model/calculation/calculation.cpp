@@ -3,6 +3,7 @@
 #include "platform/foundation/data_convert.h"
 #include "platform/model/browsers.h"
 #include "platform/model/calculation/quantities.h"
+#include "platform/model/groupware.h"
 #include "platform/model/project_toolkit.h"
 
 #include <algorithm>
@@ -114,6 +115,9 @@ bool Calculation::Take(IBillNode& node, bool& all)
 
 void Calculation::Run(bool all)
 {
+    // First, since their materials are no rows of a page.
+    page_ = bpBillItemTypeEnum::None;
+    CalculateComponents(project_.GetGroupwareCatalog(), all);
     recalculatedRows_.clear();
     // The measures pages come last, after the pages that their fee bases draw on.
     bool mainPagesChanged = false;
@@ -131,6 +135,21 @@ void Calculation::Run(bool all)
             SetQuantity(*record);
             PriceGoods(*record);
         }
+    }
+}
+
+void Calculation::CalculateComponents(BillGroupwareLib::IGroupwareCatalog& catalog, bool all)
+{
+    if (!Take(catalog, all))
+        return;
+    if (bool allChildren = all; Take(catalog.GetChildCatalogs(), allChildren)) {
+        for (BillGroupwareLib::IGroupwareCatalog* child : catalog.GetChildCatalogs())
+            CalculateComponents(*child, allChildren);
+    }
+    Take(catalog.GetItems(), all);
+    for (BillGroupwareLib::IGroupwareItem* item : catalog.GetItems()) {
+        if (bool whole = all; Take(*item, whole))
+            CalculateRecords(item->GetMaterials(), whole);
     }
 }
 

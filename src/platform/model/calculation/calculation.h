@@ -24,6 +24,7 @@ private:
     // Clears the node's marks and answers whether it is to be calculated. `all` is then what holds below it.
     static bool Take(IBillNode& node, bool& all);
 
+    void CalculateComponents(BillGroupwareLib::IGroupwareCatalog& catalog, bool all);
     void CalculatePage(bpBillItemTypeEnum page, bool all);
     void CalculateLayers(IItemLayerManager& layers, const IReckonTable* inherited, bool all);
     void CalculateLayer(IItemLayerNode& layer, const IReckonTable* table, bool all);

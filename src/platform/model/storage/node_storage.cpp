@@ -3,6 +3,7 @@
 #include "platform/foundation/exception.h"
 #include "platform/foundation/xmdx/xmdx_reader.h"
 #include "platform/foundation/xmdx/xmdx_writer.h"
+#include "platform/model/groupware.h"
 #include "platform/model/project.h"
 #include "platform/model/revisions.h"
 #include "platform/model/schema.h"
@@ -34,7 +35,8 @@ const NodeSchema* FindRecordSchema(std::string_view elementName)
                       IWastRatRcjRecord, IWastDisRecord, IRatAdjustXsItem, IJgMatRecord, IPurchaseEquipRecord,
                       IJgPartRecord, IReckonTable, ICostTableRecord, IFeeRecord, IProjectTZYJRecord, IPrecisionRecord,
                       ITrafficSetRecord, IBillZhXsRecord, IAnalysisRcjNode, IAnalysisRcjDisNode, ISharePriceRecord,
-                      IRevisionRecord>();
+                      IRevisionRecord, BillGroupwareLib::ILineSegment, BillGroupwareLib::IGroupwareItem,
+                      BillGroupwareLib::IGroupwareCatalog>();
     const auto found = kSchemas.find(elementName);
     return found == kSchemas.end() ? nullptr : found->second;
 }

@@ -4,6 +4,7 @@
 #include "platform/foundation/files.h"
 #include "platform/foundation/package/file_package.h"
 #include "platform/model/calculation/calculation.h"
+#include "platform/model/groupware.h"
 #include "platform/model/project.h"
 #include "platform/model/revisions.h"
 
@@ -23,6 +24,8 @@ struct IBillProject::Data {
     ISharePriceList sharePrices;
     IAnalysisRcjList analysisResources;
     IAnalysisRcjDisList analysisSplitResources;
+    BillGroupwareLib::ILineCharacter line;
+    BillGroupwareLib::IGroupwareCatalog components;
     std::map<CString, std::string> attachments;
 
     CString key;
