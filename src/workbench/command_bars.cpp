@@ -7,6 +7,8 @@
 #include "workbench/own_actions.h"
 #include "workbench/typed_text.h"
 
+#include <algorithm>
+
 using rcp::Interface::IAction;
 
 namespace workbench {
@@ -116,6 +118,7 @@ void CommandBars::AddMenu(const BarLayout& layout, const Sources& sources)
         }
     }
     menuBar_.Add(menu);
+    topMenus_.push_back({layout, menu});
 }
 
 void CommandBars::AddToolbar(os::Window& frame, const BarLayout& layout, const Sources& sources)
@@ -195,6 +198,8 @@ void CommandBars::ShowItemsFor(Place place)
     place_ = std::move(place);
     for (auto& [target, element] : elements_)
         ShowEntries(element);
+    for (const auto& [layout, menu] : topMenus_)
+        menu.GetTitleItem().SetEnabled(OffersAnything(layout));
     RefreshOwnActions();
 }
 
@@ -213,6 +218,14 @@ bool CommandBars::IsOffered(const Element& element, const ItemLayout& item) cons
     auto* view = view_.As<IEditorPartActive>();
     const bool isContribution = item.kind == ItemKind::Action || item.kind == ItemKind::Command;
     return !isContribution || !view || view->IsContributionVisible(item.Caption());
+}
+
+bool CommandBars::OffersAnything(const BarLayout& menu) const
+{
+    return std::ranges::any_of(menu.items, [this](const ItemLayout& item) {
+        const auto found = elements_.find(item.target);
+        return found != elements_.end() && IsOffered(found->second, item);
+    });
 }
 
 void CommandBars::ShowEntries(Element& element)

@@ -59,6 +59,11 @@ private:
         bool withdrawn = false; // by the plug-in, through ShowElement
     };
 
+    struct TopMenu {
+        const BarLayout& layout;
+        os::Menu& menu;
+    };
+
     void AddMenu(const BarLayout& layout, const Sources& sources);
     void AddToolbar(os::Window& frame, const BarLayout& layout, const Sources& sources);
     Element* ElementFor(const ItemLayout& item, const Sources& sources);
@@ -66,6 +71,7 @@ private:
     void AddEntry(Element& element, const ItemLayout& item, Bar& bar);
 
     bool IsOffered(const Element& element, const ItemLayout& item) const;
+    bool OffersAnything(const BarLayout& menu) const;
     void ShowEntries(Element& element);
     void Run(Element& element, const ItemLayout& item);
 
@@ -73,6 +79,7 @@ private:
     Place place_;
     os::MenuBar menuBar_;
     std::list<os::Menu> menus_;
+    std::vector<TopMenu> topMenus_;
     std::list<os::ToolBar> toolbars_;
     std::map<CString, Element> elements_; // by target
 };

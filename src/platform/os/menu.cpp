@@ -4,6 +4,7 @@
 #include "platform/os/qt/peer.h"
 #include "platform/os/stand_in.h"
 
+#include <QActionEvent>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -34,6 +35,39 @@ void ShowToolTip(const MenuItem::Data& item)
     const CString usual = FromQt(PlainCaption(text) + (key.isEmpty() ? key : " (" + key + ")"));
     item.action->setToolTip(PlainToolTip(item.toolTip.IsEmpty() ? usual : item.toolTip));
 }
+
+// Shows a separator only between two things that are visible, as a menu does.
+class TidyToolBar final : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+private:
+    void actionEvent(QActionEvent* event) override
+    {
+        QToolBar::actionEvent(event);
+        if (event->type() != QEvent::ActionChanged || !event->action()->isSeparator())
+            TidySeparators();
+    }
+
+    void TidySeparators()
+    {
+        QList<QAction*> needed;
+        QAction* pending = nullptr;
+        bool anyVisible = false;
+        for (QAction* action : actions()) {
+            if (action->isSeparator()) {
+                pending = anyVisible ? action : nullptr;
+            } else if (action->isVisible()) {
+                anyVisible = true;
+                needed.append(std::exchange(pending, nullptr));
+            }
+        }
+        for (QAction* action : actions()) {
+            if (action->isSeparator())
+                action->setVisible(needed.contains(action));
+        }
+    }
+};
 
 Qt::ToolButtonStyle ToQt(ToolBarStyle style)
 {
@@ -196,7 +230,7 @@ void MenuBar::Clear()
 
 void ToolBar::CreateWidget(Peer& peer)
 {
-    auto* bar = new QToolBar(peer.ParentWidget());
+    auto* bar = new TidyToolBar(peer.ParentWidget());
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->setIconSize({kToolBarImageSize, kToolBarImageSize});
     bar->setMovable(false);

@@ -76,6 +76,7 @@ private:
 enum class ToolBarStyle { ImageOnly, TextBesideImage, TextUnderImage };
 
 // An item without a picture shows its text in every style. What does not fit goes behind a button at the end.
+// Needless separators are not shown.
 class ToolBar : public Window {
 public:
     // TextBesideImage with pictures of 16 pixels at first.
