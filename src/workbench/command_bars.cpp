@@ -109,16 +109,25 @@ void CommandBars::AddMenu(const BarLayout& layout, const Sources& sources)
     for (const ItemLayout& item : layout.items) {
         if (item.kind == ItemKind::Separator) {
             menu.AddSeparator();
-        } else if (item.kind == ItemKind::Samples) {
-            os::Menu& samples = menus_.emplace_back(item.text);
-            sources.fillSamples(samples);
-            menu.Add(samples);
+        } else if (item.kind == ItemKind::Submenu) {
+            menu.Add(MakeSubmenu(item, sources));
         } else if (Element* element = ElementFor(item, sources)) {
             AddEntry<Button>(*element, item, menu);
         }
     }
     menuBar_.Add(menu);
     topMenus_.push_back({layout, menu});
+}
+
+os::Menu& CommandBars::MakeSubmenu(const ItemLayout& item, const Sources& sources)
+{
+    os::Menu& submenu = menus_.emplace_back(item.text);
+    submenu.onShow = [&submenu, &item, fill = sources.fillSubmenu] {
+        submenu.Clear();
+        if (!fill(item.target, submenu))
+            submenu.Add(u"（无）", {}).SetEnabled(false);
+    };
+    return submenu;
 }
 
 void CommandBars::AddToolbar(os::Window& frame, const BarLayout& layout, const Sources& sources)

@@ -24,7 +24,8 @@ public:
     struct Sources {
         // Called once for each distinct target. An item without an action is left out.
         std::function<ActionPtr(const ItemLayout&)> makeAction;
-        std::function<void(os::Menu&)> fillSamples;
+        // Called each time a submenu is about to open; answers whether it has added anything.
+        std::function<bool(const CString& name, os::Menu&)> fillSubmenu;
     };
 
     // The layout and the view must outlive the bars.
@@ -65,6 +66,7 @@ private:
     };
 
     void AddMenu(const BarLayout& layout, const Sources& sources);
+    os::Menu& MakeSubmenu(const ItemLayout& item, const Sources& sources);
     void AddToolbar(os::Window& frame, const BarLayout& layout, const Sources& sources);
     Element* ElementFor(const ItemLayout& item, const Sources& sources);
     template <class Kind, class Bar>

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::pair<const char16_t*, ItemKind> kTargetAttributes[] = {
     {u"action", ItemKind::Action}, {u"command", ItemKind::Command}, {u"edit", ItemKind::Edit},
-    {u"option", ItemKind::Option}, {u"program", ItemKind::Program},
+    {u"option", ItemKind::Option}, {u"program", ItemKind::Program}, {u"submenu", ItemKind::Submenu},
 };
 
 PageLayout ReadPage(const CXmlElement& element)
@@ -35,8 +35,7 @@ ItemLayout ReadItem(const CXmlElement& element)
 {
     if (element.GetElementName() == u"separator")
         return {};
-    ItemLayout item{.kind = element.GetElementName() == u"samples" ? ItemKind::Samples : ItemKind::Separator,
-                    .text = element.GetAttrValue(u"text"),
+    ItemLayout item{.text = element.GetAttrValue(u"text"),
                     .icon = element.GetAttrValue(u"icon"),
                     .tip = element.GetAttrValue(u"tip"),
                     .keyText = element.GetAttrValue(u"key"),

@@ -40,11 +40,11 @@ struct PageLayout {
     VrQdProjectLib::bpBillItemTypeEnum itemType{};
 };
 
-enum class ItemKind { Separator, Samples, Action, Command, Edit, Option, Program };
+enum class ItemKind { Separator, Submenu, Action, Command, Edit, Option, Program };
 
 struct ItemLayout {
     ItemKind kind = ItemKind::Separator;
-    CString target; // the action's key, the command id, or the name of the edit, option or program command
+    CString target; // the action's key, the command id, or the name of the edit, option, program command or submenu
     CString text;
     CString icon;
     CString tip;

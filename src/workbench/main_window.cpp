@@ -5,6 +5,7 @@
 #include "platform/foundation/files.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/os/top_level.h"
+#include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
 #include "workbench/active_view.h"
 #include "workbench/command_bars.h"
@@ -42,12 +43,8 @@ void MainWindow::Build()
     // Some changes, such as an option of the project, pass no command manager.
     shell_->addListener(rcp::swt::SWT::Settled, [this](rcp::swt::event::Event&) { UpdateTitle(); });
 
-    const CommandBars::Sources sources{.makeAction = [this](const ItemLayout& item) { return MakeAction(item); },
-                                       .fillSamples =
-                                           [this](os::Menu& menu) {
-                                               for (const CString& name : ProjectFiles::ListSamples())
-                                                   menu.Add(name, [this, name] { files_.OpenSample(name); });
-                                           }};
+    const CommandBars::Sources sources{.makeAction = std::bind_front(&MainWindow::MakeAction, this),
+                                       .fillSubmenu = std::bind_front(&MainWindow::FillSubmenu, this)};
     bars_ = std::make_unique<CommandBars>(*shell_->getWindow(), layout_, *activeView_, sources);
     shell_->SetBars(bars_.get());
     bars_->InitActions(trelvo::share(this));
@@ -96,7 +93,20 @@ MainWindow::ActionPtr MainWindow::MakeProgramAction(const CString& name)
         return make_share<OwnAction>([this] { files_.Close(); }, hasProject);
     if (name == u"exit")
         return make_share<OwnAction>([this] { shell_->getWindow()->RequestClose(); });
+    if (name == u"storeTemplate")
+        return MakeStoreTemplateAction(*activeView_);
     throw trelvo::Exception(CString::Format(u"没有名为“%s”的程序命令。", name));
+}
+
+bool MainWindow::FillSubmenu(const CString& name, os::Menu& menu)
+{
+    if (name == u"storedTemplates")
+        return AddStoredTemplates(menu, *activeView_,
+                                  *services_.getServiceAs<INetworkTempService>(kNetworkTempServiceId));
+    const std::vector<CString> samples = ProjectFiles::ListSamples();
+    for (const CString& sample : samples)
+        menu.Add(sample, [this, sample] { files_.OpenSample(sample); });
+    return !samples.empty();
 }
 
 // The actions learn the project from the editor's own event, and some attach only on the page's event after it.
@@ -116,6 +126,8 @@ void MainWindow::OpenEditor(share_ptr<ProjectEditor> editor)
     }
     if (editor_->getPageCount() == 0)
         shell_->ShowNotice(kNoPages);
+    if (editor_->IsReadOnly())
+        SetStatus(u"这是只读工程，不提供工程量编辑页面。");
     UpdateTitle();
 }
 

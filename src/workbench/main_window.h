@@ -12,6 +12,9 @@
 namespace orvane::framework {
 class IBundleContext;
 }
+namespace os {
+class Menu;
+}
 namespace rcp::Interface {
 class IAction;
 }
@@ -67,6 +70,7 @@ private:
 
     ActionPtr MakeAction(const ItemLayout& item);
     ActionPtr MakeProgramAction(const CString& name);
+    bool FillSubmenu(const CString& name, os::Menu& menu);
 
     const Layout& layout_;
     const ObjectFactory& createObject_;

@@ -1,9 +1,12 @@
 #include "workbench/own_actions.h"
 
 #include "platform/interfaces/editor_command.h"
-#include "platform/os/controls.h"
+#include "platform/interfaces/work_view.h"
+#include "platform/os/menu.h"
+#include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
 #include "workbench/active_view.h"
+#include "workbench/typed_text.h"
 
 #include <algorithm>
 
@@ -84,6 +87,30 @@ share_ptr<OwnAction> MakeOptionAction(const CString& option, share_ptr<IOptionSe
             throw trelvo::Exception(u"无法保存选项，它只在本次运行中有效。");
     };
     return make_share<OwnAction>(toggle, nullptr, isOn);
+}
+
+share_ptr<OwnAction> MakeStoreTemplateAction(const ActiveView& view)
+{
+    const auto isAllowed = [&view] {
+        auto* page = view.As<INetTempActions>();
+        return page && page->CanSaveTemplate();
+    };
+    return make_share<OwnAction>([&view] { view.As<INetTempActions>()->UploadTemplate(); }, isAllowed);
+}
+
+bool AddStoredTemplates(os::Menu& menu, const ActiveView& view, const INetworkTempService& store)
+{
+    auto* page = view.As<INetTempActions>();
+    if (!page || !page->CanUseTemplate())
+        return false;
+    const std::vector<StoredTemplate> templates = store.GetTemplates(page->GetTemplateKind());
+    for (const StoredTemplate& stored : templates) {
+        menu.Add(stored.info.name.Replaced(u"&", u"&&"), [page, path = stored.path] {
+            CommitTypedText();
+            page->UseTemplate(path);
+        });
+    }
+    return !templates.empty();
 }
 
 bool EditFocusedText(const CString& editName)

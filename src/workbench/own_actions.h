@@ -4,7 +4,11 @@
 #include "platform/interfaces/command_id.h"
 #include "platform/toolkit/workbench/action.h"
 
+class INetworkTempService;
 class IOptionService;
+namespace os {
+class Menu;
+}
 
 namespace workbench {
 
@@ -30,6 +34,11 @@ private:
 trelvo::share_ptr<OwnAction> MakeEditAction(const CString& name, const ActiveView& view);
 trelvo::share_ptr<OwnAction> MakeCommandAction(CommandId id, const ActiveView& view);
 trelvo::share_ptr<OwnAction> MakeOptionAction(const CString& option, trelvo::share_ptr<IOptionService> options);
+
+// The two ends of the template store: putting the item layers of the page in front into it, and an entry for each
+// stored template that the page can use now. The second answers whether there is any.
+trelvo::share_ptr<OwnAction> MakeStoreTemplateAction(const ActiveView& view);
+bool AddStoredTemplates(os::Menu& menu, const ActiveView& view, const INetworkTempService& store);
 
 // While a text box has the focus, cut, copy and paste mean its text. Answers whether the edit was one of those.
 bool EditFocusedText(const CString& editName);

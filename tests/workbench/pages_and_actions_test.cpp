@@ -1,12 +1,17 @@
 #include "small_plugin.h"
 
+#include "platform/commands/wastage_commands.h"
+#include "platform/foundation/files.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/model/project.h"
+#include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
+#include "support/small_project.h"
 #include "workbench/project_editor.h"
 
 #include <gmock/gmock.h>
 
+using namespace VrQdProjectLib;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -164,6 +169,46 @@ TEST_F(Bars, AnOptionEntrySwitchesItsOption)
         ChooseMenu({"设置", "录入定额时弹出定额叠加"});
         EXPECT_NE(options->IsOptionOn(u"弹出定额叠加"), before);
     }
+}
+
+TEST_F(Bars, TheTemplateStoreOffersThePageTheTemplatesOfItsKind)
+{
+    const TemporaryFolder folder;
+    const auto store = Host().GetServices().getServiceAs<INetworkTempService>(kNetworkTempServiceId);
+    trelvo::commkit::CFileToolkit::WriteFile(folder.Path("模板"), "layers");
+    ASSERT_TRUE(store->UploadTemplate(folder.Path("模板"), {.name = "户内站", .kind = "建筑"}, {}));
+    OpenEmptyProject();
+    TakeEvents();
+
+    ChooseMenu({"模板", "存入模板库"});
+    ChooseMenu({"模板", "套用模板库中的模板", "户内站"});
+    EXPECT_THAT(TakeEvents(), ElementsAre(u"建筑 uploaded", u"used layers"));
+    ShowTab("安装工程量");
+    EXPECT_THAT(MainWindow().OpenMenu("模板").Open("套用模板库中的模板").Entries(), ElementsAre(u"（无）"));
+}
+
+struct Disposer final : CShenHeXiuDingAutoDisposer {
+    void DisposeBillRevisionTexts(IBillNode* bill) override { bills.push_back(bill->GetText(u"名称")); }
+    void DisposeWastRevisionPrices(IBillNode* record) override { records.push_back(record); }
+
+    std::vector<CString> bills;
+    std::vector<IBillNode*> records;
+};
+
+TEST_F(Pages, ACommandInASettlementHandsTheRowsItRecalculatedToTheDisposer)
+{
+    SmallProject small;
+    Build::EnterPhase(*small.project, bpPhaseTypeEnum::Settlement);
+    OpenProject(*small.project);
+    Disposer disposer;
+    Editor().GetRevisionTriggers().SetDisposer(&disposer);
+
+    IItemLayerNode* layer = Project().GetItemLayerManager(bpBillItemTypeEnum::Building)->GetAt(0);
+    IWastNode& digging = *layer->GetChildLayers().GetAt(0)->GetBills().GetLast()->GetWastages().GetAt(0);
+    Part(0).commands->Execute(std::make_unique<CCmd_ModifyWastageNode>(digging, "计算式", "7"));
+    EXPECT_THAT(disposer.bills, ElementsAre(u"挖基坑土方"));
+    EXPECT_THAT(disposer.records, ElementsAre(&digging));
+    EXPECT_TRUE(Title().Contains(u"*"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "small_plugin.h"
 
+#include "platform/foundation/files.h"
 #include "platform/model/project.h"
 #include "platform/toolkit/widgets/composite.h"
 
@@ -18,6 +19,18 @@ void SmallView::dispose()
 {
     events_.push_back(name + u" disposed");
     box.RemoveHook(*this);
+}
+
+bool SmallView::UseTemplate(const CString& file)
+{
+    events_.push_back(CString(u"used ") + CString::FromUtf8(trelvo::commkit::CFileToolkit::ReadFile(file)));
+    return true;
+}
+
+bool SmallView::UploadTemplate()
+{
+    events_.push_back(name + u" uploaded");
+    return true;
 }
 
 void SmallView::OnKillFocus(os::Window*)

@@ -12,7 +12,11 @@
 using Events = std::vector<CString>;
 
 // A view with one text box. Leaving the box after typing reports a change, as committing an edit would.
-class SmallView final : public CBillPagePart, public IEditorPartActive, public RecordingView, private os::WindowEvents {
+class SmallView final : public CBillPagePart,
+                        public IEditorPartActive,
+                        public INetTempActions,
+                        public RecordingView,
+                        private os::WindowEvents {
 public:
     SmallView(CString name, Events& events) : name(std::move(name)), events_(events) {}
 
@@ -22,6 +26,12 @@ public:
     void OnPartDeactivate() override { events_.push_back(name + u" left"); }
     void RedrawPart() override {}
     bool IsContributionVisible(const CString& caption) override { return caption != unwantedCaption; }
+
+    bool CanUseTemplate() override { return true; }
+    bool UseTemplate(const CString& file) override;
+    bool CanSaveTemplate() override { return true; }
+    bool UploadTemplate() override;
+    CString GetTemplateKind() override { return name; }
 
     const CString name;
     CString unwantedCaption;
