@@ -9,6 +9,8 @@
 #include "platform/model/browsers.h"
 #include "platform/model/project_builder.h"
 
+#include <stdexcept>
+
 using namespace VrQdProjectLib;
 using trelvo::commkit::CommandPtr;
 
@@ -47,7 +49,8 @@ Measurement ExecuteAndUndo(int referenceRows, Builder build, int times = 1)
             CPrjCalAndSortCodeCmdManager history(estimate.project.get());
             return Milliseconds([&] {
                 for (int i = 0; i < times; ++i) {
-                    history.Execute(build(estimate));
+                    if (!history.Execute(build(estimate)))
+                        throw std::logic_error("The measured command was not applied.");
                     history.UndoLast();
                 }
             });

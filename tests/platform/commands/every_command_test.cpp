@@ -8,6 +8,8 @@
 #include "platform/commands/wastage_commands.h"
 #include "platform/model/quantity_formula.h"
 
+#include <random>
+
 using namespace VrQdProjectLib;
 using namespace trelvo::commkit;
 
@@ -479,6 +481,61 @@ TEST_F(SmallEstimate, ACommandThatCannotBeAppliedChangesNothingAndLeavesNoStep)
         "a drop into a dragged row",
         Both<Cmd_DragWastCommand>(New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{&laying, &cable}),
                                   New<CCmd_BatchPasteWastageNode>(laying.GetSubRecords(), &pipe, clipboard)));
+}
+
+class RandomEdits : public SmallEstimate {
+protected:
+    // Null when the page has none.
+    template <class Row>
+    Row* Any()
+    {
+        std::vector<IBillNode*> rows = WithAllBelow(page);
+        std::erase_if(rows, [](const IBillNode* node) { return !dynamic_cast<const Row*>(node); });
+        return rows.empty() ? nullptr : static_cast<Row*>(rows[random() % rows.size()]);
+    }
+
+    CommandPtr AnyCommand()
+    {
+        IItemLayerNode& layer = *Any<IItemLayerNode>();
+        IItemBillNode* bill = Any<IItemBillNode>();
+        IWastNode* record = Any<IWastNode>();
+        const LevelChange level = random() % 2 ? LevelChange::Up : LevelChange::Down;
+        switch (random() % (bill && record ? 11 : 5)) {
+        case 0: return New<CCmd_InsertItemLayerNode>(layer.GetChildLayers(), nullptr);
+        case 1: return New<CCmd_MoveLeftOrRightItemLayerNode>(layer, level);
+        case 2: return New<CCmd_PasteItemLayerNode>(*layer.GetContainingManager(), &layer, Copied(*this, {&room}).clipboard);
+        case 3: return layer.GetParentLayer() ? New<CCmd_DeleteItemLayerNode>(layer) : nullptr;
+        case 4: return New<CCmd_BatchPasteItemBillNode>(layer, nullptr, Copied(*this, {&digging}).clipboard);
+        case 5: return New<CCmd_ModifyItemBillNode>(*bill, u"数量", CString::Format(u"%d/3", random() % 90));
+        case 6: return New<CCmd_ModifyWastageNode>(*record, u"数量", CString::Format(u"%d/7", random() % 90));
+        case 7: return New<CCmd_BatchDeleteItemBillNode>(u"删除清单", BillArray{bill, Any<IItemBillNode>()});
+        case 8: return New<CCmd_BatchRecoverDeleteBillNode>(BillArray{bill});
+        case 9: return New<CCmd_BatchPasteWastageNode>(record->GetSubRecords(), nullptr, Copied(*this, {&pipe}).clipboard);
+        default:
+            return Both<Cmd_DragWastCommand>(New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{record}),
+                New<CCmd_BatchPasteWastageNode>(bill->GetWastages(), nullptr, Copied(*this, {record}).clipboard));
+        }
+    }
+
+    std::mt19937 random{5};
+};
+
+TEST_F(RandomEdits, ALongHistoryIsUndoneToTheStart)
+{
+    for (bpPhaseTypeEnum phase : {bpPhaseTypeEnum::Tender, bpPhaseTypeEnum::Settlement}) {
+        EnterPhase(phase);
+        for (int turn = 0; turn < 400; ++turn) {
+            if (random() % 5 == 0)
+                history.UndoLast();
+            else
+                history.Execute(AnyCommand());
+            ExpectCalculated();
+        }
+        EXPECT_GT(history.GetCommandCount(), 100u);
+        while (history.UndoLast())
+            ExpectCalculated();
+        ExpectAsRemembered();
+    }
 }
 
 TEST_F(SmallEstimate, ACommandThatThrowsHalfwayIsTakenBack)
