@@ -503,16 +503,20 @@ protected:
         switch (random() % (bill && record ? 11 : 5)) {
         case 0: return New<CCmd_InsertItemLayerNode>(layer.GetChildLayers(), nullptr);
         case 1: return New<CCmd_MoveLeftOrRightItemLayerNode>(layer, level);
-        case 2: return New<CCmd_PasteItemLayerNode>(*layer.GetContainingManager(), &layer, Copied(*this, {&room}).clipboard);
+        case 2:
+            return New<CCmd_PasteItemLayerNode>(*layer.GetContainingManager(), &layer,
+                                                Copied(*this, {&room}).clipboard);
         case 3: return layer.GetParentLayer() ? New<CCmd_DeleteItemLayerNode>(layer) : nullptr;
         case 4: return New<CCmd_BatchPasteItemBillNode>(layer, nullptr, Copied(*this, {&digging}).clipboard);
         case 5: return New<CCmd_ModifyItemBillNode>(*bill, u"数量", CString::Format(u"%d/3", random() % 90));
         case 6: return New<CCmd_ModifyWastageNode>(*record, u"数量", CString::Format(u"%d/7", random() % 90));
         case 7: return New<CCmd_BatchDeleteItemBillNode>(u"删除清单", BillArray{bill, Any<IItemBillNode>()});
         case 8: return New<CCmd_BatchRecoverDeleteBillNode>(BillArray{bill});
-        case 9: return New<CCmd_BatchPasteWastageNode>(record->GetSubRecords(), nullptr, Copied(*this, {&pipe}).clipboard);
+        case 9:
+            return New<CCmd_BatchPasteWastageNode>(record->GetSubRecords(), nullptr, Copied(*this, {&pipe}).clipboard);
         default:
-            return Both<Cmd_DragWastCommand>(New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{record}),
+            return Both<Cmd_DragWastCommand>(
+                New<CCmd_BatchDeleteWastageNode>(u"删除消耗量", WastageArray{record}),
                 New<CCmd_BatchPasteWastageNode>(bill->GetWastages(), nullptr, Copied(*this, {record}).clipboard));
         }
     }
