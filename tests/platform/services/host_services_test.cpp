@@ -5,16 +5,23 @@
 #include "platform/foundation/paths.h"
 #include "platform/foundation/xmdx/xmdx_reader.h"
 #include "platform/model/project_builder.h"
+#include "platform/services/application_service.h"
 #include "platform/services/bill_res_input_service.h"
+#include "platform/services/file_dialog_service.h"
 #include "platform/services/host_services.h"
+#include "platform/services/load_system_config_service.h"
+#include "platform/services/main_module_service.h"
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
+#include "platform/services/project_calc_service.h"
 #include "platform/services/resource_service.h"
 #include "platform/services/share_price_service.h"
 #include "platform/services/software_listener_service.h"
+#include "platform/services/stat_manager_service.h"
 #include "platform/services/template_manager.h"
 #include "platform/services/tip_again_dlg_service.h"
 #include "platform/services/user_config_service.h"
+#include "platform/services/wastage_outlay_calc_service.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
 #include "support/ui_driver.h"
@@ -34,6 +41,30 @@ struct Host {
     orvane::framework::BundleContext context;
     CQdServiceCache services{&context};
 };
+
+TEST(HostServices, StandUnderTheirIdsWithTheInterfacesThatThePlugInAsksFor)
+{
+    Host host;
+    CQdServiceCache& services = host.services;
+    const auto expect = [&](const CString& id, const auto& service) {
+        EXPECT_TRUE(service && host.context.getService(id).get() == service.get()) << id;
+    };
+    expect("KqResourceService", services.GetResourceService());
+    expect("QD_加载系统配置文件服务", services.GetLoadSystemConfigService());
+    expect("QD_主程序模块服务", services.GetMainModuleService());
+    expect("QD_工程选项", services.GetOptionService());
+    expect("QD_ApplicationService", services.GetApplicationService());
+    expect("QD_软件监听服务", services.GetSoftwareListenerService());
+    expect("QD_资源录入服务", services.GetBillResInputService());
+    expect("NetworkTempService", services.GetNetworkTempService());
+    expect("QD_用户配置服务", services.GetUserConfigService());
+    expect("QD_service_billsharepriceservice", services.GetSharePriceService());
+    expect("ProjectCalcServiceName", services.GetProjectCalcService());
+    expect("WastageOutLayCalcService", services.GetWastageOutLayCalcService());
+    expect("service_statmanagerservice", services.GetStatManagerService());
+    expect("kqfiledialogservicename", services.GetFileDialogService());
+    expect("tipagaindlgservice", services.GetTipAgainDlgService());
+}
 
 TEST(UserSettings, LastAcrossRestartsAndTwoRunningProgramsKeepEachOthers)
 {
