@@ -79,13 +79,14 @@ public:
     // As tall as the text, moving up when there is no room below.
     os::Rect GetBoundsFor(const os::Rect& cell, const os::Rect& area) const override
     {
-        const int wanted = MeasureLines(cell.Width()) * box_.GetFont().GetLineHeight() + kFrame;
+        const int wanted = MeasureLines(cell.Width()) * (box_.GetFont().GetLineHeight() + kLeading) + kFrame;
         const int height = std::min(std::max(wanted, cell.Height()), area.Height());
         return os::Rect::At({cell.left, std::min(cell.top, area.bottom - height)}, {cell.Width(), height});
     }
 
 private:
     static constexpr int kFrame = 12;
+    static constexpr int kLeading = 1;
 
     int MeasureLines(int width) const
     {

@@ -1,9 +1,8 @@
 #include "controls/list/atl_list_ctrl_impl.h"
 #include "platform/grid/standard_tree_list_ctrl.h"
-#include "platform/toolkit/layout/layouts.h"
-#include "platform/toolkit/widgets/shell.h"
 #include "support/list_driver.h"
 #include "support/sample_rows.h"
+#include "support/widget_test.h"
 
 #include <gmock/gmock.h>
 
@@ -54,11 +53,10 @@ struct LoggingMenu : widgets::ContextMenu {
     Owner& owner;
 };
 
-class ListWidget : public UiTest {
+class ListWidget : public WidgetTest {
 protected:
     ListWidget()
     {
-        shell->useLayout<layout::FillLayout>();
         list->AppendColumnField({.fieldName = u"名称", .width = 200}, CellFormat::Text, CellFlags::None);
         for (const char16_t* name : {u"基础", u"围墙"})
             rows.AddRoot({{u"名称", name}});
@@ -67,8 +65,6 @@ protected:
         list->addAtlListCtrlModifyListener(edits);
         list->onSelected([this] { owner.log.push_back("selected"); });
         list->setMenu(trelvo::make_share<LoggingMenu>(owner));
-        shell->setSize({400, 300});
-        shell->open();
     }
 
     UiList List() const { return *list; }
@@ -78,7 +74,6 @@ protected:
     SampleRow rows;
     trelvo::share_ptr<ClickListener> clicks = trelvo::make_share<ClickListener>(owner);
     trelvo::share_ptr<EditListener> edits = trelvo::make_share<EditListener>(owner);
-    trelvo::share_ptr<widgets::AppShell> shell = widgets::createChild<widgets::AppShell>(nullptr, SWT::SHELL_TRIM);
     trelvo::share_ptr<Widget> list = widgets::createChild<Widget>(shell);
 };
 
