@@ -252,7 +252,7 @@ void CTreeListBase::DrawTreeLines(os::DeviceContext& dc, void* node, const os::R
         return;
     const int middle = indent.Center().y;
     int x = indent.right - kIndentWidth - kIndentWidth / 2;
-    dc.DrawLine({x, middle}, {indent.right - (hasChildren ? kIndentWidth / 2 : 0), middle}, kTreeLine);
+    dc.DrawLine({x, middle}, {indent.right - (hasChildren ? kIndentWidth : 0), middle}, kTreeLine);
     dc.DrawLine({x, indent.top}, {x, IsLastSiblingOf(node) ? middle : indent.bottom}, kTreeLine);
     for (void* ancestor = ParentOf(node); ParentOf(ancestor); ancestor = ParentOf(ancestor)) {
         x -= kIndentWidth;
