@@ -26,7 +26,6 @@ struct IBillProject::Data {
     IAnalysisRcjDisList analysisSplitResources;
     BillGroupwareLib::ILineCharacter line;
     BillGroupwareLib::IGroupwareCatalog components;
-    std::map<CString, std::string> attachments;
 
     CString key;
     std::optional<Calculation> calculation;
