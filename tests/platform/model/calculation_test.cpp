@@ -204,6 +204,19 @@ TEST_F(Estimate, AUnitPriceHoldsWhileTheConsumptionCannotBeEdited)
     EXPECT_EQ(root->GetText(CostRecordEnum::AmountChange), "435");
 }
 
+TEST_F(Estimate, ASettlementKeepsTheContractPriceUntilTheConsumptionSaysOtherwise)
+{
+    Build::EnterPhase(*project, bpPhaseTypeEnum::Settlement);
+    Type(*excavation, W::Quantity, "300");
+    EXPECT_EQ(excavation->GetTotal(), 2010);
+    Type(*digging, W::Quantity, "3");
+    EXPECT_EQ(excavation->GetTotal(), 2010);
+
+    Build::Record(excavation->GetWastages(), bpResTypeEnum::LumpSum, {"", "降水", "项", "1"}, 600);
+    project->Recalculate();
+    EXPECT_EQ(excavation->GetUnitPrice(), 8.70);
+}
+
 TEST_F(Estimate, AnEditRecalculatesOnlyItsPath)
 {
     Type(*pouring->GetResources().GetAt(0), WastRcjEnum::Consumption, "9");

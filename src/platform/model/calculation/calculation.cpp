@@ -52,6 +52,19 @@ double SumOver(const List& rows, double (EstimateRow::*amount)() const)
 double TotalOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetTotal); }
 double ChangeOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetAmountChange); }
 
+// A record that a settlement has left as it was stands for the bill's contract quantity, so it grows and shrinks with
+// the bill. That is what keeps the contract's unit price.
+Costs SettledCostsOf(const IItemBillNode& bill)
+{
+    const double contracted = bill.GetContractQuantity();
+    Costs costs;
+    for (const IWastNode* record : bill.GetWastages()) {
+        const bool untouched = contracted != 0 && record->GetContractFormula() == record->GetFormula();
+        costs += untouched ? Rounded(record->GetCosts(), bill.GetQuantity(), contracted) : record->GetCosts();
+    }
+    return Rounded(costs);
+}
+
 CostPart PartOf(bpResTypeEnum kind)
 {
     switch (kind) {
@@ -265,7 +278,8 @@ void Calculation::CalculateBill(IItemBillNode& bill, const IReckonTable* table, 
         const double pricedFor = held ? bill.pricingQuantity_ : bill.quantity_;
         Costs perUnit;
         if (pricedFor != 0) {
-            const Costs consumption = Rounded(CostsOf(bill.GetWastages()));
+            const Costs consumption =
+                settlement_ && !held ? SettledCostsOf(bill) : Rounded(CostsOf(bill.GetWastages()));
             perUnit = Rounded(consumption, 1, pricedFor);
             bill.costs_ = Rounded(consumption, quantity, pricedFor);
         }
