@@ -91,6 +91,24 @@ BillGroupwareLib::IGroupwareCatalog& IBillProject::GetGroupwareCatalog() const {
 std::uint64_t IBillProject::GetChangeCount() const { return data_->changeCount; }
 bool IBillProject::IsModified() const { return data_->modified; }
 
+const std::string& IBillProject::GetAttachment(const CString& name) const
+{
+    static const std::string kNone;
+    const std::string* bytes = FindIn(data_->attachments, name);
+    return bytes ? *bytes : kNone;
+}
+
+void IBillProject::SetAttachment(const CString& name, std::string bytes)
+{
+    if (bytes == GetAttachment(name))
+        return;
+    if (bytes.empty())
+        data_->attachments.erase(name);
+    else
+        data_->attachments[name] = std::move(bytes);
+    OnChanged();
+}
+
 void IBillProject::OnChanged()
 {
     ++data_->changeCount;

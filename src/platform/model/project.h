@@ -54,6 +54,10 @@ public:
     BillGroupwareLib::ILineCharacter& GetLineCharacter() const;
     BillGroupwareLib::IGroupwareCatalog& GetGroupwareCatalog() const;
 
+    // Bytes that another part of the program keeps in the project file, such as a list of resources. Empty is none.
+    const std::string& GetAttachment(const CString& name) const;
+    void SetAttachment(const CString& name, std::string bytes);
+
     // ---- Calculation (docs/calculation.md)
 
     // Brings every calculated value up to date along the changed paths; returns at once when nothing has changed.
@@ -92,6 +96,7 @@ private:
     struct Data;
 
     void OnChanged() override;
+    void ReadEntries(const trelvo::access::CFilePackage& package);
     void TakeContents(IBillProject& other);
 
     std::unique_ptr<Data> data_;

@@ -90,6 +90,7 @@ TEST_F(ProjectFile, EveryFieldOfEveryRecordComesBack)
         &Build::Bill(*root, {})};
     for (const bpResTypeEnum kind : {MainMaterial, Equipment, Labour, LumpSum, Annotation})
         nodes.push_back(&Build::Record(trench->GetWastages(), kind, {}));
+    project->SetAttachment("列表", "bytes");
     for (IBillNode* node : nodes) {
         FillFields(*node);
         const auto copy = node->Clone();

@@ -26,6 +26,7 @@ struct IBillProject::Data {
     IAnalysisRcjDisList analysisSplitResources;
     BillGroupwareLib::ILineCharacter line;
     BillGroupwareLib::IGroupwareCatalog components;
+    std::map<CString, std::string> attachments;
 
     CString key;
     std::optional<Calculation> calculation;

@@ -19,6 +19,7 @@ using namespace trelvo::commkit;
 namespace {
 
 constexpr std::u16string_view kMainEntry = u"工程信息.xmdx";
+constexpr std::u16string_view kAttachmentPrefix = u"附件_";
 constexpr std::string_view kFormatAttribute = "formatVersion";
 constexpr int kFormatVersion = 1;
 
@@ -150,12 +151,31 @@ std::vector<ProjectEntry> IBillProject::BuildEntries() const
         if (layer->HoldsBills() || layer->HoldsWastages())
             entries.push_back({ProjectEntryName::Quantities(*layer), DocumentOf(*layer)});
     }
+    for (const auto& [name, bytes] : data_->attachments)
+        entries.push_back({CString(kAttachmentPrefix) + name, bytes});
     return entries;
+}
+
+void IBillProject::ReadEntries(const CFilePackage& package)
+{
+    ReadMainEntry(package, *this);
+    ReadLists(package, *this);
+    ReadQuantities(package, *this);
+    for (const PackageEntry& entry : package.GetEntries()) {
+        if (!entry.name.StartsWith(kAttachmentPrefix))
+            continue;
+        CString error;
+        const c_buffer_ptr bytes = package.OpenEntry(entry)->ReadAll(error);
+        if (!bytes)
+            Damaged(entry.name);
+        SetAttachment(entry.name.Mid(static_cast<int>(kAttachmentPrefix.size())), *bytes);
+    }
 }
 
 void IBillProject::TakeContents(IBillProject& other)
 {
     ExchangeContents(other);
+    data_->attachments.swap(other.data_->attachments);
     Recalculate();
     data_->modified = false;
 }
@@ -172,9 +192,7 @@ void IBillProject::Open(const CString& path)
             lock = Lock(path);
         if (!package->Open(path))
             throw trelvo::Exception(package->GetLastError());
-        ReadMainEntry(*package, read);
-        ReadLists(*package, read);
-        ReadQuantities(*package, read);
+        read.ReadEntries(*package);
     } catch (const trelvo::Exception& failure) {
         throw trelvo::Exception(
             CString::Format(u"无法打开工程“%s”：%s", CFileToolkit::GetFileName(path), failure.GetMessage()));
