@@ -16,6 +16,10 @@ class FreshUserFolders : public testing::EmptyTestEventListener {
 
 } // namespace
 
+// Fontconfig keeps its configuration behind offsets, which LeakSanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
