@@ -86,9 +86,13 @@ PasteCommand::PasteCommand(CString title, IBillManager& list, IBillNode* referen
     : ProjectCommand(std::move(title)), list_(list), reference_(reference), item_(clipboard.GetLastDataItem())
 {}
 
+PasteCommand::PasteCommand(CString title, IBillManager& list, const CClipboardDataManager& clipboard, int index)
+    : ProjectCommand(std::move(title)), list_(list), index_(index), item_(clipboard.GetLastDataItem())
+{}
+
 bool PasteCommand::Apply(ProjectEdit& edit)
 {
     const ClipboardItemPtr item = std::move(item_);
-    const int index = ProjectEdit::IndexAfter(list_, reference_);
+    const int index = index_ >= 0 ? index_ : ProjectEdit::IndexAfter(list_, reference_);
     return item && !InsertAndFocus(edit, list_, index, item->NewCopiesFor(list_)).empty();
 }

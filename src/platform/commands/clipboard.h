@@ -57,6 +57,16 @@ using CCmd_CopyItemLayerNode = CopyCommand;
 using CCmd_BatchCopyItemBillNode = CopyCommand;
 using CCmd_BatchCopyWastageNode = CopyCommand;
 
+// Takes records out of their lists for good, with no regard to phases.
+class RemoveCommand : public ProjectCommand {
+protected:
+    RemoveCommand(CString title, Nodes records) : ProjectCommand(std::move(title)), records_(std::move(records)) {}
+    bool Apply(ProjectEdit& edit) override { return RemoveAndFocus(edit, records_); }
+
+private:
+    Nodes records_;
+};
+
 // Makes a delete command a cut. The clipboard is filled only when the deletion has succeeded.
 template <class Delete>
 class CutCommand : public Delete {
@@ -89,12 +99,15 @@ private:
 class PasteCommand : public ProjectCommand {
 public:
     PasteCommand(CString title, IBillManager& list, IBillNode* reference, const CClipboardDataManager& clipboard);
+    // The same at the index that the first copy is to have.
+    PasteCommand(CString title, IBillManager& list, const CClipboardDataManager& clipboard, int index);
 
 protected:
     bool Apply(ProjectEdit& edit) override;
 
 private:
     IBillManager& list_;
-    IBillNode* reference_;
+    IBillNode* reference_ = nullptr;
+    int index_ = -1;
     ClipboardItemPtr item_;
 };
