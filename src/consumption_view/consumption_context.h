@@ -84,13 +84,15 @@ public:
     void RefocusNodes(const std::vector<IBillNode*>& nodes);
     // From the next filling on.
     void HideEmptyLayers(bool hide) { hidesEmptyLayers_ = hide; }
-    // Gives the list the keyboard.
+    // Gives the list the keyboard, which selecting a row from code does not.
     void FocusList() const;
     // Repaints the list and whatever the concerns show.
     void Redraw() const;
 
     // Null while the list has the whole height.
     AttributePane* ShownPane() const;
+    // Has the attribute pane, the concerns and the actions follow the focused row.
+    void FollowFocusedRow();
 
     // ---- Changes
 
@@ -131,6 +133,7 @@ private:
     // Built, styled and not yet disposed.
     bool IsReady() const { return manager_ != nullptr; }
     void Dispose();
+    void ShowRows(const std::vector<IBillNode*>& revealed);
     ConsumptionConcern& GetConcern(const std::type_info& type) const;
 
     CBillQuantityWastWorkView& view_;

@@ -101,6 +101,8 @@ public:
     ConsumptionContext& GetContext() const { return *context_; }
 
 private:
+    void ShowCompletion(trelvo::commkit::CommandBase& command, trelvo::commkit::Completion completion);
+
     std::unique_ptr<ConsumptionContext> context_;
     std::unique_ptr<CPrjCmdCaclNoWait> ownManager_;
     CString listStyleName_;

@@ -4,6 +4,8 @@
 #include "platform/interfaces/bill_editor_part.h"
 #include "platform/interfaces/work_view.h"
 
+#include <memory>
+
 class CBillQuantityWastWorkView;
 class CViewController;
 

@@ -48,3 +48,13 @@ private:
 };
 
 using IResourceController = CResControllerBase;
+
+namespace bill::toolkit::CPrjInfoToolkit {
+
+// Whether the page takes any kind of resource.
+inline bool CheckResTypeIsUse(const CResControllerBase* controller)
+{
+    return controller && !controller->GetResDisplayList().empty();
+}
+
+} // namespace bill::toolkit::CPrjInfoToolkit

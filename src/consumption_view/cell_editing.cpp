@@ -1,0 +1,80 @@
+#include "consumption_view/cell_editing.h"
+
+#include "consumption_view/cell_edit.h"
+#include "consumption_view/consumption_context.h"
+#include "consumption_view/consumption_list.h"
+#include "consumption_view/wast_work_view.h"
+#include "frame/listener_agents.h"
+#include "platform/foundation/text.h"
+#include "platform/model/wastage.h"
+#include "platform/os/desktop.h"
+
+using namespace VrQdProjectLib;
+using rcp::swt::event::Event;
+
+namespace {
+
+const RegisterConcern<CellEditing> kRegistration;
+
+CString Normalised(const CString& typed, WastageEditEnum field)
+{
+    using enum WastageEditEnum;
+    CString text = typed.Replaced(u"'", u"’");
+    if (field == Quantity || field == Formula)
+        text = bill::toolkit::CCommonToolkit::DBCtoSBCEx(text);
+    // In a name or a specification it stands between dimensions.
+    if (field != Name && field != Spec)
+        text = text.Replaced(u"×", u"*");
+    return text.Trimmed();
+}
+
+// Nothing when the row has no node.
+std::optional<CellEdit> EditOf(const ConsumptionList& list, const Event& event)
+{
+    const tabrin::listctrl::CListNotify& cell = *event.getListNotify();
+    auto* row = dynamic_cast<EstimateRow*>(NodeOfRow(list.GetItem(cell.row)));
+    if (!row)
+        return std::nullopt;
+    const CString& key = list.ColumnIDToFieldName(cell.column);
+    const WastageEditEnum field = TextToWastageEditEnum(key);
+    const CString text = cell.newText == cell.oldText ? cell.oldText : Normalised(cell.newText, field);
+    return CellEdit{*row, cell.row, key, field, text, text != cell.oldText};
+}
+
+bool IsRationText(const CellEdit& edit)
+{
+    const auto* record = dynamic_cast<const IWastNode*>(&edit.node);
+    return record && IsRationKind(record->GetResType()) &&
+           (edit.field == WastageEditEnum::Code || edit.field == WastageEditEnum::Name);
+}
+
+} // namespace
+
+void CellEditing::OnBuilt()
+{
+    context_.List().addAtlListCtrlModifyListener(AgentOf<CAtlListCtrlModifyListenerAgent>(this));
+}
+
+void CellEditing::beginEdit(Event& event)
+{
+    const auto edit = EditOf(context_.List(), event);
+    event.doit = edit && MayEditCell(context_, *edit);
+}
+
+void CellEditing::endEditing(Event& event)
+{
+    const auto edit = EditOf(context_.List(), event);
+    event.doit = edit && !edit->changesText;
+    if (!edit || event.doit || (IsRationText(*edit) && !std::exchange(admitsRationText_, false)))
+        return;
+    const std::optional<CString> refusal = RefusalOf(context_, *edit);
+    event.doit = !refusal;
+    if (refusal && !refusal->IsEmpty())
+        os::ShowMessageBox(*refusal, kEditRefusalCaption);
+}
+
+void CellEditing::endEdit(Event& event)
+{
+    if (const auto edit = EditOf(context_.List(), event); edit && edit->changesText)
+        CommitCell(context_, *edit);
+}

@@ -1,0 +1,10 @@
+// The check phase (全口径预算) keeps what it took over from the tender and the works budget; only equipment may change.
+#pragma once
+
+#include "platform/interfaces/command_id.h"
+#include "platform/model/field_names.h"
+#include "platform/model/model_fwd.h"
+
+// Both are for a project in that phase.
+bool CheckPhaseBarsCommand(const VrQdProjectLib::IBillNode& node, CommandId id);
+bool CheckPhaseBarsEdit(const VrQdProjectLib::IBillNode& node, VrQdProjectLib::WastageEditEnum field);
