@@ -19,6 +19,7 @@
 #include "platform/services/stat_manager_service.h"
 #include "platform/services/tip_again_dlg_service.h"
 #include "platform/services/user_config_service.h"
+#include "platform/services/user_define_dlg_service.h"
 #include "platform/services/wastage_outlay_calc_service.h"
 
 using namespace Bill_Rcp::Service_Rcp;
@@ -105,6 +106,11 @@ share_ptr<IProjectCalcService> CQdServiceCache::GetProjectCalcService()
 share_ptr<IWastageOutLayCalcService> CQdServiceCache::GetWastageOutLayCalcService()
 {
     return Get<IWastageOutLayCalcService>(kWastageOutLayCalcServiceId);
+}
+
+share_ptr<IUserDefineDlgService> CQdServiceCache::GetUserDefineDlgService()
+{
+    return Get<IUserDefineDlgService>(QD_SERVICE_USER_DEFINE_DLG);
 }
 
 share_ptr<IStatManagerService> CQdServiceCache::GetStatManagerService()

@@ -23,6 +23,7 @@ class IBillResInputService;
 class ILoadSystemConfigService;
 class IMainModuleService;
 class ISoftwareListenerService;
+class IUserDefineDlgService;
 } // namespace Bill_Rcp::Service_Rcp
 namespace service::filedialog {
 class IKqFileDialogService;
@@ -47,6 +48,7 @@ public:
     trelvo::share_ptr<Bill_Rcp::Service_Rcp::IBillResInputService> GetBillResInputService();
     trelvo::share_ptr<INetworkTempService> GetNetworkTempService();
     trelvo::share_ptr<Bill_Rcp::Service_Rcp::CUserConfigService> GetUserConfigService();
+    trelvo::share_ptr<Bill_Rcp::Service_Rcp::IUserDefineDlgService> GetUserDefineDlgService();
     trelvo::share_ptr<Bill_Rcp::Service_Rcp::IBillCharacterStatService> GetBillCharacterStatService();
     trelvo::share_ptr<ISharePriceService> GetSharePriceService();
     trelvo::share_ptr<IProjectCalcService> GetProjectCalcService();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/commands/project_command.h"
+#include "platform/commands/replace_info.h"
 
 // The line statistics: replaces the records of the earlier run.
 class CCmd_InputGroupWareResult : public ProjectCommand {
@@ -24,14 +25,31 @@ private:
 };
 
 // Replaces resource lines of quotas.
-class CCmd_BatchReplaceRcjWastNode : public ProjectCommand {};
+class CCmd_BatchReplaceRcjWastNode : public ProjectCommand {
+public:
+    explicit CCmd_BatchReplaceRcjWastNode(ReplaceRcjInfos lines);
+
+protected:
+    bool Apply(ProjectEdit& edit) override;
+
+private:
+    ReplaceRcjInfos lines_;
+};
 
 // Replaces resource lines, main materials and equipment.
 class CCmd_BatchReplaceWastNode : public ProjectCommand {
 public:
+    explicit CCmd_BatchReplaceWastNode(ReplaceResults results);
+
     // The quotas whose lines it replaced, each once.
     Nodes GetRatOperArray() const;
     // The records that it put in, and those that they replaced.
     Nodes GetDoOperArray() const;
     Nodes GetUndoOperArray() const;
+
+protected:
+    bool Apply(ProjectEdit& edit) override;
+
+private:
+    ReplaceResults results_;
 };
