@@ -1,0 +1,156 @@
+#include "quantity_editor/item_layer_cells.h"
+
+#include "frame/edit_permissions.h"
+#include "frame/input_checks.h"
+#include "frame/listener_agents.h"
+#include "platform/commands/item_layer_commands.h"
+#include "platform/foundation/text.h"
+#include "platform/model/project.h"
+#include "platform/os/desktop.h"
+#include "quantity_editor/item_layer_tree.h"
+#include "quantity_editor/quantity_view.h"
+
+using namespace VrQdProjectLib;
+using namespace bill::toolkit::CCommonToolkit;
+using LayerField = ItemLayerNodeEnum;
+using Refusal = std::optional<CString>;
+
+namespace {
+
+constexpr int kEditDelay = 10;
+constexpr std::u16string_view kForbiddenCharacters = u"{}&[]";
+
+void ShowRefusal(const CString& message) { os::ShowMessageBox(message, u"修改记录"); }
+
+CString Normalised(LayerField field, const CString& text)
+{
+    const CString halfWidth = DBCtoSBCEx(text);
+    return field == LayerField::Name ? halfWidth : halfWidth.Replaced(u"×", u"*");
+}
+
+// Formulas name a code and serials are compared, so these two are stored as they were checked.
+CString TextToStore(LayerField field, const CString& typed)
+{
+    return field == LayerField::Code || field == LayerField::Serial ? Normalised(field, typed) : typed;
+}
+
+Refusal CheckName(const CString& name)
+{
+    return name.Trimmed().IsEmpty() ? Refusal(u"项目名称不能为空。") : std::nullopt;
+}
+
+Refusal CheckCode(const IItemLayerManager& page, const IItemLayerNode& layer, const CString& code)
+{
+    if (!HasFormulaRight(code))
+        return u"输入代码必须为“字母或字母+数字”。";
+    if (!code.IsEmpty() && IsItemLayerCodeDuplicate(&page, &layer, code))
+        return DuplicateCodeMessage(code);
+    return std::nullopt;
+}
+
+Refusal CheckNumber(const IItemLayerManager& page, const IItemLayerNode& layer, const CString& number)
+{
+    if (!number.Trimmed().IsEmpty() && IsItemLayerNumberDuplicate(page.GetProject(), &layer, &page, number))
+        return DuplicateNumberMessage(number);
+    return std::nullopt;
+}
+
+Refusal CheckSerial(const IItemLayerNode& layer, const CString& serial)
+{
+    if (CString refusal; !IsOnlyNum(serial, refusal))
+        return refusal;
+    if (IsItemLayerSerialDuplicate(serial, &layer))
+        return CString::Format(u"序号“%s”存在重复，请修改为不同值。", serial);
+    return std::nullopt;
+}
+
+bool BranchHasSerial(const IItemLayerNode& branch, const CString& serial, const IItemLayerNode* except)
+{
+    if (&branch != except && branch.GetSerial() == serial)
+        return true;
+    for (const IItemLayerNode* child : branch.GetChildLayers()) {
+        if (BranchHasSerial(*child, serial, except))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsItemLayerSerialDuplicate(const CString& serial, const IItemLayerNode* layer)
+{
+    if (!layer || serial.IsEmpty())
+        return false;
+    if (const IItemLayerNode* parent = layer->GetParentLayer(); parent && parent->IsNumberingScope()) {
+        for (const IItemLayerNode* sibling : parent->GetChildLayers()) {
+            if (sibling != layer && sibling->GetSerial() == serial)
+                return true;
+        }
+    }
+    const IItemLayerNode* root = layer;
+    while (root->GetParentLayer() && !root->GetParentLayer()->IsNumberingScope())
+        root = root->GetParentLayer();
+    return BranchHasSerial(*root, serial, layer);
+}
+
+ItemLayerCells::ItemLayerCells(CBillQuantityWorkView& view)
+    : view_(view), editTimer_([&view] { view.NotifyObservers(); })
+{
+    view.Tree().List().addAtlListCtrlModifyListener(AgentOf<CAtlListCtrlModifyListenerAgent>(this));
+    view.Tree().List().addFocusListener(AgentOf<CFocusListenerAgent>(this));
+}
+
+const CString& ItemLayerCells::FieldOf(const Event& event) const
+{
+    return view_.Tree().List().ColumnIDToFieldName(event.getListNotify()->column);
+}
+
+void ItemLayerCells::beginEdit(Event& event)
+{
+    const CItemLayerNodeAdapter* row = view_.Tree().GetFocusRow();
+    event.doit = row && IsItemLayerNodeEditable(view_.GetEditController(), row) &&
+                 IsFieldModifyAllowed(view_.GetEditController(), kItemLayerController, row, FieldOf(event));
+    if (event.doit)
+        editTimer_.StartOnce(kEditDelay);
+}
+
+void ItemLayerCells::endEditing(Event& event)
+{
+    const LayerField field = TextToItemLayerNodeEnum(FieldOf(event));
+    const CString text = Normalised(field, event.getListNotify()->newText);
+    if (text != event.getListNotify()->oldText) {
+        event.doit = CheckValidate(text, kForbiddenCharacters, ShowRefusal);
+        if (const Refusal refusal = event.doit ? RefusalOf(field, text) : std::nullopt) {
+            event.doit = false;
+            ShowRefusal(*refusal);
+        }
+    }
+    view_.NotifyObservers();
+}
+
+Refusal ItemLayerCells::RefusalOf(LayerField field, const CString& text) const
+{
+    const IItemLayerNode& layer = *view_.GetFocusItemLayer();
+    switch (field) {
+    case LayerField::Name: return CheckName(text);
+    case LayerField::Code: return CheckCode(view_.Layers(), layer, text);
+    case LayerField::Number: return CheckNumber(view_.Layers(), layer, text);
+    case LayerField::Serial: return CheckSerial(layer, text);
+    default: return std::nullopt;
+    }
+}
+
+void ItemLayerCells::endEdit(Event& event)
+{
+    const CString key = FieldOf(event);
+    const LayerField field = TextToItemLayerNodeEnum(key);
+    const CString text = TextToStore(field, event.getListNotify()->newText);
+    if (text == event.getListNotify()->oldText)
+        return;
+    view_.Run<CCmd_ModifyItemLayerNode>(*view_.GetFocusItemLayer(), key, text);
+    if (field == LayerField::Code)
+        view_.WriteUserTasteLog(CBillQuantityWorkView::kEditedLayerCode);
+}
+
+// Esc closes an editor without any other event.
+void ItemLayerCells::focusGained(Event&) { editTimer_.StartOnce(kEditDelay); }

@@ -1,0 +1,84 @@
+// ItemLayerEdits: reshaping the project division in the tree, by command, through the clipboard or by dragging.
+#pragma once
+
+#include "controls/tree/drag_list_ctrl.h"
+#include "platform/commands/command.h"
+#include "platform/interfaces/command_id.h"
+#include "platform/model/field_names.h"
+#include "platform/model/model_fwd.h"
+
+class CBillQuantityWorkView;
+class CClipboardDataManager;
+
+// The public operations act on the current layer, which must exist. None asks its Can by itself.
+class ItemLayerEdits final : public IDragMoveEvent<DragTreeList> {
+public:
+    // Handles the drags of the view's tree, which must be disposed before this goes.
+    explicit ItemLayerEdits(CBillQuantityWorkView& view);
+
+    bool CanAdd() const;
+    void Add();
+    bool CanAddChild() const;
+    void AddChild();
+    bool CanMoveUp() const;
+    void MoveUp();
+    bool CanMoveDown() const;
+    void MoveDown();
+    bool CanLevelUp() const;
+    void LevelUp();
+    bool CanLevelDown() const;
+    void LevelDown();
+    bool CanAutoCode() const;
+    void AutoCode();
+
+    bool CanDelete() const;
+    void Delete();
+    bool CanCut() const;
+    void Cut();
+    bool CanCopy() const;
+    void Copy();
+    bool CanPaste() const;
+    void Paste();
+    // Puts the layer on the clipboard in the place of the current one; false when nothing was changed.
+    bool ClipboardHoldsLayer() const;
+    bool ReplacePaste();
+
+private:
+    using Layer = VrQdProjectLib::IItemLayerNode;
+    using Command = trelvo::commkit::CommandPtr;
+    // A deletion that would only take the layer's contents asks first, or else is not for a layer of the contract.
+    enum class Confirm { No, Yes };
+
+    void BeginDrag(DragTreeList& list, int format) override;
+    bool CanDrop(DragTreeList& list, int format) override;
+    void Drop(DragTreeList& list, int format) override;
+
+    Layer& Current() const;
+    VrQdProjectLib::IBillProject& Project() const;
+    const Layer* PreviousSibling() const;
+    // A layer of the standard division stays as it is, except on the line page.
+    bool IsPinned(const Layer& layer) const;
+    // Whether another layer may be put beside it, or be a copy of it.
+    bool IsOrdinary(const Layer& layer) const;
+    bool IsAllowed(CommandId id) const;
+
+    bool CanDeleteItemLayer(const Layer& layer) const;
+    bool CanPasteItemLayer(const Layer& target, const CClipboardDataManager& clipboard) const;
+    // Both are null when there is nothing to do, or the user has declined.
+    Command DeleteItemLayer(Layer& layer, Confirm confirm) const;
+    Command PasteItemLayer(Layer& target, const CClipboardDataManager& clipboard) const;
+    Command DeleteContents(Layer& layer) const;
+    void CutContents(Layer& layer, VrQdProjectLib::ItemLayerNodeEnum field);
+    // Tells the user when it is the page's only top layer.
+    bool MayRemove(const Layer& layer) const;
+    bool RunTogether(Command first, Command second);
+
+    CString GetItemLayerClipboardType() const;
+    bool HoldsLayer(const CClipboardDataManager& clipboard) const;
+    bool HoldsBills(const CClipboardDataManager& clipboard) const;
+    bool HoldsRecords(const CClipboardDataManager& clipboard) const;
+
+    CBillQuantityWorkView& view_;
+    // The layer that the running drag has put on the drag clipboard.
+    const Layer* dragged_ = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "quantity_editor/view_commands.h"
+
+#include "frame/edit_permissions.h"
+#include "platform/model/project.h"
+#include "platform/model/project_toolkit.h"
+#include "quantity_editor/item_layer_tree.h"
+#include "quantity_editor/kept_focus.h"
+#include "quantity_editor/preview_view.h"
+#include "quantity_editor/quantity_view.h"
+
+using namespace VrQdProjectLib;
+
+namespace {
+
+// Filled while the library loads, and only read afterwards.
+template <class Line>
+std::unordered_map<CommandId, Line>& Table()
+{
+    static std::unordered_map<CommandId, Line> table;
+    return table;
+}
+
+// The two halves of a line may be registered apart.
+template <class Line>
+void Register(std::initializer_list<Line> lines)
+{
+    for (const Line& line : lines) {
+        Line& entry = Table<Line>()[line.id];
+        entry = {line.id, line.state ? line.state : entry.state, line.effect ? line.effect : entry.effect};
+    }
+}
+
+template <class Line>
+Line LineOf(CommandId id)
+{
+    const auto found = Table<Line>().find(id);
+    return found == Table<Line>().end() ? Line{} : found->second;
+}
+
+// What leaves the bills' unit prices as they are.
+bool IsOpenWithFixedUnitPrices(CommandId id)
+{
+    using enum CommandId;
+    return id == EmptyBillQuantities || id == EmptyEquipmentQuantities || id == ClearAllFormulas ||
+           id == SetQuantityPrecision || id == Undo;
+}
+
+} // namespace
+
+RegisterPageCommands::RegisterPageCommands(std::initializer_list<PageCommand> lines) { Register(lines); }
+
+RegisterLayerCommands::RegisterLayerCommands(std::initializer_list<LayerCommandLine> lines) { Register(lines); }
+
+void ViewCommands::QueryState(CommandId id, int& state)
+{
+    if (!view_.GetEditController()->IsAllowEdit())
+        return;
+    if (bill::toolkit::CPrjInfoToolkit::BillProjectIsFixZHDJ(&view_.Project()) && !IsOpenWithFixedUnitPrices(id))
+        state = 0;
+    else if (const auto rule = LineOf<PageCommand>(id).state)
+        state = rule(view_);
+    else
+        QueryWhereFocused(id, state);
+}
+
+void ViewCommands::QueryWhereFocused(CommandId id, int& state)
+{
+    if (view_.Tree().containsFocus())
+        state = QueryItemLayerCommandState(id);
+    else
+        view_.Preview().QueryCommandState(id, state);
+}
+
+bool ViewCommands::IsEnabledWhereFocused(CommandId id, bool unanswered)
+{
+    int state = unanswered;
+    QueryWhereFocused(id, state);
+    return state != 0;
+}
+
+bool ViewCommands::QueryItemLayerCommandState(CommandId id)
+{
+    const auto rule = LineOf<LayerCommandLine>(id).state;
+    IItemLayerNode* layer = view_.GetFocusItemLayer();
+    return rule && layer && !view_.Tree().List().IsEditing() &&
+           IsUserCommandAllowed(view_.GetEditController(), kItemLayerController, view_.Tree().GetFocusRow(), id) &&
+           rule(view_, *layer);
+}
+
+void ViewCommands::Execute(CommandId id)
+{
+    {
+        const KeptFocus focus;
+        if (const auto effect = LineOf<PageCommand>(id).effect)
+            effect(view_);
+        else if (view_.Tree().containsFocus())
+            DoItemLayerCommand(id);
+        else
+            view_.Preview().ExecuteCommand(id);
+    }
+    view_.NotifyObservers();
+}
+
+void ViewCommands::DoItemLayerCommand(CommandId id)
+{
+    const auto effect = LineOf<LayerCommandLine>(id).effect;
+    if (IItemLayerNode* layer = view_.GetFocusItemLayer(); effect && layer)
+        effect(view_, *layer);
+}
+
+bool ViewCommands::Remembered(CommandId id, const IItemLayerNode& layer, bool (*walk)(const IItemLayerNode&))
+{
+    const std::uint64_t changeCount = view_.Project().GetChangeCount();
+    if (std::exchange(answersChangeCount_, changeCount) != changeCount)
+        answers_.clear();
+    const auto [answer, isNew] = answers_.try_emplace({&layer, id});
+    if (isNew)
+        answer->second = walk(layer);
+    return answer->second;
+}
