@@ -3,6 +3,7 @@
 #include "frame/activator.h"
 #include "platform/foundation/formula/formula_calculator.h"
 #include "platform/model/project.h"
+#include "platform/model/quantity_formula.h"
 #include "platform/services/resource_service.h"
 
 #include <algorithm>
@@ -87,6 +88,20 @@ CString CheckNumericFormula(const CString& formula)
         return CalculatorMessage(calculator);
     if (std::vector<CString> variables; calculator.GetVariableList(variables) > 0)
         return u"仅支持输入数字，不支持输入变量，请重新编辑！";
+    double value = 0;
+    return calculator.CalculateAnalyse(value) ? CString() : CalculatorMessage(calculator);
+}
+
+CString CheckFormula(const CString& formula, const IBillNode* row)
+{
+    trelvo::parallel::CFormulaCalculator calculator;
+    if (!calculator.AnalyseFormula(formula))
+        return CalculatorMessage(calculator);
+    for (const CString& name : calculator.GetVariableList()) {
+        if (!row)
+            return CString::Format(u"变量“%s”无法识别，请重新编辑！", name);
+        calculator.SetVariableValue(name, EvaluateFormula(name, row).value_or(0));
+    }
     double value = 0;
     return calculator.CalculateAnalyse(value) ? CString() : CalculatorMessage(calculator);
 }

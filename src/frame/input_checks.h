@@ -23,6 +23,8 @@ CString DuplicateNumberMessage(const CString& number);
 inline constexpr char16_t kFormulaErrorCaption[] = u"公式编辑错误";
 // Empty for a formula of plain numbers that can be calculated, and for the empty text; otherwise what is wrong.
 CString CheckNumericFormula(const CString& formula);
+// The same, naming the first variable. Given a row, variables are allowed and take that row's values.
+CString CheckFormula(const CString& formula, const VrQdProjectLib::IBillNode* row = nullptr);
 
 // Appends the values that the bill's library entry lists for the characteristic, each once. False when the entry has no
 // characteristic of that name.

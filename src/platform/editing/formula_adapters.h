@@ -1,0 +1,56 @@
+// The rows of a multi-line formula, over a private copy of its XML (see model/quantity_formula.h).
+#pragma once
+
+#include "platform/foundation/xml/xml_document.h"
+#include "platform/grid/standard_data.h"
+#include "platform/model/model_fwd.h"
+
+// The fields of a row, which are the tags of the columns.
+namespace FormulaField {
+inline constexpr char16_t kNumber[] = u"序号";
+inline constexpr char16_t kDeducted[] = u"扣减";
+inline constexpr char16_t kExpression[] = u"表达式";
+inline constexpr char16_t kValue[] = u"结果";
+inline constexpr char16_t kRemark[] = u"说明";
+} // namespace FormulaField
+
+// Attributes that it does not know stay as they are.
+class CBillFormulaListNodeAdapter final : public IStandardDataEx {
+public:
+    explicit CBillFormulaListNodeAdapter(trelvo::access::CXmlElement& element) : element_(&element) {}
+
+    trelvo::access::CXmlElement& GetFormulaElement() const { return *element_; }
+    CString GetText(const CString& field) const;
+    // The deduction is a check cell's text.
+    void SetText(const CString& field, const CString& text);
+    // Stores the value with three decimals.
+    void SetExpression(const CString& expression, double value);
+
+    IStandardData* GetParent() const override { return nullptr; }
+    tabrin::listctrl::IStandardDatas* GetChilds() const override { return nullptr; }
+    tabrin::listctrl::DataValue GetFieldValue(const CString& field) const override { return GetText(field); }
+
+private:
+    trelvo::access::CXmlElement* element_;
+};
+
+class CBillFormulaListNodeAdapters final : public tabrin::listctrl::IStandardDatas {
+public:
+    // A row whose list is missing or damaged gets one line that holds its present formula.
+    explicit CBillFormulaListNodeAdapters(const VrQdProjectLib::EstimateRow& row);
+
+    int GetCount() const override { return static_cast<int>(rows_.size()); }
+    CBillFormulaListNodeAdapter* GetRecord(int index) const override;
+    const trelvo::access::CXmlElement& GetRootElement() const { return *document_.GetElementRoot(); }
+
+    // Both number the lines anew and replace all the rows.
+    void InsertLine(int index);
+    void RemoveLine(int index);
+
+private:
+    void ReadRows();
+    void Renumber();
+
+    trelvo::access::CXmlDocument document_;
+    mutable std::vector<CBillFormulaListNodeAdapter> rows_;
+};
