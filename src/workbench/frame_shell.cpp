@@ -5,6 +5,8 @@
 #include "platform/toolkit/layout/layouts.h"
 #include "workbench/command_bars.h"
 
+#include <algorithm>
+
 using namespace rcp::swt;
 
 namespace workbench {
@@ -52,21 +54,38 @@ void FrameShell::ShowNotice(const CString& text)
     layoutAll();
 }
 
+void FrameShell::ShowSidePane(os::Window* pane, int width)
+{
+    if (sidePane_ && sidePane_.Get() != pane)
+        sidePane_->Show(false);
+    sidePane_ = pane;
+    sideWidth_ = pane ? width : 0;
+    // A pane that is hidden only to be shown again at once leaves the editor alone.
+    if (!pane)
+        return scheduleLayout();
+    layout();
+    pane->Show();
+}
+
 os::Rect FrameShell::getClientArea() const
 {
     os::Rect area = AppShell::getClientArea();
     area.top += bars_ ? bars_->GetHeight() : 0;
     area.bottom -= status_.GetPreferredSize().height;
+    area.right -= std::min(sideWidth_, area.Width() / 2);
     return area;
 }
 
 void FrameShell::layoutChildren()
 {
     const os::Rect area = getClientArea();
+    const os::Rect whole = AppShell::getClientArea();
     if (bars_)
-        bars_->PlaceAtTop(area.Width());
+        bars_->PlaceAtTop(whole.Width());
+    if (sidePane_)
+        sidePane_->SetBounds({area.right, area.top, whole.right, area.bottom});
     notice_.SetBounds(area);
-    status_.SetBounds({area.left, area.bottom, area.right, AppShell::getClientArea().bottom});
+    status_.SetBounds({area.left, area.bottom, whole.right, whole.bottom});
     AppShell::layoutChildren();
 }
 

@@ -21,6 +21,8 @@ public:
     trelvo::share_ptr<rcp::swt::widgets::Composite> GetEditorArea() const { return editorArea_; }
     // Shows the text in place of the editor; an empty one brings the editor back.
     void ShowNotice(const CString& text);
+    // Shows a child of the frame at the right of the editor, with at most half of the width; null hides it again.
+    void ShowSidePane(os::Window* pane, int width);
 
     os::Rect getClientArea() const override;
 
@@ -31,6 +33,8 @@ private:
     CommandBars* bars_ = nullptr;
     os::StatusBar status_;
     os::Label notice_;
+    os::WindowRef sidePane_;
+    int sideWidth_ = 0;
     trelvo::share_ptr<rcp::swt::widgets::Composite> editorArea_;
 };
 

@@ -12,6 +12,7 @@
 #include "workbench/frame_shell.h"
 #include "workbench/own_actions.h"
 #include "workbench/project_editor.h"
+#include "workbench/resources/resource_panel.h"
 
 using namespace rcp::Interface;
 using namespace trelvo::commkit;
@@ -43,6 +44,12 @@ void MainWindow::Build()
     // Some changes, such as an option of the project, pass no command manager.
     shell_->addListener(rcp::swt::SWT::Settled, [this](rcp::swt::event::Event&) { UpdateTitle(); });
 
+    resourcePanel_ = std::make_unique<ResourcePanel>(*shell_, services_);
+    shell_->addListener(rcp::swt::SWT::Settled, [this](rcp::swt::event::Event&) {
+        if (resourcePanel_)
+            resourcePanel_->FollowLibraries();
+    });
+
     const CommandBars::Sources sources{.makeAction = std::bind_front(&MainWindow::MakeAction, this),
                                        .fillSubmenu = std::bind_front(&MainWindow::FillSubmenu, this)};
     bars_ = std::make_unique<CommandBars>(*shell_->getWindow(), layout_, *activeView_, sources);
@@ -66,6 +73,7 @@ void MainWindow::DisposeContents()
     if (shell_)
         shell_->SetBars(nullptr);
     bars_.reset();
+    resourcePanel_.reset();
 }
 
 MainWindow::ActionPtr MainWindow::MakeAction(const ItemLayout& item)
@@ -93,6 +101,11 @@ MainWindow::ActionPtr MainWindow::MakeProgramAction(const CString& name)
         return make_share<OwnAction>([this] { files_.Close(); }, hasProject);
     if (name == u"exit")
         return make_share<OwnAction>([this] { shell_->getWindow()->RequestClose(); });
+    const auto takesResources = [this] { return resourcePanel_->CanOfferPage(); };
+    if (name == u"resourcePanel")
+        return make_share<OwnAction>([this] { resourcePanel_->Toggle(); }, takesResources);
+    if (name == u"resourceSearch")
+        return make_share<OwnAction>([this] { resourcePanel_->FocusSearch(); }, takesResources);
     if (name == u"storeTemplate")
         return MakeStoreTemplateAction(*activeView_);
     throw trelvo::Exception(CString::Format(u"没有名为“%s”的程序命令。", name));
@@ -138,6 +151,7 @@ void MainWindow::CloseEditor()
     editor_->setActivePage(ProjectEditor::kNoPage);
     partService_.firePartClosed(editor_);
     editor_->dispose();
+    resourcePanel_->SetResController(nullptr, nullptr);
     editor_ = nullptr;
     bars_->ShowItemsFor({});
     shell_->ShowNotice(kNoProject);

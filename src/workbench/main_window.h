@@ -25,6 +25,7 @@ class ActiveView;
 class CommandBars;
 class FrameShell;
 class ProjectEditor;
+class ResourcePanel;
 
 class MainWindow final : public rcp::Interface::IWorkbenchWindow,
                          public sdk::IBcgPlatformWrapper,
@@ -79,6 +80,7 @@ private:
     rcp::application::PartService partService_;
     trelvo::share_ptr<FrameShell> shell_;
     trelvo::share_ptr<ActiveView> activeView_;
+    std::unique_ptr<ResourcePanel> resourcePanel_;
     std::unique_ptr<CommandBars> bars_;
     trelvo::share_ptr<ProjectEditor> editor_;
     std::vector<CString> menuExtensionIds_;

@@ -6,6 +6,7 @@ void RegisterHostServices(orvane::framework::IBundleContext& context)
 {
     RegisterSettingsServices(context);
     RegisterResourceServices(context);
+    RegisterResIntelInputService(context);
     RegisterProjectServices(context);
     RegisterNetworkTempService(context);
     RegisterSoftwareListenerService(context);

@@ -5,6 +5,7 @@
 
 void RegisterSettingsServices(orvane::framework::IBundleContext& context);
 void RegisterResourceServices(orvane::framework::IBundleContext& context);
+void RegisterResIntelInputService(orvane::framework::IBundleContext& context);
 void RegisterProjectServices(orvane::framework::IBundleContext& context);
 void RegisterNetworkTempService(orvane::framework::IBundleContext& context);
 void RegisterSoftwareListenerService(orvane::framework::IBundleContext& context);

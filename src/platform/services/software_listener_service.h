@@ -18,6 +18,9 @@ namespace Bill_Rcp::Service_Rcp {
 // The host answers this one: it fills the empty characteristic values of the bills under the layer (of the whole
 // project, without one) from other bills of the same code, as one undo step. It needs the project and the manager.
 inline constexpr char16_t kFetchCharacterValuesEvent[] = u"项目特征值套取";
+// An unmatched bill was entered, or that was undone: the resource panel lists the unmatched bills anew.
+inline constexpr char16_t kUnmatchedInputEvent[] = u"未匹配资源执行录入";
+inline constexpr char16_t kUnmatchedUndoEvent[] = u"未匹配资源录入撤销";
 
 // Each event gives what it has; the rest is null.
 struct SoftwareEvent {
