@@ -43,6 +43,8 @@ function(qd_test_folder name)
     qd_glob_sources(sources)
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE test_support ${ARGN})
+    # Optimising the tests' own code costs more to build than it saves to run.
+    target_compile_options(test_${name} PRIVATE $<$<CONFIG:Release>:-O0>)
     add_dependencies(test_${name} shipped_data)
     gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
