@@ -2,6 +2,7 @@
 #include "figure.h"
 #include "platform/grid/standard_tree_list_ctrl.h"
 #include "support/ui_driver.h"
+#include "tree_view_reference.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -271,3 +272,8 @@ const Figure kFigures[] = {
 };
 
 } // namespace
+
+Round FillingTreeView(int rowCount)
+{
+    return [project = std::make_shared<const Project>(rowCount)] { return Filling<QtView>(*project)(); };
+}

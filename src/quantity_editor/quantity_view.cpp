@@ -22,7 +22,6 @@
 #include "quantity_editor/item_layer_edits.h"
 #include "quantity_editor/item_layer_menu.h"
 #include "quantity_editor/item_layer_tree.h"
-#include "quantity_editor/kept_focus.h"
 #include "quantity_editor/layer_path.h"
 #include "quantity_editor/list_styles.h"
 #include "quantity_editor/preview_view.h"
@@ -181,9 +180,11 @@ CBillWastAndPreviewWorkView& CBillQuantityWorkView::Preview() const { return pre
 
 CBillQuantityWastWorkView& CBillQuantityWorkView::Consumption() const { return Preview().GetConsumptionView(); }
 
+// The consumption view hears of a command first, and asks for states while the tree may still show a removed layer.
 IItemLayerNode* CBillQuantityWorkView::GetFocusItemLayer() const
 {
-    return tree_ ? tree_->GetFocusItemLayer() : nullptr;
+    IItemLayerNode* layer = tree_ ? tree_->GetFocusItemLayer() : nullptr;
+    return layer && layer->IsInProject() ? layer : nullptr;
 }
 
 IBillNode* CBillQuantityWorkView::GetFocusNode() { return GetFocusItemLayer(); }
@@ -192,12 +193,9 @@ void CBillQuantityWorkView::widgetSelected(rcp::swt::event::SelectionEvent& even
 {
     if (fillingTree_)
         return;
-    if (event.widget == &tree_->List()) {
-        // Moving along a row, or folding the tree around it, is no reason to fill the other list again.
-        if (GetFocusItemLayer() != shownLayer_)
-            ShowItemLayerInPreview();
-        tree_->List().setFocus();
-    }
+    // Moving along a row, or folding the tree around it, is no reason to fill the other list again.
+    if (event.widget == &tree_->List() && GetFocusItemLayer() != shownLayer_)
+        ShowItemLayerInPreview();
     NotifyObservers();
 }
 
@@ -211,7 +209,6 @@ void CBillQuantityWorkView::FillTree(const IItemLayerNode* current)
 
 void CBillQuantityWorkView::RefreshItemLayerRows(const IItemLayerNode* layer)
 {
-    const KeptFocus focus;
     FillTree(layer);
     ShowItemLayerInPreview();
 }

@@ -82,7 +82,7 @@ public:
     // The tree's current layer; null on a page without layers.
     IItemLayerNode* GetFocusItemLayer() const;
     VrQdProjectLib::IBillNode* GetFocusNode() override;
-    // Builds the tree anew, selects the layer, or else the first, and shows it at the right. The keyboard stays put.
+    // Builds the tree anew, selects the layer, or else the first, and shows it at the right.
     void RefreshItemLayerRows(const IItemLayerNode* layer);
     // After the project has changed behind the view's back; the nodes that it showed may be gone.
     void ReloadItemLayers();

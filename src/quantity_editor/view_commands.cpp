@@ -4,7 +4,6 @@
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "quantity_editor/item_layer_tree.h"
-#include "quantity_editor/kept_focus.h"
 #include "quantity_editor/preview_view.h"
 #include "quantity_editor/quantity_view.h"
 
@@ -89,23 +88,23 @@ bool ViewCommands::QueryItemLayerCommandState(CommandId id)
 
 void ViewCommands::Execute(CommandId id)
 {
-    {
-        const KeptFocus focus;
-        if (const auto effect = LineOf<PageCommand>(id).effect)
-            effect(view_);
-        else if (view_.Tree().containsFocus())
-            DoItemLayerCommand(id);
-        else
-            view_.Preview().ExecuteCommand(id);
-    }
+    if (const auto effect = LineOf<PageCommand>(id).effect)
+        effect(view_);
+    else if (view_.Tree().containsFocus())
+        DoItemLayerCommand(id);
+    else
+        view_.Preview().ExecuteCommand(id);
     view_.NotifyObservers();
 }
 
 void ViewCommands::DoItemLayerCommand(CommandId id)
 {
     const auto effect = LineOf<LayerCommandLine>(id).effect;
-    if (IItemLayerNode* layer = view_.GetFocusItemLayer(); effect && layer)
+    if (IItemLayerNode* layer = view_.GetFocusItemLayer(); effect && layer) {
         effect(view_, *layer);
+        // The next Delete must not go to the consumption view because that has reacted to this command.
+        view_.Tree().List().setFocus();
+    }
 }
 
 bool ViewCommands::Remembered(CommandId id, const IItemLayerNode& layer, bool (*walk)(const IItemLayerNode&))

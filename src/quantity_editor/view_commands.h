@@ -27,7 +27,7 @@ struct LayerCommandLine {
 };
 
 // Stands beside the functions that its lines name:  const RegisterPageCommands kCommands{{CommandId::X, CanX, DoX}};
-// Effects run whatever the state; the focus is put back and the actions are told afterwards.
+// Effects run whatever the state; the actions are told afterwards.
 struct RegisterPageCommands {
     RegisterPageCommands(std::initializer_list<PageCommand> lines);
 };

@@ -1,0 +1,364 @@
+// Shaping the project division in the tree: by menu, key, clipboard, drag and template.
+#include "platform/foundation/files.h"
+#include "platform/interfaces/editor_command.h"
+#include "platform/model/project_builder.h"
+#include "support/journey.h"
+#include "support/samples.h"
+
+#include <fstream>
+
+using namespace VrQdProjectLib;
+using os::Answer;
+using Texts = std::vector<CString>;
+
+namespace {
+
+class ProjectDivision : public JourneyTest {
+protected:
+    IItemLayerNode& Layer(const CString& name) const { return Sample::Find<IItemLayerNode>(Project(), name); }
+
+    Texts ChildrenOf(const CString& name) const
+    {
+        Texts names;
+        for (const IItemLayerNode* child : Layer(name).GetChildLayers())
+            names.push_back(child->GetName());
+        return names;
+    }
+
+    void ChooseOn(const UiRow& row, Texts path)
+    {
+        WillChooseFromMenu(std::move(path));
+        Tree().RightClick(row);
+    }
+
+    bool IsOffered(const UiRow& row, const CString& entry)
+    {
+        bool enabled = false;
+        ExpectMenu([&](UiMenu menu) { enabled = menu.IsEnabled(entry); });
+        Tree().RightClick(row);
+        return enabled;
+    }
+
+    void Run(CommandId id)
+    {
+        ASSERT_TRUE(View<IEditorCommand>().IsCommandEnabled(id));
+        View<IEditorCommand>().ExecuteCommand(id);
+        Settle();
+    }
+
+    static CString Current() { return Tree().Selected("名称").at(0); }
+};
+
+TEST_F(ProjectDivision, ANewChildIsNamedAndCodedAndThreeUndosTakeItBack)
+{
+    OpenSample(Sample::kSubstation);
+    const auto before = SavedBytes();
+    ChooseOn("主要生产工程", {"添加子级"});
+    Tree().Type(Current(), "名称", "消防泵房");
+    Tree().Type("消防泵房", "代码", "XF1");
+    EXPECT_EQ(ChildrenOf("主要生产工程").back(), "消防泵房");
+    Tree().Click("消防泵房");
+    EXPECT_EQ(List().Column("名称"), Texts{"消防泵房"});
+
+    for (int step = 0; step < 3; ++step)
+        Undo();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(Tree().HasRow("新建项目划分"));
+}
+
+TEST_F(ProjectDivision, EachEditKeepsTheTreeOnItsLayerAndIsOneUndoStep)
+{
+    OpenSample(Sample::kSubstation);
+    const auto before = SavedBytes();
+    const Texts rows = Tree().Column("名称");
+    const struct {
+        const char* layer;
+        const char* tool;
+        const char* current;
+        const char* parent;
+        int index;
+    } cases[] = {
+        {"配电装置室", "添加", "新建项目划分", "主要生产工程", 2},
+        {"配电装置室", "上移", "配电装置室", "主要生产工程", 0},
+        {"配电装置室", "下移", "配电装置室", "主要生产工程", 2},
+        {"电缆沟道", "升级", "电缆沟道", "主要生产工程", 3},
+        {"供水系统建筑", "降级", "供水系统建筑", "配电装置建筑", 4},
+        {"配电装置室", "删除", "配电装置建筑", "主要生产工程", 1},
+        {"配电装置室", "剪切", "配电装置建筑", "主要生产工程", 1},
+        {"警卫室", "粘贴", "配电装置室", "辅助生产工程", 3},
+    };
+    for (const auto& [layer, tool, current, parent, index] : cases) {
+        SCOPED_TRACE(tool);
+        Tree().Click(layer);
+        ClickTool(tool);
+        EXPECT_EQ(Current(), current);
+        EXPECT_EQ(List().Cell(0, "名称"), current);
+        EXPECT_EQ(ChildrenOf(parent).at(index), current);
+        EXPECT_TRUE(Tree()->HasFocus());
+        Undo();
+        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_EQ(Tree().Column("名称"), rows);
+    }
+}
+
+TEST_F(ProjectDivision, TheKeysWorkBeforeAnyMenuWasOpenedAndOnlyWhereTheyMay)
+{
+    OpenSample(Sample::kSubstation);
+    Tree().Click("建筑工程");
+    for (const char* key : {"Delete", "Insert", "Ctrl+X", "Ctrl+V"})
+        Press(key);
+    EXPECT_FALSE(CanUndo());
+
+    Tree().Click("警卫室");
+    for (const char* key : {"Ctrl+C", "Ctrl+V", "Ctrl+I", "Insert", "Delete"})
+        Press(key);
+    EXPECT_EQ(ChildrenOf("辅助生产工程"), (Texts{"站区性建筑", "站区道路及围墙", "警卫室", "警卫室"}));
+    EXPECT_EQ(Layer("辅助生产工程").GetChildLayers().GetLast()->GetChildLayers().GetCount(), 1);
+
+    ClickTool("自动编码");
+    EXPECT_NE(Tree().Cell(UiRow("警卫室", 1), "序号"), Tree().Cell("警卫室", "序号"));
+}
+
+TEST_F(ProjectDivision, AReleasedProjectTakesNoEdit)
+{
+    OpenSample(Sample::kReleased);
+    EXPECT_FALSE(Tree().IsEditable("主控通信楼", "名称"));
+    EXPECT_FALSE(IsOffered("主控通信楼", "删除"));
+    EXPECT_FALSE(IsOffered("主控通信楼", "粘贴"));
+    Tree().Drag("主控通信楼", "供水系统建筑");
+    EXPECT_FALSE(Project().IsModified());
+}
+
+TEST_F(ProjectDivision, ADraggedLayerMovesOnceWithAllThatItHolds)
+{
+    OpenSample(Sample::kSubstation);
+    const auto before = SavedBytes();
+    const double total = Project().GetTotal();
+    const UiSpot start = Tree().Spot("主控通信楼");
+    start.window.Drag(start.point, {Tree().Spot("配电装置建筑"), List().Spot(1), Tree().Spot("电缆沟道"),
+                                    Tree().Spot("供水系统建筑")});
+
+    EXPECT_EQ(ChildrenOf("主要生产工程"), (Texts{"配电装置室", "配电装置建筑", "供水系统建筑", "主控通信楼"}));
+    EXPECT_EQ(Current(), "主控通信楼");
+    EXPECT_EQ(Layer("主控通信楼").GetVariableCode(), "ZKL");
+    EXPECT_DOUBLE_EQ(Project().GetTotal(), total);
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(ProjectDivision, AStrayDragNeitherLosesNorDoublesALayer)
+{
+    OpenSample(Sample::kSubstation);
+    Layer("电缆沟道").SetProperty(Property::kTowerBase, u"是");
+    Tree().Drag("配电装置建筑", "1号主变基础");
+    Tree().Drag("警卫室", "建筑工程");
+    // The drag clipboard now holds another layer.
+    Tree().Drag("电缆沟道", "警卫室");
+    EXPECT_FALSE(CanUndo());
+
+    Project().Save();
+    OpenSample(Sample::kSettlement);
+    Tree().Drag("主控通信楼", "供水系统建筑");
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(ProjectDivision, TheReplacingPastePutsACopyInTheLayersPlace)
+{
+    OpenSample(Sample::kSubstation);
+    const auto before = SavedBytes();
+    ChooseOn("1号主变基础", {"复制"});
+    ChooseOn("2号主变基础", {"粘贴(覆盖)"});
+    EXPECT_EQ(ChildrenOf("配电装置建筑"), (Texts{"1号主变基础", "1号主变基础", "构架及设备支架", "电缆沟道"}));
+    EXPECT_EQ(Layer("配电装置建筑").GetChildLayers().GetAt(1)->GetTotal(), Layer("1号主变基础").GetTotal());
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+
+    Layer("2号主变基础").Set(WastageEditEnum::Released, true);
+    WillAnswer(Answer::Cancel);
+    ChooseOn("2号主变基础", {"粘贴(覆盖)"});
+    EXPECT_EQ(LastMessage().title, "删除项目");
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(ProjectDivision, RowsCopiedAtTheRightPasteOntoALowestLayerButNeverReplaceIt)
+{
+    for (const auto& [sample, target] :
+         {std::pair{Sample::kSubstation, "电缆沟道"}, {Sample::kRationPriced, "主变基础"}}) {
+        SCOPED_TRACE(target);
+        OpenSample(sample);
+        Tree().Click("主控通信楼");
+        const CString copied = List().Cell(1, "名称");
+        List().Click(1, "类型");
+        Press("Ctrl+C");
+
+        EXPECT_FALSE(IsOffered("主要生产工程", "粘贴"));
+        EXPECT_FALSE(IsOffered(target, "粘贴(覆盖)"));
+        ChooseOn(target, {"粘贴"});
+        EXPECT_NO_THROW(Sample::FindRow(Layer(target), copied));
+        EXPECT_TRUE(List().HasRow(copied));
+        Project().Save();
+    }
+}
+
+TEST_F(ProjectDivision, ALayerOfTheContractStaysAndLosesOnlyItsBills)
+{
+    OpenSample(Sample::kSettlement);
+    const IItemBillManager& bills = Layer("2号主变基础").GetBills();
+    WillAnswer(Answer::Cancel);
+    ChooseOn("2号主变基础", {"删除"});
+    EXPECT_EQ(LastMessage(),
+              (Message{"删除项目", "确定删除当前选中项目划分吗？此删除操作只会删除该项目划分下的清单。"}));
+    EXPECT_FALSE(CanUndo());
+
+    WillAnswer(Answer::Ok);
+    ChooseOn("2号主变基础", {"删除"});
+    LastMessage();
+    EXPECT_TRUE(bills.GetAt(0)->IsDeleted() && bills.GetLast()->IsDeleted());
+    Undo();
+
+    ChooseOn("事故油池", {"复制"});
+    WillAnswer(Answer::Ok);
+    ChooseOn("2号主变基础", {"剪切"});
+    EXPECT_EQ(LastMessage().title, "剪切项目");
+    EXPECT_EQ(Layer("2号主变基础").GetTotal(), 0);
+    ChooseOn("警卫室", {"粘贴"});
+    EXPECT_EQ(Layer("警卫室").GetBills().GetCount(), bills.GetCount());
+}
+
+TEST_F(ProjectDivision, DeletingAReleasedBranchDeletesTheBillsAtEveryDepth)
+{
+    OpenSample(Sample::kSubstation);
+    Layer("配电装置建筑").Set(WastageEditEnum::Released, true);
+    WillAnswer(Answer::Ok);
+    ChooseOn("配电装置建筑", {"删除"});
+    LastMessage();
+    EXPECT_EQ(ChildrenOf("配电装置建筑").size(), 4);
+    EXPECT_FALSE(Layer("配电装置建筑").ContainsBills());
+}
+
+TEST_F(ProjectDivision, QuantitiesAreEmptiedAndDeletedByKind)
+{
+    OpenSample(Sample::kSubstation);
+    const auto before = SavedBytes();
+    const IItemBillNode& bill = *Layer("主控通信楼").GetBills().GetAt(0);
+    const struct {
+        Texts path;
+        bool billKeepsQuantity;
+        int records; // of the bill, with a quantity
+        int bills;
+    } cases[] = {
+        {{"清空数量", "清单"}, false, 3, 9},  {{"清空数量", "定额"}, true, 0, 9}, {{"清空数量", "设备"}, true, 3, 9},
+        {{"删除工程量", "定额"}, true, 0, 9}, {{"删除工程量", "全部"}, true, 3, 0},
+    };
+    for (const auto& [path, billKeepsQuantity, records, bills] : cases) {
+        SCOPED_TRACE(path[0] + path[1]);
+        ChooseOn("主控通信楼", path);
+        int withQuantity = 0;
+        for (const IWastNode* record : bill.GetWastages())
+            withQuantity += record->GetQuantity() != 0;
+        EXPECT_EQ(bill.GetQuantity() != 0, billKeepsQuantity);
+        EXPECT_EQ(withQuantity, records);
+        EXPECT_EQ(Layer("主控通信楼").GetBills().GetCount(), bills);
+        EXPECT_NE(SavedBytes(), before);
+        Undo();
+        EXPECT_EQ(SavedBytes(), before);
+    }
+
+    WillAnswer(Answer::Ok);
+    ChooseMenu({"工程量", "清空工程量"});
+    EXPECT_EQ(LastMessage(), (Message{"清空工程量", "您确认清空当前项目划分下所有工程量的数量吗?"}));
+    EXPECT_EQ(bill.GetWastages().GetAt(0)->GetQuantity(), 0);
+}
+
+TEST_F(ProjectDivision, HiddenEmptyLayersComeAndGoWithTheirBills)
+{
+    OpenSample(Sample::kSubstation);
+    View<IEditorCommand>().ExecuteCommand(CommandId::HideEmptyRows);
+    EXPECT_FALSE(Tree().HasRow("警卫室"));
+    EXPECT_FALSE(List().HasRow("警卫室"));
+
+    ChooseOn("电缆沟道", {"删除工程量", "全部"});
+    EXPECT_FALSE(Tree().HasRow("电缆沟道"));
+    EXPECT_EQ(List().Cell(0, "名称"), Current());
+    Undo();
+    EXPECT_TRUE(Tree().HasRow("电缆沟道"));
+}
+
+class LayerTemplates : public ProjectDivision {
+protected:
+    LayerTemplates()
+    {
+        OpenSample(Sample::kSubstation);
+        WillChooseFile(file_);
+        Run(CommandId::SaveTemplate);
+        EXPECT_EQ(LastMessage(), (Message{"另存为模板", "导出成功！"}));
+    }
+
+    std::vector<Message> Import(const CString& path)
+    {
+        WillChooseFile(path);
+        Run(CommandId::UseTemplate);
+        return TakeMessages();
+    }
+
+    const Message kWarning{"导入模板", "导入模板会清空您录入的数据，您是否继续？"};
+    const Message kSuccess{"导入模板", "导入成功！"};
+    TemporaryFolder folder_;
+    const CString file_ = folder_.Path("建筑.qdt");
+};
+
+TEST_F(LayerTemplates, AnImportReplacesThePageAfterAWarningAndIsOneUndoStep)
+{
+    const Texts layers = Tree().Column("名称");
+    OpenSample(Sample::kToMerge);
+    const auto before = SavedBytes();
+    View<IEditorCommand>().ExecuteCommand(CommandId::HideEmptyRows);
+    Tree().Click("事故油池");
+
+    WillAnswer(Answer::Ok);
+    EXPECT_EQ(Import(file_), (std::vector{kWarning, kSuccess}));
+    EXPECT_EQ(Tree().Column("名称"), layers);
+    EXPECT_EQ(List().Column("名称"), layers);
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_TRUE(List().HasRow("事故油池"));
+}
+
+TEST_F(LayerTemplates, TheWarningIsGivenForDataUnderAnyTopLayerAndForNoOther)
+{
+    OpenSample(Sample::kEmpty);
+    EXPECT_EQ(Import(file_), std::vector{kSuccess});
+    Undo();
+    Build::Ration(Build::Layer(Project(), bpBillItemTypeEnum::Building, "站外工程").GetWastages(), {"1", "挖土"});
+    WillAnswer(Answer::Cancel);
+    EXPECT_EQ(Import(file_), std::vector{kWarning});
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(LayerTemplates, AForeignOrDamagedFileChangesNothing)
+{
+    ShowTab("安装工程量");
+    const CString damaged = folder_.Path("损坏.qdt");
+    std::ofstream(damaged.ToUtf8()) << "<模板";
+    EXPECT_EQ(Import(damaged), (std::vector{Message{"导入模板", "导入模板文件格式错误"}}));
+    EXPECT_EQ(Import(file_),
+              (std::vector{Message{"导入模板", "导入模板为变电站变电建筑专业，实际应需变电站变电安装专业，请重新导入"}}));
+    WillChooseFiles({});
+    Run(CommandId::UseTemplate);
+    EXPECT_FALSE(Project().IsModified());
+}
+
+TEST_F(LayerTemplates, AStoredTemplateIsOfferedToAnotherProject)
+{
+    ChooseMenu({"模板", "存入模板库"});
+    EXPECT_EQ(LastMessage(), (Message{"另存为模板", "上传成功！"}));
+
+    OpenSample(Sample::kEmpty);
+    const UiMenu stored = MainWindow().OpenMenu("模板").Open("套用模板库中的模板");
+    stored.Choose({stored.Entries().at(0)});
+    EXPECT_EQ(LastMessage(), kSuccess);
+    EXPECT_TRUE(Tree().HasRow("警卫室"));
+}
+
+} // namespace
