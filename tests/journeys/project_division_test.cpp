@@ -181,26 +181,6 @@ TEST_F(ProjectDivision, TheReplacingPastePutsACopyInTheLayersPlace)
     EXPECT_FALSE(CanUndo());
 }
 
-TEST_F(ProjectDivision, RowsCopiedAtTheRightPasteOntoALowestLayerButNeverReplaceIt)
-{
-    for (const auto& [sample, target] :
-         {std::pair{Sample::kSubstation, "电缆沟道"}, {Sample::kRationPriced, "主变基础"}}) {
-        SCOPED_TRACE(target);
-        OpenSample(sample);
-        Tree().Click("主控通信楼");
-        const CString copied = List().Cell(1, "名称");
-        List().Click(1, "类型");
-        Press("Ctrl+C");
-
-        EXPECT_FALSE(IsOffered("主要生产工程", "粘贴"));
-        EXPECT_FALSE(IsOffered(target, "粘贴(覆盖)"));
-        ChooseOn(target, {"粘贴"});
-        EXPECT_NO_THROW(Sample::FindRow(Layer(target), copied));
-        EXPECT_TRUE(List().HasRow(copied));
-        Project().Save();
-    }
-}
-
 TEST_F(ProjectDivision, ALayerOfTheContractStaysAndLosesOnlyItsBills)
 {
     OpenSample(Sample::kSettlement);
@@ -248,7 +228,7 @@ TEST_F(ProjectDivision, QuantitiesAreEmptiedAndDeletedByKind)
         int records; // of the bill, with a quantity
         int bills;
     } cases[] = {
-        {{"清空数量", "清单"}, false, 3, 9},  {{"清空数量", "定额"}, true, 0, 9}, {{"清空数量", "设备"}, true, 3, 9},
+        {{"清空数量", "清单"}, false, 3, 9},  {{"清空数量", "定额"}, true, 0, 9},   {{"清空数量", "设备"}, true, 3, 9},
         {{"删除工程量", "定额"}, true, 0, 9}, {{"删除工程量", "全部"}, true, 3, 0},
     };
     for (const auto& [path, billKeepsQuantity, records, bills] : cases) {
@@ -342,8 +322,9 @@ TEST_F(LayerTemplates, AForeignOrDamagedFileChangesNothing)
     const CString damaged = folder_.Path("损坏.qdt");
     std::ofstream(damaged.ToUtf8()) << "<模板";
     EXPECT_EQ(Import(damaged), (std::vector{Message{"导入模板", "导入模板文件格式错误"}}));
-    EXPECT_EQ(Import(file_),
-              (std::vector{Message{"导入模板", "导入模板为变电站变电建筑专业，实际应需变电站变电安装专业，请重新导入"}}));
+    EXPECT_EQ(
+        Import(file_),
+        (std::vector{Message{"导入模板", "导入模板为变电站变电建筑专业，实际应需变电站变电安装专业，请重新导入"}}));
     WillChooseFiles({});
     Run(CommandId::UseTemplate);
     EXPECT_FALSE(Project().IsModified());

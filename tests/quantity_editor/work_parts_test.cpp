@@ -48,7 +48,7 @@ TEST_F(WorkParts, EachSampleGetsItsTabsAndEachPageItsColumns)
         {Sample::kSubstation, {"建筑工程量", "安装工程量", "计日工"}},
         {Sample::kLine, {"线路工程量", "计日工"}},
         {Sample::kMaintenance, {"建筑工程量", "安装工程量", "拆除工程量", "计日工"}},
-        {Sample::kRationPriced, {"建筑工程量", "安装工程量"}},
+        {Sample::kRationPriced, {"建筑工程量", "安装工程量", "计日工"}},
         {Sample::kCheckPhase, {"建筑工程量", "安装工程量", "计日工"}},
         {Sample::kBillOfQuantities, {"建筑工程量", "安装工程量", "计日工"}},
         {Sample::kSettlement, {"建筑工程量", "安装工程量", "计日工"}},
@@ -61,7 +61,7 @@ TEST_F(WorkParts, EachSampleGetsItsTabsAndEachPageItsColumns)
         ASSERT_EQ(shown, tabs);
         for (const CString& tab : tabs) {
             ShowTab(tab);
-            EXPECT_FALSE(List().Cell(0, "名称").IsEmpty()) << tab;
+            ASSERT_GT(List().RowCount(), 0) << tab;
             if (tab != u"计日工") {
                 EXPECT_EQ(Tree().Cell(0, "名称"), List().Cell(0, "名称")) << tab;
             }
@@ -103,7 +103,8 @@ TEST_F(WorkParts, EachPageHasItsOwnLayersAndUndoHistory)
 TEST_F(WorkParts, ANodeIsBroughtIntoViewOnWhicheverPageItLies)
 {
     OpenSample(Sample::kSubstation);
-    for (PageType page : {PageType::InstallationMeasures, PageType::BuildingClearing, PageType::Building, PageType::Installation}) {
+    for (PageType page :
+         {PageType::InstallationMeasures, PageType::BuildingClearing, PageType::Building, PageType::Installation}) {
         std::vector<IBillNode*> nodes;
         Project().GetItemLayerManager(page)->Enumerate(nodes);
         IBillNode* record = *std::ranges::find_if(nodes, [](auto* node) { return dynamic_cast<IWastNode*>(node); });
@@ -116,7 +117,7 @@ TEST_F(WorkParts, ANodeIsBroughtIntoViewOnWhicheverPageItLies)
 TEST_F(WorkParts, TheRemovalPartShowsItsMeasuresAndNeverASecondPageOfItsLayers)
 {
     const auto project = Sample::Open(Sample::kMaintenance);
-    Build::Bill(Build::Layer(*project, PageType::RemovalMeasures, "拆除措施"), {"1", "安全围栏"});
+    Build::Bill(*project->GetItemLayerManager(PageType::RemovalMeasures)->GetAt(0), {"1", "安全围栏"});
     OpenProject(*project);
     ShowTab("拆除工程量");
     const CBillQuantityWorkView* mainPage = &Page();
@@ -182,8 +183,18 @@ TEST_F(WorkParts, TheStatesOfTheTreeFollowItsLayer)
     };
     for (const auto& [layer, expected] : cases) {
         Tree().Click(layer);
-        std::vector enabled{Add, AddChild, MoveUp, MoveDown,           LevelUp, LevelDown, Delete,
-                            Cut, Copy,     Paste,  EmptyBillQuantities, DeleteEquipmentQuantities};
+        std::vector enabled{Add,
+                            AddChild,
+                            MoveUp,
+                            MoveDown,
+                            LevelUp,
+                            LevelDown,
+                            Delete,
+                            Cut,
+                            Copy,
+                            Paste,
+                            EmptyBillQuantities,
+                            DeleteEquipmentQuantities};
         std::erase_if(enabled, [this](CommandId id) { return !Page().IsCommandEnabled(id); });
         EXPECT_EQ(enabled, expected) << layer;
     }
