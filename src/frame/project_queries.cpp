@@ -3,22 +3,13 @@
 #include "frame/activator.h"
 #include "platform/commands/project_command_manager.h"
 #include "platform/commands/wastage_commands.h"
+#include "platform/model/list_search.h"
 #include "platform/model/project.h"
 #include "platform/services/load_system_config_service.h"
 
 using namespace VrQdProjectLib;
 
 namespace {
-
-template <class T, class Test>
-bool AnyOf(const NodeList<T>& list, Test test)
-{
-    for (const T* node : list) {
-        if (test(*node))
-            return true;
-    }
-    return false;
-}
 
 class ManualRations {
 public:
