@@ -25,7 +25,8 @@ bool HasReplacementTargets(const IBillNode* node)
     const auto* bill = dynamic_cast<const IItemBillNode*>(node);
     if (!bill || !bill->IsLocked())
         return HasBatchSetTargets(node);
-    return AnyOf(bill->GetWastages(), [](const IWastNode& record) { return record.GetResType() == bpResTypeEnum::Equipment; });
+    return AnyOf(bill->GetWastages(),
+                 [](const IWastNode& record) { return record.GetResType() == bpResTypeEnum::Equipment; });
 }
 
 bool HasDeletedBills(const IBillNode* node)

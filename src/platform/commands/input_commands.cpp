@@ -244,6 +244,31 @@ bool CCmd_ReplaceMatchBillNode::Apply(ProjectEdit& edit)
     return true;
 }
 
+void ReloadRation(ProjectEdit& edit, IWastRatNode& ration, const LibraryEntry& entry, IBillManager* adjustments)
+{
+    const auto& item = static_cast<const KqResLib::IRationItem&>(*entry.item);
+
+    // As edits, so that the audit revision hears of them and the formula follows the unit.
+    CString formula = ration.GetFormula();
+    if (StrToDouble(ration.GetUnit()) != StrToDouble(item.unit))
+        ConvertByJlUnit(&ration, formula, true, item.unit);
+    edit.Edit(ration, Key::Code, item.code);
+    edit.Edit(ration, Key::Name, item.name);
+    edit.Edit(ration, Key::Unit, item.unit);
+    if (formula != ration.GetFormula())
+        edit.Edit(ration, Key::Formula, formula);
+
+    // The sub-records stay the same objects: revision entries point at them.
+    std::unique_ptr<IWastRatNode> contents = CloneOf(ration);
+    contents->GetSubRecords().Clear();
+    LoadRationResource(*contents, item, *entry.library);
+    if (adjustments)
+        contents->GetAdjustments().ExchangeContents(*adjustments);
+    const ProjectEdit::Nodes subRecords = AsNodes(ration.GetSubRecords());
+    edit.ReplaceContents(ration, std::move(contents));
+    edit.Move(subRecords, ration.GetSubRecords(), 0);
+}
+
 CCmd_AutoModifyWastageNode::CCmd_AutoModifyWastageNode(IWastNode& record, InputCommand::Library& library, int row,
                                                        InputEvents events)
     : ProjectCommand(u"智能录入"), entry_{&library, library.GetItem(row)}, events_(events)
@@ -264,26 +289,9 @@ bool CCmd_AutoModifyWastageNode::Apply(ProjectEdit& edit)
     NodeArray materials = questions.AskUnpricedMaterials(*preview);
     questions.AskCoefficients(*preview);
 
-    // As edits, so that the audit revision hears of them and the formula follows the unit.
-    CString formula = ration->GetFormula();
-    if (StrToDouble(ration->GetUnit()) != StrToDouble(item->unit))
-        ConvertByJlUnit(ration, formula, true, item->unit);
-    edit.Edit(*ration, Key::Code, item->code);
-    edit.Edit(*ration, Key::Name, item->name);
-    edit.Edit(*ration, Key::Unit, item->unit);
-    if (formula != ration->GetFormula())
-        edit.Edit(*ration, Key::Formula, formula);
+    ReloadRation(edit, *ration, entry_, &preview->GetAdjustments());
     if (IsProductWithZero(*ration))
         edit.Edit(*ration, Key::Formula, u"0");
-
-    // The sub-records stay the same objects: revision entries point at them.
-    std::unique_ptr<IWastRatNode> contents = CloneOf(*ration);
-    contents->GetSubRecords().Clear();
-    LoadRationResource(*contents, *item, *entry_.library);
-    contents->GetAdjustments().ExchangeContents(preview->GetAdjustments());
-    const Nodes subRecords = AsNodes(ration->GetSubRecords());
-    edit.ReplaceContents(*ration, std::move(contents));
-    edit.Move(subRecords, ration->GetSubRecords(), 0);
     edit.Insert(ration->GetSubRecords(), ration->GetSubRecords().GetCount(), std::move(materials));
     return true;
 }

@@ -128,6 +128,11 @@ private:
     const IItemBillNode& replacement_;
 };
 
+// The steps that give a quota the names, costs and resource lines of the entry, which must be a quota's, and either the
+// entry's adjustment items, unticked, or those given.
+void ReloadRation(ProjectEdit& edit, VrQdProjectLib::IWastRatNode& ration, const CommonResManager::LibraryEntry& entry,
+                  VrQdProjectLib::IBillManager* adjustments = nullptr);
+
 // Makes a quota that of a library entry, in place. It keeps its quantity, carried over to the new unit, its
 // coefficients and its sub-records. A formula that is merely a product with 0 becomes "0".
 class CCmd_AutoModifyWastageNode : public ProjectCommand {

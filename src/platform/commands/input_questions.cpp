@@ -75,8 +75,16 @@ std::unique_ptr<IWastNode> InputQuestions::NewRecord(const LibraryEntry& entry) 
 
 NodeArray InputQuestions::AskUnpricedMaterials(const IWastRatNode& ration) const
 {
-    if (!events_.unCalcType || !events_.unCalcType->IsPopUnCalcMatDlg())
-        return {};
+    return events_.unCalcType && events_.unCalcType->IsPopUnCalcMatDlg() ? OfferUnpricedMaterials(ration) : NodeArray();
+}
+
+bool InputQuestions::LacksUnpricedMaterials(const IWastRatNode& ration)
+{
+    return !LinesWithoutMaterial(ration).empty();
+}
+
+NodeArray InputQuestions::OfferUnpricedMaterials(const IWastRatNode& ration) const
+{
     const std::vector<const IWastRatRcjRecord*> lines = LinesWithoutMaterial(ration);
     RatUnCalcTypeProps rows;
     for (const IWastRatRcjRecord* line : lines)

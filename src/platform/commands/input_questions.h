@@ -19,6 +19,9 @@ public:
     // Offers the quota's unpriced lines that none of its sub-records prices yet. Answers a main material for each
     // line that was confirmed with a consumption other than 0.
     VrQdProjectLib::NodeArray AskUnpricedMaterials(const VrQdProjectLib::IWastRatNode& ration) const;
+    // The same whatever the option says, and whether there is any such line.
+    VrQdProjectLib::NodeArray OfferUnpricedMaterials(const VrQdProjectLib::IWastRatNode& ration) const;
+    static bool LacksUnpricedMaterials(const VrQdProjectLib::IWastRatNode& ration);
     // Lets the user tick the adjustment items of a quota that is not in the project yet; cancelling ticks none.
     void AskCoefficients(VrQdProjectLib::IWastRatNode& ration) const;
 

@@ -30,6 +30,8 @@ Effect EffectOf(CommandId id)
     case AddUserMaterial:
     case AddUserMachine: return Effect::AddsConsumption;
     case EditFormula:
+    case EmptyFocusedQuantities:
+    case RestoreReplacedRations:
     case UseBillQuantity:
     case InputUnpricedMaterials:
     case InputSteelRations:

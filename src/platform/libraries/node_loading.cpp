@@ -2,8 +2,11 @@
 
 #include "platform/foundation/data_convert.h"
 #include "platform/libraries/material_toolkit.h"
+#include "platform/libraries/steel_rations.h"
 #include "platform/model/project_builder.h"
 #include "platform/model/quantity_formula.h"
+
+#include <algorithm>
 
 using namespace CommonResManager;
 using namespace KqResLib;
@@ -98,6 +101,8 @@ std::unique_ptr<IWastNode> NewMaterial(const IMaterialItem& item, const CString&
     std::unique_ptr<IWastNode> node = NewWastNode(bpResTypeEnum::MainMaterial, project);
     LoadPricedRow(*node, item, libraryName);
     LoadReel(*node, item);
+    if (HasSteelRations(item.code))
+        node->SetProperty(InputState::kMaterialRations, InputState::kOpen);
     if (item.concreteType == kReadyMixed) {
         node->Set(Key::ConcreteType, item.concreteType);
         return node;
@@ -132,6 +137,15 @@ void LoadAdjustments(IRatAdjustXsList& list, const std::vector<RationAdjustment>
         item.Set(RatAdjustXsEnum::Consumption, adjustment.consumption);
         item.Set(RatAdjustXsEnum::ResourceCodes, adjustment.resourceCodes);
     }
+}
+
+void LoadInputState(IWastRatNode& ration, const IRationItem& item)
+{
+    const bool unpriced = !item.unpricedMaterials.empty();
+    const bool steel = std::ranges::any_of(item.unpricedMaterials,
+                                           [](const auto& share) { return HasSteelRations(share.item->code); });
+    ration.SetProperty(InputState::kUnpricedMaterials, unpriced ? InputState::kOpen : u"");
+    ration.SetProperty(InputState::kHasSteel, unpriced && !steel ? kNo : u"");
 }
 
 // The kind of record that the entry becomes.
@@ -224,6 +238,7 @@ void LoadRationResource(IWastRatNode& ration, const IRationItem& item, const IRe
             .Set(WastRcjEnum::Unpriced, true);
     }
     LoadAdjustments(ration.GetAdjustments(), item.adjustments);
+    LoadInputState(ration, item);
 }
 
 std::unique_ptr<IWastRatRcjRecord> NewResourceLine(const IRcjItem& item, double consumption)
