@@ -17,6 +17,15 @@ namespace {
 
 constexpr char16_t kDeleteLayerCaption[] = u"删除项目";
 
+template <class Row>
+void AppendUndeleted(const NodeList<Row>& list, std::vector<Row*>& rows)
+{
+    for (Row* row : list) {
+        if (!row->IsDeleted())
+            rows.push_back(row);
+    }
+}
+
 bool ConfirmEmptying(const char16_t* whose)
 {
     return ConfirmEdit(CString::Format(u"您确认清空当前%s工程量的数量吗?", whose), u"清空工程量");
@@ -79,6 +88,21 @@ bool ConfirmDeleteContents(LayerContents contents)
     return ConfirmEdit(CString::Format(u"确定删除当前选中项目划分吗？此删除操作只会删除该项目划分下的%s。",
                                        contents == LayerContents::Bills ? u"清单" : u"消耗量"),
                        kDeleteLayerCaption);
+}
+
+CommandPtr NewDeleteContentsCommand(IItemLayerNode& layer)
+{
+    BillArray bills;
+    WastageArray records;
+    for (const IItemLayerNode* holder : WithLayersBelow(layer)) {
+        AppendUndeleted(holder->GetBills(), bills);
+        AppendUndeleted(holder->GetWastages(), records);
+    }
+    if (!bills.empty())
+        return std::make_unique<CCmd_BatchDeleteItemBillNode>(kDeleteBillsTitle, std::move(bills));
+    if (!records.empty())
+        return std::make_unique<CCmd_BatchDeleteWastageNode>(kDeleteRecordsTitle, std::move(records));
+    return nullptr;
 }
 
 CommandPtr AskToEmptyQuantities(IBillNode& node)

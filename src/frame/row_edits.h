@@ -42,6 +42,8 @@ bool CheckLayerMayGo(const VrQdProjectLib::IItemLayerNode& layer);
 // Asks whether to delete what a layer holds, since the layer itself must stay.
 enum class LayerContents { Bills, Records };
 bool ConfirmDeleteContents(LayerContents contents);
+// Deletes the bills at any depth below the layer or, without any, the records of its layers. Null when it has neither.
+trelvo::commkit::CommandPtr NewDeleteContentsCommand(VrQdProjectLib::IItemLayerNode& layer);
 
 // ---- 清空数量 and 删除工程量
 

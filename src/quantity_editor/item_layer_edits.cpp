@@ -1,8 +1,8 @@
 #include "quantity_editor/item_layer_edits.h"
 
 #include "frame/activator.h"
-#include "frame/clipboard_types.h"
 #include "frame/edit_permissions.h"
+#include "frame/row_edits.h"
 #include "platform/commands/bill_commands.h"
 #include "platform/commands/item_layer_commands.h"
 #include "platform/commands/wastage_commands.h"
@@ -295,7 +295,7 @@ ItemLayerEdits::Command ItemLayerEdits::PasteItemLayer(Layer& target, const CCli
         return make_unique<CCmd_BatchPasteWastageNode>(target.GetWastages(), nullptr, clipboard);
     if (!HoldsBills(clipboard))
         return nullptr;
-    if (UsesSettlementBillCommands(Project()))
+    if (UsesSettlementForm(&Project()))
         return make_unique<CCmd_JSBatchPasteItemBillNode>(target, nullptr, clipboard);
     return make_unique<CCmd_BatchPasteItemBillNode>(target, nullptr, clipboard);
 }

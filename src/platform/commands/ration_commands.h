@@ -47,7 +47,7 @@ public:
     CCmd_InputUnCalcWastResource(IWastNode& record, IInputUnCalcTypeEvent& event, RatUnCalcTypeProps steelRations);
 
     // The record that it was run on.
-    IBillNode* GetCurSelNode() const { return &record_; }
+    IWastNode* GetCurSelNode() const { return &record_; }
 
 protected:
     VrQdProjectLib::NodeArray NewRows() override;
