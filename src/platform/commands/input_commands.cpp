@@ -320,13 +320,14 @@ CCmd_InsertUserDefineWastageNode::CCmd_InsertUserDefineWastageNode(IWastageManag
 
 CCmd_InsertPurWastRecord::CCmd_InsertPurWastRecord(IMatAndEquipManager& purchases, IBillNode* reference,
                                                    bpResTypeEnum kind, std::optional<UserDefineWastage> values)
-    : InputCommand(u"添加采购记录", purchases, reference), kind_(kind), values_(std::move(values))
+    : ProjectCommand(u"添加采购记录"), purchases_(purchases), reference_(reference), kind_(kind), values_(std::move(values))
 {}
 
-NodeArray CCmd_InsertPurWastRecord::NewRows()
+bool CCmd_InsertPurWastRecord::Apply(ProjectEdit& edit)
 {
-    std::unique_ptr<PurchasedRecord> record = NewPurchasedRecord(kind_, GetProject());
+    std::unique_ptr<PurchasedRecord> record = NewPurchasedRecord(kind_, purchases_.GetProject());
     if (values_)
         Fill(*record, *values_);
-    return Only(std::move(record));
+    InsertAndFocus(edit, purchases_, reference_ ? reference_->GetIndex() : purchases_.GetCount(), std::move(record));
+    return true;
 }

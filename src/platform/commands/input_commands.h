@@ -186,15 +186,18 @@ public:
 };
 
 // A purchased record (see NewPurchasedRecord for the kinds): a blank one, or a user-defined one with those values.
-class CCmd_InsertPurWastRecord : public InputCommand {
+// It goes before the reference.
+class CCmd_InsertPurWastRecord : public ProjectCommand {
 public:
     CCmd_InsertPurWastRecord(VrQdProjectLib::IMatAndEquipManager& purchases, IBillNode* reference,
                              VrQdProjectLib::bpResTypeEnum kind, std::optional<UserDefineWastage> values = {});
 
 protected:
-    VrQdProjectLib::NodeArray NewRows() override;
+    bool Apply(ProjectEdit& edit) override;
 
 private:
+    VrQdProjectLib::IMatAndEquipManager& purchases_;
+    IBillNode* reference_;
     VrQdProjectLib::bpResTypeEnum kind_;
     std::optional<UserDefineWastage> values_;
 };

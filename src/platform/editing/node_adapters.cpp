@@ -1,6 +1,7 @@
 #include "platform/editing/node_adapters.h"
 
 #include "platform/model/item_layer.h"
+#include "platform/model/purchases.h"
 #include "platform/model/quantity_formula.h"
 #include "platform/os/font.h"
 
@@ -140,7 +141,9 @@ DataValue ShownValueOf(const IBillNode& node, const CString& field)
 DataValue EditValueOf(const IBillNode& node, const CString& field)
 {
     const auto* row = dynamic_cast<const EstimateRow*>(&node);
-    if (row && (Is(field, WastageEditEnum::Quantity) || Is(field, WastageEditEnum::Formula)))
+    // The quantity of a purchase is typed as a number in its own unit.
+    const bool takesFormula = Is(field, WastageEditEnum::Quantity) && !dynamic_cast<const PurchasedRecord*>(row);
+    if (row && (takesFormula || Is(field, WastageEditEnum::Formula)))
         return GetTypedFormula(*row);
     // With all its decimals, so that a small correction does not round the rest away.
     return ShownValueOf(node, field).ToText();
