@@ -145,7 +145,8 @@ void CBillAttributeWorkView::BuildTotalPriceList()
 void CBillAttributeWorkView::InsertTabs()
 {
     const IBillProject& project = *GetBillProject();
-    const auto add = [this](const CString& title, const trelvo::share_ptr<widgets::Control>& page, bool present = true) {
+    const auto add = [this](const CString& title, const trelvo::share_ptr<widgets::Control>& page,
+                            bool present = true) {
         if (present)
             tabs_->AddTab(title, page);
         else

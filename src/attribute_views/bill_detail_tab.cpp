@@ -185,16 +185,21 @@ BillDetailTab::BillDetailTab(ParentRef parent, Host host, Wording wording)
 void BillDetailTab::ShowBill(IItemBillNode* bill)
 {
     bill_ = bill;
-    if (host_.controller)
-        host_.controller->SetRootBillNode(bill);
     rows_.Show(bill ? &RecordsOf(*bill) : nullptr);
+}
+
+const CBillAttributeEditController* BillDetailTab::Controller() const
+{
+    if (host_.controller)
+        host_.controller->SetRootBillNode(bill_);
+    return host_.controller;
 }
 
 bool BillDetailTab::IsAllowModifyFieldValue(const Cell& cell) const
 {
+    const CBillAttributeEditController* controller = Controller();
     return rows_.At(cell.row) &&
-           (!host_.controller ||
-            host_.controller->IsAllowModifyFieldValue(GetItem(cell.row), GetColumnTag(cell.column)));
+           (!controller || controller->IsAllowModifyFieldValue(GetItem(cell.row), GetColumnTag(cell.column)));
 }
 
 bool BillDetailTab::CanEditAttributeCell(const Cell& cell) { return IsAllowModifyFieldValue(cell); }
@@ -216,7 +221,8 @@ void BillDetailTab::CommitAttributeCell(const Cell& cell)
 
 bool BillDetailTab::IsAllowUserCommand(CommandId id) const
 {
-    return !host_.controller || host_.controller->IsAllowUserCommand(GetFocusNode(), id);
+    const CBillAttributeEditController* controller = Controller();
+    return !controller || controller->IsAllowUserCommand(GetFocusNode(), id);
 }
 
 bool BillDetailTab::IsMixed(const Nodes& records) const

@@ -62,13 +62,16 @@ private:
     virtual bool MayRemove(const Nodes&) const { return true; }
 
     virtual CommandPtr NewInsert(int index) const = 0;
-    virtual CommandPtr NewModify(VrQdProjectLib::IBillNode& record, const CString& field, const CString& text) const = 0;
+    virtual CommandPtr NewModify(VrQdProjectLib::IBillNode& record, const CString& field,
+                                 const CString& text) const = 0;
     virtual CommandPtr NewClear(const Nodes& records) const = 0;
     virtual CommandPtr NewDelete(const Nodes& records) const = 0;
     virtual CommandPtr NewCut(CClipboardDataManager& clipboard, const Nodes& records) const = 0;
     virtual CommandPtr NewPaste(int index, const CClipboardDataManager& clipboard) const = 0;
     virtual CommandPtr NewMove(VrQdProjectLib::IBillNode& record, MoveDirection direction) const = 0;
 
+    // Set to the shown bill; null when there is none.
+    const CBillAttributeEditController* Controller() const;
     bool IsAllowModifyFieldValue(const Cell& cell) const;
     bool IsClearedInsteadOfRemoved(const Nodes& records) const;
     bool ConfirmClearing(CommandId id) const;

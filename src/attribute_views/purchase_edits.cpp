@@ -170,7 +170,7 @@ void PurchaseEdits::MoveDraggedRecord() const
 {
     trelvo::commkit::CommandList steps;
     steps.push_back(std::make_unique<CCmd_BatchDeletePurWastRecord>(std::vector{rows_.At(list_.GetDragRow())}));
-    steps.push_back(
-        std::make_unique<CCmd_BatchPastePurWastRecord>(purchases_, list_.GetDropRow(), MainModule().GetDragClipboard()));
+    steps.push_back(std::make_unique<CCmd_BatchPastePurWastRecord>(purchases_, list_.GetDropRow(),
+                                                                   MainModule().GetDragClipboard()));
     Run<CCmd_UnionCommand>(std::move(steps));
 }

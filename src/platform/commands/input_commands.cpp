@@ -320,7 +320,8 @@ CCmd_InsertUserDefineWastageNode::CCmd_InsertUserDefineWastageNode(IWastageManag
 
 CCmd_InsertPurWastRecord::CCmd_InsertPurWastRecord(IMatAndEquipManager& purchases, IBillNode* reference,
                                                    bpResTypeEnum kind, std::optional<UserDefineWastage> values)
-    : ProjectCommand(u"添加采购记录"), purchases_(purchases), reference_(reference), kind_(kind), values_(std::move(values))
+    : ProjectCommand(u"添加采购记录"), purchases_(purchases), reference_(reference), kind_(kind),
+      values_(std::move(values))
 {}
 
 bool CCmd_InsertPurWastRecord::Apply(ProjectEdit& edit)
