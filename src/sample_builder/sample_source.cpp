@@ -2,6 +2,7 @@
 
 #include "platform/foundation/data_convert.h"
 #include "platform/foundation/exception.h"
+#include "platform/libraries/listed_resources.h"
 #include "platform/libraries/system_config.h"
 #include "platform/model/groupware.h"
 #include "platform/model/project_builder.h"
@@ -127,6 +128,23 @@ void ReadAdjustmentBases(IBillProject& project, const TextRecord& line)
         project.GetAdjustmentBases().AddRecord(name);
 }
 
+ListedResources ListedUnder(const TextRecord& line)
+{
+    ListedResources resources;
+    for (const TextRecord& child : line.children) {
+        resources.push_back({TextTobpResTypeEnum(child.tag), child.Cell(0), child.Cell(1), child.Cell(2) == u"拆除",
+                             ListedUnder(child)});
+        if (!FindLibraryEntry(resources.back()))
+            child.Refuse(CString::Format(u"资源库中没有“%s”", child.Cell(0)));
+    }
+    return resources;
+}
+
+void ReadListed(IBillProject& project, const TextRecord& line)
+{
+    SetListedResources(project, line.Cell(0), ListedUnder(line));
+}
+
 // Notes on each row the figures that go to the auditor, against which later changes are recorded.
 void SubmitToAudit(IBillProject& project, const TextRecord&)
 {
@@ -155,7 +173,7 @@ constexpr std::pair<const char16_t*, void (*)(IBillProject&, const TextRecord&)>
     {u"组件目录", ReadComponents}, {u"页", ReadPage},
     {u"采购", ReadPurchase},       {u"阶段", ReadPhase},
     {u"条款", ReadClauses},        {u"依据", ReadAdjustmentBases},
-    {u"送审", SubmitToAudit},
+    {u"送审", SubmitToAudit},      {u"列出", ReadListed},
 };
 
 void ReadLine(IBillProject& project, const TextRecord& line)

@@ -29,6 +29,7 @@ public:
     // Tells the observer once that the panel has closed; does nothing when it is hidden already.
     virtual void HidePanel() = 0;
     virtual bool IsPanelShown() const = 0;
+    virtual bool HasKeyboard() const = 0;
     // That of the last request.
     virtual CString GetLocateKey() const = 0;
     // Reads the controller, the project and the libraries anew.

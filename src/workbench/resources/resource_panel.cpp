@@ -275,7 +275,7 @@ void ResourcePanel::FocusSearch()
 {
     if (!shown_)
         ShowPanel({});
-    else if (!shown_->Contains(os::Window::GetFocused()))
+    else if (!HasKeyboard())
         focusBefore_ = os::Window::GetFocused();
     shown_->FocusSearch();
 }

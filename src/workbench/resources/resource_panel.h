@@ -26,6 +26,7 @@ public:
     void ShowPanel(const ResInputRequest& request) override;
     void HidePanel() override;
     bool IsPanelShown() const override { return shown_ != nullptr; }
+    bool HasKeyboard() const override { return shown_ && shown_->Contains(os::Window::GetFocused()); }
     CString GetLocateKey() const override { return request_.locateKey; }
     void RefreshPanel() override;
     void InputDraggedResources() override;

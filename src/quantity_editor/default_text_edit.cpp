@@ -1,0 +1,35 @@
+#include "quantity_editor/default_text_edit.h"
+
+using namespace rcp::swt;
+
+namespace {
+
+constexpr os::Color kHintColor = os::Rgb(128, 128, 128);
+constexpr int kEndOfText = -1;
+
+} // namespace
+
+void CDefaultTextEdit::createHandle()
+{
+    Text::createHandle();
+    addListener(SWT::Modify,
+                [this](event::Event&) { getTextBox()->SetTextColor(ShowsHint() ? kHintColor : os::kBlack); });
+    addListener(SWT::FocusIn, [this](event::Event&) {
+        if (ShowsHint())
+            setText(defaultText_);
+        getTextBox()->SetSelection(kEndOfText, kEndOfText);
+    });
+    addListener(SWT::FocusOut, [this](event::Event&) {
+        if (getText().Trimmed().IsEmpty())
+            setText(hint_);
+    });
+}
+
+void CDefaultTextEdit::SetTexts(const CString& hint, const CString& defaultText)
+{
+    hint_ = hint;
+    defaultText_ = defaultText;
+    setText(hint_);
+}
+
+CString CDefaultTextEdit::GetTypedText() const { return ShowsHint() ? CString() : getText().Trimmed(); }

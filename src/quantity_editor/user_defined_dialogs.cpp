@@ -1,0 +1,173 @@
+#include "quantity_editor/user_defined_dialogs.h"
+
+#include "controls/title/gradient_static.h"
+#include "frame/activator.h"
+#include "platform/commands/input_commands.h"
+#include "platform/foundation/text.h"
+#include "platform/model/project.h"
+#include "platform/model/quantity_formula.h"
+#include "platform/os/desktop.h"
+#include "platform/services/load_system_config_service.h"
+#include "quantity_editor/default_text_edit.h"
+#include "resources/input_dialogs.h"
+#include "resources/resource_input_dialogs.h"
+
+using namespace rcp::swt::widgets;
+using namespace trelvo::commkit;
+using namespace VrQdProjectLib;
+
+namespace {
+
+constexpr char16_t kBillCaption[] = u"添加自定义清单";
+constexpr char16_t kPartCaption[] = u"添加自定义配件";
+constexpr int kLongestBillCode = 6;
+
+void OfferUnits(Combo& units, const CString& selected)
+{
+    if (const auto service = Services().GetLoadSystemConfigService())
+        units.setItems(service->GetConfig().GetUnits());
+    units.setText(selected);
+}
+
+struct FieldCheck {
+    bool fails;
+    CString message;
+    trelvo::share_ptr<Control> field;
+};
+
+// Reports the first check that fails, and takes the user to its field.
+bool Passes(std::initializer_list<FieldCheck> checks, const CString& caption)
+{
+    for (const FieldCheck& check : checks) {
+        if (check.fails) {
+            os::ShowMessageBox(check.message, caption);
+            check.field->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+CString HalfWidth(const CString& text) { return bill::toolkit::CCommonToolkit::DBCtoSBCEx(text).Trimmed(); }
+
+} // namespace
+
+CAddUserDefinedItemBill::CAddUserDefinedItemBill(IItemBillNode& bill, CommandManager& manager, Notify* notify)
+    : CTitleDialogImpl(user_defined_bill::kDialog, {u"   添加自定义清单", {u"      标识“*”的为必填项！"}}),
+      layer_(*bill.GetItemLayer()), reference_(&bill), manager_(manager), notify_(notify)
+{}
+
+CAddUserDefinedItemBill::CAddUserDefinedItemBill(IItemLayerNode& layer, CommandManager& manager, Notify* notify)
+    : CTitleDialogImpl(user_defined_bill::kDialog, {kBillCaption, {u"标识“*”的为必填项！"}}), layer_(layer),
+      reference_(nullptr), manager_(manager), notify_(notify)
+{}
+
+CAddUserDefinedItemBill::~CAddUserDefinedItemBill() = default;
+
+// The bills of a nuclear plant have longer codes of their own.
+bool CAddUserDefinedItemBill::FollowsShortCodeRule() const
+{
+    return layer_.GetProject()->GetOption().GetSpeciality() != bpBillSpeTypeEnum::Nuclear;
+}
+
+void CAddUserDefinedItemBill::OnInitDialog()
+{
+    using namespace user_defined_bill;
+    code_ = createChild<CDefaultTextEdit>(GetDlgItem<Composite>(kCodePlace));
+    if (FollowsShortCodeRule()) {
+        code_->SetTexts(u"建议使用B+5位数字. 例:B00001", u"B");
+        // The hint would be gone before it was read.
+        GetDlgItem(kName)->setFocus();
+    }
+    for (const int mark : {kCodeMark, kNameMark, kUnitMark})
+        CreateRequiredMark(GetDlgItem<Composite>(mark));
+    OfferUnits(*GetDlgItem<Combo>(kUnit), u"m");
+}
+
+void CAddUserDefinedItemBill::OnOK()
+{
+    using namespace user_defined_bill;
+    const CString code = HalfWidth(code_->GetTypedText());
+    const CString name = HalfWidth(GetDlgItemText(kName));
+    const CString unit = HalfWidth(GetDlgItemText(kUnit));
+    if (!Passes(
+            {{code.IsEmpty(), u"清单编码不能为空！", code_},
+             {FollowsShortCodeRule() && code.GetLength() > kLongestBillCode, u"清单编码长度必须小于或等于6位！", code_},
+             {name.IsEmpty(), u"清单名称不能为空！", GetDlgItem(kName)},
+             {unit.IsEmpty(), u"清单单位不能为空！", GetDlgItem(kUnit)}},
+            kBillCaption))
+        return;
+    if (const auto* command = manager_.Execute(
+            std::make_unique<CCmd_InsertUserDefineBillNode>(layer_, reference_, code, name, unit), notify_))
+        reference_ = static_cast<IItemBillNode*>(command->GetOperNode());
+    else
+        os::ShowMessageBox(u"当前项目划分下不允许录入清单！", kBillCaption);
+}
+
+CInputResourceAzPartDlg::CInputResourceAzPartDlg(IBillNode* target, IWastageManager* list, CommandManager& manager,
+                                                 CommandCompleteNotify* notify, IBillProject& project)
+    : CTitleDialogImpl(user_defined_part::kDialog, {kPartCaption}), reference_(target), list_(list), manager_(manager),
+      notify_(notify), project_(project)
+{}
+
+void CInputResourceAzPartDlg::OnInitDialog()
+{
+    using namespace user_defined_part;
+    for (const int mark : {kNameMark, kUnitMark, kQuantityMark})
+        CreateRequiredMark(GetDlgItem<Composite>(mark));
+    if (project_.GetOption().IsEstimate())
+        CreateRequiredMark(GetDlgItem<Composite>(kPriceMark));
+    OfferUnits(*GetDlgItem<Combo>(kUnit), u"台");
+    tabrin::listctrl::CCustomEdit* filter = numberFilters_;
+    for (const int number : {kPrice, kFreightRate, kUnitWeight}) {
+        filter->SetEditFlags(tabrin::listctrl::EditFlags::Decimal);
+        filter++->SubclassWindow(*GetDlgItem<Text>(number)->getTextBox());
+    }
+    if (const auto* record = dynamic_cast<const IWastNode*>(reference_))
+        FillFrom(*record);
+}
+
+void CInputResourceAzPartDlg::FillFrom(const IWastNode& record)
+{
+    using namespace user_defined_part;
+    // A quantity is typed in the plain measure of its unit.
+    CString quantity = CStringToolkit::DblToStr(record.GetQuantity());
+    bill::toolkit::CPrjInfoToolkit::ConvertFormula(record.GetUnit(), quantity);
+    SetDlgItemText(kCode, u"PJ-" + record.GetCode());
+    SetDlgItemText(kName, record.GetName());
+    SetDlgItemText(kQuantity, quantity);
+    SetDlgItemText(kUnit, record.GetUnit());
+    SetDlgItemText(kPrice, CStringToolkit::DblToStr(record.GetMarketPrice()));
+}
+
+void CInputResourceAzPartDlg::OnOK()
+{
+    using namespace user_defined_part;
+    const auto text = [this](int id) { return GetDlgItemText(id).Trimmed(); };
+    const auto filled = [&](int id, const CString& name) {
+        return FieldCheck{text(id).IsEmpty(), name + u"不能为空，请重新输入。", GetDlgItem(id)};
+    };
+    if (!Passes({filled(kName, u"名称"), filled(kUnit, u"单位"), filled(kQuantity, u"数量")}, kPartCaption))
+        return;
+
+    const UserDefineWastage part{.name = text(kName),
+                                 .code = text(kCode),
+                                 .unit = text(kUnit),
+                                 .quantity = text(kQuantity),
+                                 .spec = GetDlgItemText(kSpec),
+                                 .price = CStringToolkit::StrToDouble(text(kPrice)),
+                                 .freightRate = CStringToolkit::StrToDouble(text(kFreightRate)),
+                                 .unitWeight = CStringToolkit::StrToDouble(text(kUnitWeight))};
+    std::unique_ptr<ProjectCommand> command;
+    if (list_) {
+        command = std::make_unique<CCmd_InsertUserDefineWastageNode>(*list_, dynamic_cast<IWastNode*>(reference_),
+                                                                     bpResTypeEnum::Equipment, part);
+    } else {
+        command = std::make_unique<CCmd_InsertPurWastRecord>(project_.GetMatAndEquipManager(), reference_,
+                                                             bpResTypeEnum::Equipment, part);
+    }
+    if (const ProjectCommand* executed = manager_.Execute(std::move(command), notify_))
+        reference_ = executed->GetOperNode();
+    else
+        os::ShowMessageBox(u"当前位置不允许录入消耗量！", kPartCaption);
+}
