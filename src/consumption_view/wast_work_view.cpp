@@ -5,6 +5,7 @@
 #include "consumption_view/consumption_context.h"
 #include "consumption_view/consumption_list.h"
 #include "consumption_view/page_templates.h"
+#include "consumption_view/revision_recorder.h"
 #include "frame/active_view.h"
 #include "platform/editing/control_styles.h"
 #include "platform/model/project.h"
@@ -193,6 +194,7 @@ void CBillQuantityWastWorkView::ShowCompletion(CommandBase& command, Completion 
 {
     if (!context_->IsReady())
         return;
+    context_->Get<RevisionRecorder>().RecordCommandRevisions(command, completion);
     if (command.RefreshCanWait())
         return;
     context_->reactions_->React(command);
