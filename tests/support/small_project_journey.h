@@ -4,6 +4,7 @@
 #include "platform/interfaces/editor_command.h"
 #include "support/journey.h"
 #include "support/samples.h"
+#include "support/shown_tip.h"
 #include "support/small_project.h"
 
 class SmallProjectJourney : public JourneyTest {
