@@ -87,15 +87,16 @@ RevisionKind Reversed(RevisionKind kind)
 
 } // namespace
 
-bool RevisionRecorder::RecordCommandRevisions(const CommandBase& command, Completion completion)
+void RevisionRecorder::RecordCommandRevisions(const CommandBase& command, Completion completion)
 {
     if (!IsRecording())
-        return false;
+        return;
     const bool undone = completion == Completion::Undone;
-    bool changed = IsConvertedEstimate(context_.Project()) && RetireEntriesOfLostRecords(command, undone);
+    if (IsConvertedEstimate(context_.Project()))
+        RetireEntriesOfLostRecords(command, undone);
     const std::optional<RevisedObjects> revised = ClassifyRevisionCommand(command, context_.Project());
     if (!revised)
-        return changed;
+        return;
 
     FieldValues& results = results_[&command];
     if (!undone)
@@ -110,11 +111,9 @@ bool RevisionRecorder::RecordCommandRevisions(const CommandBase& command, Comple
         else if (const auto result = results.find({entry.node, entry.fieldName}); result != results.end())
             change.value = result->second;
         context_.GetXDShenHeManager().AddRevisionEntry(undone ? Reversed(kind) : kind, entry.node, change);
-        changed = true;
     }
     if (undone)
         results_.erase(&command);
-    return changed;
 }
 
 bool RevisionRecorder::IsRecording() const
@@ -147,19 +146,15 @@ bool RevisionRecorder::Counts(const XDObjectInfo& entry, RevisionKind kind) cons
            IsRevisionTrackedField(entry.node, option.GetPhase(), entry.fieldName, project);
 }
 
-bool RevisionRecorder::RetireEntriesOfLostRecords(const CommandBase& command, bool undone)
+void RevisionRecorder::RetireEntriesOfLostRecords(const CommandBase& command, bool undone)
 {
     IXDShenHeManager& revisions = context_.GetXDShenHeManager();
-    bool changed = false;
     if (undone) {
         for (const IBillNode* record : RecordsLostBy(command))
-            changed |= revisions.UndoRevisionEntry(record);
+            revisions.UndoRevisionEntry(record);
     }
     for (const IBillNode* record : undone ? RecordsBroughtBy(command) : RecordsLostBy(command)) {
-        if (IRevisionRecord* entry = revisions.FindRevisionEntry(record)) {
+        if (IRevisionRecord* entry = revisions.FindRevisionEntry(record))
             revisions.UpdateRevisionEntry(entry);
-            changed = true;
-        }
     }
-    return changed;
 }

@@ -61,7 +61,8 @@ bool IsRevisionBillTracked(const IItemBillNode& bill)
 bool IsWithinPriceRule(const IWastNode& record, double price)
 {
     const double base = CStringToolkit::StrToDouble(record.GetProperty(kSettledBudgetPrice));
-    return base != 0 && std::abs((price - base) * 100 / base) <= std::abs(GetRcjPriceRule(record.GetProject(), &record));
+    return base != 0 &&
+           std::abs((price - base) * 100 / base) <= std::abs(GetRcjPriceRule(record.GetProject(), &record));
 }
 
 class RevisionWatch final : public ConsumptionConcern,

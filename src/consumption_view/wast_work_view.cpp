@@ -188,6 +188,8 @@ void CBillQuantityWastWorkView::CommandExecuteComplate(CommandBase* command)
 void CBillQuantityWastWorkView::CommandUndoComplate(CommandBase* command)
 {
     ShowCompletion(*command, Completion::Undone);
+    if (context_->IsReady() && !command->RefreshCanWait())
+        context_->Editor().NotifyChanged();
 }
 
 void CBillQuantityWastWorkView::ShowCompletion(CommandBase& command, Completion completion)

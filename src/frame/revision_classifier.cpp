@@ -38,8 +38,9 @@ bool WasAddedAfterTender(const IBillNode* node)
 bool Qualifies(const IBillNode* node, Project project)
 {
     const auto* record = dynamic_cast<const IWastNode*>(node);
-    return record && (record->GetBillItemType() == bpBillItemTypeEnum::DayWork ||
-                      (record->GetResType() == bpResTypeEnum::Equipment && !BillProjectIsTouBiaoPhaseOrSGTType(project)));
+    return record &&
+           (record->GetBillItemType() == bpBillItemTypeEnum::DayWork ||
+            (record->GetResType() == bpResTypeEnum::Equipment && !BillProjectIsTouBiaoPhaseOrSGTType(project)));
 }
 
 template <class Range>
@@ -131,7 +132,8 @@ XDObjectInfos ReplacedLayers(const ProjectCommand& command, Project)
 {
     const auto& use = static_cast<const Cmd_UseItemLayerNodeTemplate&>(command);
     XDObjectInfos entries;
-    for (const auto& [layers, kind] : {std::pair(&use.GetOldLayerList(), Deletion), {&use.GetNewLayerList(), Insertion}}) {
+    for (const auto& [layers, kind] :
+         {std::pair(&use.GetOldLayerList(), Deletion), {&use.GetNewLayerList(), Insertion}}) {
         for (IItemLayerNode* layer : *layers) {
             Append(entries, layer->GetBills(), kind);
             entries.push_back({.node = layer, .kind = kind});
@@ -169,8 +171,7 @@ XDObjectInfos DeletedSettlementBills(const ProjectCommand& command, Project)
 
 XDObjectInfos DeletedBills(const ProjectCommand& command, Project project)
 {
-    return DeletedBillsWithRecords(command,
-                                   [all = BillProjectIsHnGSTOBILL(project)](const IWastNode&) { return all; });
+    return DeletedBillsWithRecords(command, [all = BillProjectIsHnGSTOBILL(project)](const IWastNode&) { return all; });
 }
 
 XDObjectInfos GuidedInput(const ProjectCommand& command, Project project)
@@ -265,10 +266,12 @@ constexpr Line kLines[] = {
 
     // Characteristics and work contents.
     {Of<CCmd_InsertCharaterRecord, CCmd_BatchPasteCharaterRecord, CCmd_InsertContentRecord,
-        CCmd_BatchPasteContentRecord>, Insertion, InsertedNodes},
+        CCmd_BatchPasteContentRecord>,
+     Insertion, InsertedNodes},
     {Of<CCmd_BatchDeleteCharaterRecord, CCmd_BatchDeleteContentRecord>, Deletion, RemovedNodes},
     {Of<CCmd_ModifyCharaterRecord, CCmd_BatchModifyCharaterRecord, CCmd_ModifyContentRecord,
-        CCmd_BatchModifyContentRecord>, Modification, OwnEntries},
+        CCmd_BatchModifyContentRecord>,
+     Modification, OwnEntries},
 
     // Cost tables, fee tables and the resource analysis, which other editors change.
     {Of<CCmd_UserCostTableRecordTemplate>, Several, ReplacedCostRecords},

@@ -13,23 +13,26 @@ namespace {
 using Name = std::u16string_view;
 
 constexpr Name kTenderLayerFields[] = {u"单位", u"数量", u"取费基数", u"费率", u"综合合价"};
-constexpr Name kLayerFields[] = {u"名称", u"单位", u"数量", u"取费基数", u"费率", u"调整依据", u"费用归属", u"综合合价"};
-constexpr Name kBillFields[] = {u"删除", u"单位", u"数量", u"综合单价", u"拆除项目",
+constexpr Name kLayerFields[] = {u"名称", u"单位",     u"数量",     u"取费基数",
+                                 u"费率", u"调整依据", u"费用归属", u"综合合价"};
+constexpr Name kBillFields[] = {u"删除",     u"单位", u"数量", u"综合单价", u"拆除项目",
                                 u"调整依据", u"名称", u"备注", u"工作内容", u"计算规则"};
 constexpr Name kTenderConsumptionFields[] = {u"删除", u"数量", u"计算式"};
-constexpr Name kConsumptionFields[] = {u"删除", u"数量", u"计算式", u"预算价", u"市场价", u"含税预算价", u"含税市场价",
-    u"结算市场价", u"含税结算市场价", u"调整依据", u"取费表名称", u"综合合价", u"编码", u"名称", u"规格型号", u"单位", u"供货方",
-    u"设备类型", u"运杂费率(%)"};
+constexpr Name kConsumptionFields[] = {u"删除",       u"数量",       u"计算式",     u"预算价",         u"市场价",
+                                       u"含税预算价", u"含税市场价", u"结算市场价", u"含税结算市场价", u"调整依据",
+                                       u"取费表名称", u"综合合价",   u"编码",       u"名称",           u"规格型号",
+                                       u"单位",       u"供货方",     u"设备类型",   u"运杂费率(%)"};
 constexpr Name kFeeTableFields[] = {u"名称"};
 constexpr Name kFeeFields[] = {u"序号", u"费用名称", u"取费基础", u"费率"};
 constexpr Name kCostItemFields[] = {u"取费基数", u"费率", u"金额"};
-constexpr Name kAnalysisFields[] = {u"预算价", u"市场价", u"含税预算价", u"含税市场价", u"基准价", u"含税基准价", u"养路费",
-    u"结算市场价", u"含税结算市场价"};
+constexpr Name kAnalysisFields[] = {u"预算价",     u"市场价", u"含税预算价", u"含税市场价",    u"基准价",
+                                    u"含税基准价", u"养路费", u"结算市场价", u"含税结算市场价"};
 constexpr Name kClaimFields[] = {u"名称", u"计算式", u"费率", u"金额"};
 constexpr Name kVariationFields[] = {u"变更合计", u"措施费", u"规费", u"合计"};
-constexpr Name kConvertedEstimateFields[] = {u"名称", u"数量", u"计算式", u"市场价", u"预算价", u"含税市场价", u"含税预算价",
-    u"编码", u"基价", u"单价", u"人工费", u"材料费", u"机械费", u"定额系数", u"人工系数", u"材料系数", u"机械系数", u"删除", u"新增",
-    u"供货方", u"暂估价", u"损耗率(%)", u"运杂费率(%)", u"拆除项目", u"单位"};
+constexpr Name kConvertedEstimateFields[] = {
+    u"名称", u"数量",   u"计算式", u"市场价",    u"预算价",      u"含税市场价", u"含税预算价", u"编码",     u"基价",
+    u"单价", u"人工费", u"材料费", u"机械费",    u"定额系数",    u"人工系数",   u"材料系数",   u"机械系数", u"删除",
+    u"新增", u"供货方", u"暂估价", u"损耗率(%)", u"运杂费率(%)", u"拆除项目",   u"单位"};
 
 RevisionNodeKind KindOfCostRecord(CostRecordType type)
 {

@@ -45,11 +45,16 @@ TEST_F(RevisionTracking, FieldsAreTrackedByKindAndPhase)
         const char* field;
         bool tracked;
     } kCases[] = {
-        {foundation, Phase::Tender, "单位", true},    {foundation, Phase::Tender, "单位 ", false},
-        {foundation, Phase::Audit, "计算式", false},  {building, Phase::Tender, "名称", false},
-        {building, Phase::Audit, "名称", true},       {ironwork, Phase::Tender, "市场价", false},
-        {ironwork, Phase::Audit, "运杂费率(%)", true}, {&claim, Phase::Audit, "计算式", true},
-        {&summary, Phase::Audit, "金额", false},      {foundation->GetCharacters().GetAt(0), Phase::Audit, "名称", false},
+        {foundation, Phase::Tender, "单位", true},
+        {foundation, Phase::Tender, "单位 ", false},
+        {foundation, Phase::Audit, "计算式", false},
+        {building, Phase::Tender, "名称", false},
+        {building, Phase::Audit, "名称", true},
+        {ironwork, Phase::Tender, "市场价", false},
+        {ironwork, Phase::Audit, "运杂费率(%)", true},
+        {&claim, Phase::Audit, "计算式", true},
+        {&summary, Phase::Audit, "金额", false},
+        {foundation->GetCharacters().GetAt(0), Phase::Audit, "名称", false},
     };
     for (const auto& [node, phase, field, tracked] : kCases)
         EXPECT_EQ(IsRevisionTrackedField(node, phase, field, project.get()), tracked) << field;

@@ -38,7 +38,8 @@ TEST_F(ConsumptionRows, OpenAndClosedRowsAreRememberedFromLayerToLayer)
 {
     Build::Material(built.pouring->GetSubRecords(), {"ZC002", "垫块", "个", "8"}, 1);
     Open();
-    EXPECT_EQ(Names(), (Texts{"主控通信楼", "独立基础", "浇制独立基础", "基础模板", "预埋铁件", "挖基坑土方", "机械挖土方"}));
+    EXPECT_EQ(Names(),
+              (Texts{"主控通信楼", "独立基础", "浇制独立基础", "基础模板", "预埋铁件", "挖基坑土方", "机械挖土方"}));
 
     List().Expand("浇制独立基础");
     List().Collapse("挖基坑土方");
@@ -133,12 +134,12 @@ TEST_F(ConsumptionRows, CommandsOnRowsNeedOneKindOfRowAndNoOpenEditor)
 TEST_F(ConsumptionRows, EachKindOfRowHasItsMenu)
 {
     Open();
-    EXPECT_EQ(MenuOf("主控通信楼"),
-              (Texts{"添加资源", "剪切", "复制", "粘贴", "删除", "确认删除清单", "设置颜色标记", "清空数量", "删除工程量"}));
+    EXPECT_EQ(MenuOf("主控通信楼"), (Texts{"添加资源", "剪切", "复制", "粘贴", "删除", "确认删除清单", "设置颜色标记",
+                                           "清空数量", "删除工程量"}));
     EXPECT_EQ(MenuOf("主控通信楼", "添加资源"), Texts{"清单"});
     EXPECT_EQ(MenuOf("独立基础"),
-              (Texts{"添加资源", "剪切", "复制", "粘贴", "删除", "批量替换", "恢复被删清单", "恢复原定额", "确认删除清单",
-                     "引用清单量", "设为清单量", "设置颜色标记", "清空数量", "删除工程量"}));
+              (Texts{"添加资源", "剪切", "复制", "粘贴", "删除", "批量替换", "恢复被删清单", "恢复原定额",
+                     "确认删除清单", "引用清单量", "设为清单量", "设置颜色标记", "清空数量", "删除工程量"}));
     EXPECT_EQ(MenuOf("基础模板", "添加资源"), (Texts{"清单", "定额", "主材", "设备"}));
     EXPECT_EQ(MenuOf("基础模板", "清空数量"), (Texts{"全部", "清单", "定额", "主材", "设备"}));
 
@@ -199,11 +200,11 @@ TEST_F(ConsumptionRows, ColourMarksAreSetExplainedClearedAndUndone)
     EXPECT_EQ(SavedBytes(), before);
 }
 
-TEST_F(ConsumptionRows, AReadOnlyProjectKeepsItsMarksAndExplainsALock)
+TEST_F(ConsumptionRows, AReleasedProjectKeepsItsMarksAndExplainsALock)
 {
     built.excavation->Set(W::ColorSign, 0x0000FF);
     built.foundation->Set(W::Locked, true);
-    SetInfo(ProjectInfoEnum::ReadOnly);
+    SetInfo(ProjectInfoEnum::Released);
     Open();
     List().DoubleClick("挖基坑土方", "标记");
     EXPECT_FALSE(Project().IsModified());
