@@ -2,6 +2,7 @@
 
 #include "platform/interfaces/bill_editor_part.h"
 #include "platform/interfaces/work_view.h"
+#include "platform/toolkit/workbench/toolbar_wrapper.h"
 
 using namespace rcp::Interface;
 using rcp::application::MultiPageEditorPart;
@@ -22,6 +23,18 @@ void CGlobalActionBase::dispose()
 }
 
 void CGlobalActionBase::partOpened(Part part) { ForPartServicesOf(*part, &IPartService::addPartListener); }
+
+bcg::IBcgElementContainer* CGlobalActionBase::GetElementContainer() const
+{
+    auto* toolbar = dynamic_cast<sdk::IBcgPlatformWrapper*>(GetWorkWindow().get());
+    return toolbar ? toolbar->GetElementContainer() : nullptr;
+}
+
+void CGlobalActionBase::Offer(bool offered) const
+{
+    if (bcg::IBcgElementContainer* elements = GetElementContainer())
+        elements->ShowElement(getId(), offered && elements->IsElementConfigured(getId()));
+}
 
 void CGlobalActionBase::ForOpenEditors(Subscription change)
 {

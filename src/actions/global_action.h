@@ -6,6 +6,9 @@
 #include "platform/toolkit/workbench/part_event_action.h"
 
 class IBillEditorPart;
+namespace bcg {
+class IBcgElementContainer;
+}
 namespace VrQdProjectLib {
 class IBillProject;
 }
@@ -21,6 +24,12 @@ public:
     void init(trelvo::share_ptr<rcp::Interface::IWorkbenchWindow> window) override;
     void dispose() override;
     void partOpened(Part part) override;
+
+protected:
+    // The window's toolbar and menus; null when it has none.
+    bcg::IBcgElementContainer* GetElementContainer() const;
+    // Takes the action off the toolbar and the menus, or puts it back wherever the layout has it.
+    void Offer(bool offered) const;
 
 private:
     using Subscription =
@@ -68,7 +77,7 @@ private:
 // Sends one command id, and is enabled on every page that takes commands.
 class CSysActionBase : public CPageAction {
 public:
-    explicit CSysActionBase(CommandId id = CommandId::None) : id_(id) {}
+    explicit CSysActionBase(CommandId id = CommandId::None, CString text = {}) : id_(id) { setText(std::move(text)); }
 
     void run() override { Execute(id_); }
     void Update() override { setEnabled(true); }
