@@ -5,7 +5,7 @@
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/toolkit/workbench/toolbar_wrapper.h"
-#include "quantity_editor/quantity_work_view.h"
+#include "quantity_editor/quantity_view.h"
 
 #include <span>
 
@@ -85,7 +85,7 @@ public:
     {
         setEnabled(true);
         if (const auto* view = dynamic_cast<const CBillQuantityWorkView*>(GetEditorCommand())) {
-            setChecked(view->AreEmptyRowsHidden());
+            setChecked(view->HidesEmptyRows());
             SetCommandId(isChecked() ? CommandId::ShowEmptyRows : CommandId::HideEmptyRows);
         }
     }

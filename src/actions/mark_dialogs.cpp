@@ -163,7 +163,7 @@ void CPrjColorSignEditDlg::OnInitDialog()
     FillColors();
     const auto name = GetDlgItem<Text>(mark_editing::kName);
     name->setText(tag_.name);
-    name->setTextLimit(kLongestName);
+    static_cast<os::Edit*>(name->getTextBox())->SetMaxLength(kLongestName);
     name->addListener(SWT::Modify, [this](event::Event&) { OnNameChanged(); });
     OnNameChanged();
 }

@@ -87,6 +87,8 @@ std::vector<CString> ProjectEditor::DescribeProject() const
         words.push_back(u"line");
     if (project_->GetOption().GetQuality() != bpProjectQuality::NewBuild)
         words.push_back(u"renovation");
+    if (CPrjInfoToolkit::BillProjectIsEletitle(project_.get()))
+        words.push_back(u"unpriced");
     return words;
 }
 

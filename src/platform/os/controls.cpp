@@ -257,8 +257,10 @@ CString ComboBox::GetItemText(int index) const
 
 void ComboBox::SetItemImage(int index, const Image& image)
 {
-    if (auto* combo = WidgetOf<QComboBox>(*this))
+    if (auto* combo = WidgetOf<QComboBox>(*this)) {
+        combo->setIconSize(combo->iconSize().expandedTo(ToQt(image.GetSize())));
         combo->setItemIcon(index, ToIcon(image));
+    }
 }
 
 void ComboBox::SetSelectedIndex(int index)

@@ -1,0 +1,27 @@
+// What the bills and layers below a node contribute to each fee table.
+#pragma once
+
+#include "platform/model/kinds.h"
+#include "platform/model/model_fwd.h"
+
+#include <unordered_map>
+#include <vector>
+
+// The fees that a row has for a phase, times a weight.
+struct FareCostItem {
+    const VrQdProjectLib::EstimateRow* node;
+    // The same node if it is a bill; null for a layer that holds its records directly.
+    const VrQdProjectLib::IItemBillNode* bill;
+    VrQdProjectLib::bpPhaseTypeEnum phase;
+    double weight;
+};
+
+using FareCostItems = std::vector<FareCostItem>;
+
+// By the key of their fee table. Whatever is marked deleted is left out.
+std::unordered_map<CString, FareCostItems> CollectCostItems(const VrQdProjectLib::IBillNode& node);
+
+// What the fee of that name comes to.
+double SumOfFee(const FareCostItems& items, const CString& feeName);
+// Their prices, each at the rate of its layer.
+double SumAtLayerRates(const FareCostItems& items);

@@ -1,0 +1,64 @@
+#include "quantity_editor/side_window.h"
+
+#include "frame/active_view.h"
+#include "platform/toolkit/workbench/workbench.h"
+
+using namespace rcp::swt;
+
+namespace {
+
+// Leaves the menus and the toolbars uncovered.
+constexpr int kTopMargin = 120;
+
+} // namespace
+
+SideWindow::SideWindow(WorkbenchWindow workbench, CString title, int width, const CString& toggleKey)
+    : ApplicationWindow(workbench->getShell()), workbench_(std::move(workbench)), title_(std::move(title)),
+      width_(width), toggleKey_(os::KeyEvent::Parse(toggleKey))
+{
+    setShellStyle(SWT::DIALOG_TRIM | SWT::RESIZE | SWT::MODELESS);
+}
+
+bool SideWindow::IsShown() const { return getShell() && getShell()->getVisible(); }
+
+void SideWindow::Show(bool show)
+{
+    if (!show) {
+        close();
+        return;
+    }
+    open();
+    OnShown();
+    NotifyActions();
+}
+
+bool SideWindow::close()
+{
+    if (IsShown()) {
+        getShell()->setVisible(false);
+        NotifyActions();
+    }
+    return true;
+}
+
+void SideWindow::DisposeContents() { ApplicationWindow::close(); }
+
+void SideWindow::NotifyActions() const { NotifyActiveViewObservers(workbench_); }
+
+SideWindow::ControlPtr SideWindow::createContents(const CompositePtr& parent)
+{
+    getShell()->setText(title_);
+    getShell()->addListener(SWT::KeyDown, [this](event::Event& event) {
+        if (os::KeyEvent{event.key, event.modifiers} == toggleKey_)
+            close();
+    });
+    return CreateWindowContents(parent);
+}
+
+os::Size SideWindow::getInitialSize() { return {width_, getParentShell()->getSize().height - kTopMargin}; }
+
+os::Point SideWindow::getInitialLocation(os::Size size)
+{
+    const os::Rect workbench = getParentShell()->getBounds();
+    return {workbench.right - size.width, workbench.top + kTopMargin};
+}
