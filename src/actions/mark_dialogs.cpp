@@ -111,12 +111,9 @@ void CProjectLogDlg::UpdateItemState(int commandId, bool& enabled)
 void CProjectLogDlg::ExecuteCommand(int commandId)
 {
     switch (commandId) {
-    case kAdd:
-        return AddColorTag();
-    case kModify:
-        return ModifyColorTag(list_->GetSelectedItem());
-    case kDelete:
-        return DeleteColorTag(list_->GetSelectedItem());
+    case kAdd: return AddColorTag();
+    case kModify: return ModifyColorTag(list_->GetSelectedItem());
+    case kDelete: return DeleteColorTag(list_->GetSelectedItem());
     }
 }
 

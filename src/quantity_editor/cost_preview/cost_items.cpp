@@ -12,7 +12,10 @@ constexpr std::u16string_view kUnitPriceFee = u"综合单价";
 constexpr std::u16string_view kLayerTotalFee = u"合计";
 constexpr double kPerCent = 100;
 
-bool IsPriceAdjusted(BillKind kind) { return kind >= BillKind::LabourAdjusted && kind <= BillKind::ProvisionalAdjusted; }
+bool IsPriceAdjusted(BillKind kind)
+{
+    return kind >= BillKind::LabourAdjusted && kind <= BillKind::ProvisionalAdjusted;
+}
 
 // The contract's fees of a classified bill are whole amounts, of which a quantity takes its share.
 double ShareOfContract(const IItemBillNode& bill, double quantity)
@@ -48,8 +51,7 @@ public:
         const double quantity = bill.GetQuantity();
         using enum BillKind;
         switch (bill.GetPhase() == Phase::FullScopeBudget ? Ordinary : bill.GetKind()) {
-        case Ordinary:
-            return AddAtPresentFees(bill, quantity);
+        case Ordinary: return AddAtPresentFees(bill, quantity);
         case Increased:
             if (!bill.IsRepriced())
                 return AddAtContractFees(bill, bill.GetFeeTableKey(), quantity);

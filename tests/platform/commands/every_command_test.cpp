@@ -1,6 +1,7 @@
 // Each command does its job, names a focus that is in the project, and is undone to the very same nodes and bytes.
 #include "small_estimate.h"
 
+#include "platform/commands/bill_code_command.h"
 #include "platform/commands/bill_commands.h"
 #include "platform/commands/item_layer_commands.h"
 #include "platform/commands/quantity_commands.h"
@@ -367,6 +368,15 @@ const Case kRecordCases[] = {
 };
 
 const Case kSweepCases[] = {
+    {"AdjustSequenceCodes",
+     [](E& e) {
+         e.wall.Set(WastageEditEnum::Code, u"A01");
+         return New<CCmd_ItemBillCodeAdjust>(e.page, false);
+     },
+     [](E& e) {
+         return Texts(u"顺序码", {&e.digging, &e.backfill, &e.wall});
+     },
+     "001,001,002", " "},
     {"EmptyAll", [](E& e) { return New<CCmd_EmptyQuantity>(e.hall, QuantityScope::All); }, Quantities, "0,0,0,0,0,5",
      "主控楼 主控楼"},
     {"EmptyBills", [](E& e) { return New<CCmd_EmptyQuantity>(e.top, QuantityScope::Bills); }, Quantities,

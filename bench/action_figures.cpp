@@ -1,0 +1,91 @@
+// The toolbar, the search and the cost preview in a project of 100,000 rows against a smaller one.
+#include "figure.h"
+
+#include "platform/commands/bill_code_command.h"
+#include "platform/commands/project_command_manager.h"
+#include "platform/interfaces/editor_command.h"
+#include "platform/model/project_builder.h"
+#include "support/journey.h"
+
+#include <stdexcept>
+
+using namespace VrQdProjectLib;
+
+namespace {
+
+constexpr int kLarge = 100'000;
+constexpr int kMedium = 10'000;
+constexpr int kSmall = 1'000;
+constexpr int kNotificationsPerRound = 200;
+
+// Only one workbench runs at a time, so the sides cannot take turns. `prepare` answers the round that is measured.
+Measurement OnTopLayer(int referenceRows, const std::function<Round(WorkbenchDriver&)>& prepare)
+{
+    const auto measure = [&](int rows) {
+        WorkbenchDriver workbench;
+        workbench.OpenProject(*Build::GeneratedProject(rows));
+        workbench.Tree().Click(0);
+        const Round round = prepare(workbench);
+        return SideBySide(round, round).ours;
+    };
+    return {measure(kLarge), measure(referenceRows)};
+}
+
+const Figure kNotification("actions.notify_all", 2, [] {
+    return OnTopLayer(kSmall, [](WorkbenchDriver& workbench) {
+        return Timed([&view = workbench.View<IActionObserverManager>()] {
+            for (int i = 0; i < kNotificationsPerRound; ++i)
+                view.NotifyObservers();
+        });
+    });
+});
+
+const Figure kSearch("search.all_rows", 15, [] {
+    return OnTopLayer(kMedium, [](WorkbenchDriver& workbench) {
+        workbench.Press("Ctrl+F");
+        workbench.Type("0");
+        return Timed([] { WorkbenchDriver::Press("Enter"); });
+    });
+});
+
+const Figure kPreview("cost_preview.top_layer", 15, [] {
+    return OnTopLayer(kMedium, [](WorkbenchDriver& workbench) {
+        workbench.List().Click(0);
+        workbench.Press("F5");
+        return Timed([&view = workbench.View<IEditorCommand>()] {
+            view.ExecuteCommand(CommandId::ToggleFullScopeCost);
+            view.ExecuteCommand(CommandId::ToggleFullScopeCost);
+        });
+    });
+});
+
+// Bills of a few hundred codes that all lack a sequence code.
+std::unique_ptr<IBillProject> UnnumberedBills(int count)
+{
+    constexpr int kBillsPerLayer = 20, kCodes = 300;
+    auto project = BILLAPI_NewBillProject();
+    IItemLayerNode& top = Build::Layer(*project, bpBillItemTypeEnum::Building, u"建筑工程");
+    for (int bill = 0; bill < count; ++bill) {
+        if (bill % kBillsPerLayer == 0)
+            Build::Layer(top, u"分部");
+        Build::Bill(*top.GetChildLayers().GetLast(), {CString::Format(u"BJ%04d", bill % kCodes), u"清单", u"m3", u"1"});
+    }
+    project->Recalculate();
+    return project;
+}
+
+const Figure kRenumbering("actions.renumber_bills", 15, [] {
+    const auto roundOn = [](IBillProject& project) {
+        return Timed([&project] {
+            CPrjCalAndSortCodeCmdManager history(&project);
+            const IItemLayerManager& page = *project.GetItemLayerManager(bpBillItemTypeEnum::Building);
+            if (!history.Execute(std::make_unique<CCmd_ItemBillCodeAdjust>(page, false)))
+                throw std::logic_error("The bills were not renumbered.");
+            history.UndoLast();
+        });
+    };
+    const auto large = UnnumberedBills(kLarge), medium = UnnumberedBills(kMedium);
+    return SideBySide(roundOn(*large), roundOn(*medium));
+});
+
+} // namespace

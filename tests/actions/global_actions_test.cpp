@@ -1,0 +1,170 @@
+// The toolbar's actions, made by their keys and attached to a page that records what it is sent.
+#include "actions/color_sign_actions.h"
+#include "actions/global_action.h"
+#include "frame/object_creator.h"
+#include "platform/foundation/files.h"
+#include "platform/libraries/resource_lock.h"
+#include "platform/model/project.h"
+#include "platform/toolkit/graphics/image.h"
+#include "support/journey.h"
+#include "support/recording_view.h"
+#include "support/samples.h"
+
+using namespace trelvo::commkit;
+using namespace VrQdProjectLib;
+using rcp::application::WorkbenchPlugin;
+using trelvo::share_ptr;
+using enum CommandId;
+
+namespace {
+
+struct RecordingPage : rcp::application::EditorPart, RecordingView {
+    void BuildPartWidgets(share_ptr<rcp::swt::widgets::Composite>) override {}
+};
+
+class GlobalActions : public JourneyTest {
+protected:
+    static share_ptr<CPageAction> Make(const CString& key)
+    {
+        return share_ptr<CPageAction>(&dynamic_cast<CPageAction&>(*createObject(key.GetString())));
+    }
+
+    // It knows the open project, if there is one, and follows the recording page.
+    share_ptr<CPageAction> Attached(const CString& key)
+    {
+        const auto action = Make(key);
+        if (const auto editor = rcp::application::PlatformUI::GetActiveEditor())
+            action->partActivated(editor);
+        action->partActivated(page);
+        return action;
+    }
+
+    share_ptr<RecordingPage> page = trelvo::make_share<RecordingPage>();
+};
+
+struct Forwarded {
+    const char* key;
+    CommandId id;
+    // Which of the samples disable it whatever the page says.
+    const char* ruledOutIn = "";
+};
+
+constexpr Forwarded kForwarded[] = {
+    {"IDC_CONSTRUCTION_EXPORTTMP", CommandId(33474), "全口径预算"},
+    {"IDC_CONSTRUCTION_IMPORTTMP", CommandId(33475), "全口径预算"},
+    {"IDC_CONSTRUCTION_BATCHSETCRT", CommandId(33329)},
+    {"IDC_CONSTRUCTION_BATCHREPLACE", CommandId(33334)},
+    {"IDC_CONSTRUCTION_SETQUANACCURACY", CommandId(33617)},
+    {"IDC_CONSTRUCTION_RETRIEVEZDYRES", CommandId(32798)},
+    {"IDC_CONSTRUCTION_VIEWCSMMATER", CommandId(33677), "全口径预算"},
+    {"IDC_CONSTRUCTION_DELNONAUTOSTATRATION", CommandId(33678), "全口径预算"},
+    {"IDC_CONSTRUCTION_EXPORTQUATITY", CommandId(33679), "全口径预算 已发布工程"},
+    {"IDC_CONSTRUCTION_CLEARCALPROCESS", CommandId(32850)},
+    {"IDC_CONSTRUCTION_BATCHSETTING", CommandId(33404)},
+    {"IDC_CONSTRUCTION_BATCHSETTINGEX", CommandId(33404)},
+    {"orvane.rcp.actions.qd.RefBillCount", CommandId(33650)},
+    {"orvane.rcp.actions.qd.SetBillCount", CommandId(33651)},
+};
+
+TEST_F(GlobalActions, EachSendsItsIdAndFollowsThePageUnlessTheProjectRulesItOut)
+{
+    for (const char16_t* sample : {Sample::kSubstation, Sample::kCheckPhase, Sample::kReleased}) {
+        OpenSample(sample);
+        for (const auto& [key, id, ruledOutIn] : kForwarded) {
+            SCOPED_TRACE(CString(sample) + u" " + CString(key));
+            page->EnableOnly({});
+            const auto action = Attached(key);
+            EXPECT_FALSE(action->isEnabled());
+            page->EnableOnly({id});
+            EXPECT_EQ(action->isEnabled(), !CString(ruledOutIn).Contains(sample));
+            action->run();
+            EXPECT_EQ(std::exchange(page->executed, {}), std::vector{id});
+        }
+    }
+}
+
+TEST_F(GlobalActions, WithoutAProjectAndAfterItClosedEveryActionIsDisabledAndHarmless)
+{
+    OpenSample(Sample::kSubstation);
+    const auto window = rcp::application::PlatformUI::GetActiveWindow();
+    std::vector<share_ptr<CPageAction>> actions;
+    const workbench::Layout layout = workbench::Layout::Load(workbench::Layout::ShippedPath());
+    for (const auto* bars : {&layout.menus, &layout.toolbars}) {
+        for (const workbench::BarLayout& bar : *bars) {
+            for (const workbench::ItemLayout& item : bar.items) {
+                const share_ptr<orvane::framework::IObject> made(createObject(item.target.GetString()));
+                if (const auto action = trelvo::dynamic_pointer_cast<CPageAction>(made)) {
+                    EXPECT_FALSE(action->isEnabled()) << item.target;
+                    action->setId(item.target);
+                    action->init(window);
+                    action->partActivated(rcp::application::PlatformUI::GetActiveEditor());
+                    actions.push_back(action);
+                }
+            }
+        }
+    }
+
+    ChooseMenu({"文件", "关闭工程"});
+    for (const auto& action : actions) {
+        EXPECT_FALSE(action->isEnabled() || action->isChecked()) << action->getId();
+        action->run();
+        action->dispose();
+    }
+}
+
+TEST_F(GlobalActions, ResourcesAreStoredOnlyWhileTheLibrariesCanBeLocked)
+{
+    using namespace CommonResManager;
+    const auto action = Attached("IDC_CONSTRUCTION_RETRIEVEZDYRES");
+
+    ResourcesMutex* other = API_ExclusiveResourcesMutex();
+    action->run();
+    EXPECT_EQ(LastMessage(), (Message{"提示信息", "资源数据资源已被其他进程占用！"}));
+    API_ReleaseResourcesMutex(other);
+
+    CFileToolkit::WriteFile(ResourceManagerLockPath(), "");
+    CFileMonopolize tool(ResourceManagerLockPath());
+    action->run();
+    EXPECT_EQ(LastMessage(), (Message{"回存资源库提示信息", "请先关闭Kq电力工程资源管理器！"}));
+    EXPECT_TRUE(page->executed.empty());
+    tool.Release();
+
+    // The second run shows that the first gave the lock back.
+    action->run();
+    action->run();
+    EXPECT_EQ(page->executed, (std::vector{StoreUserResources, StoreUserResources}));
+}
+
+using ColourActions = UiTest;
+
+TEST_F(ColourActions, EveryColourHasACommandOfItsOwnAndASwatch)
+{
+    std::set<CommandId> ids;
+    for (const ColorDefinition& color : IColorSignManager::GetColorList()) {
+        const CSetColorSignAction action({"待核对", color.key, color.color}, nullptr);
+        ids.insert(action.GetCommandId());
+        EXPECT_EQ(action.getImageDescriptor()->createImage()->getPicture().GetPixel({8, 8}), color.color);
+    }
+    EXPECT_EQ(ids.size(), 16u);
+    EXPECT_FALSE(ids.contains(ClearMark));
+
+    CSetColorSignAction clear({kClearMarkName}, nullptr);
+    clear.Update();
+    EXPECT_TRUE(clear.isEnabled());
+    EXPECT_EQ(clear.GetCommandId(), ClearMark);
+    EXPECT_FALSE(clear.getImageDescriptor());
+}
+
+TEST_F(ColourActions, AFolderThatCannotBeWrittenCostsOnlyTheIcon)
+{
+    CFileToolkit::CreateDirectoryW(WorkbenchPlugin::getGeneratedImageFolder());
+    CFileToolkit::WriteFile(WorkbenchPlugin::getGeneratedImageFolder() + u"logbmp", "a file in the folder's place");
+    RecordingView view;
+    CSetColorSignAction action({"待核对", "Red", 0xFF}, &view);
+
+    EXPECT_FALSE(action.getImageDescriptor()->createImage());
+    action.run();
+    EXPECT_EQ(view.executed, std::vector{MarkRed});
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The two windows beside a page: 工程量查找 and 费用预览.
+#include "support/journey.h"
+#include "support/small_project.h"
+
+using namespace VrQdProjectLib;
+using Texts = UiList::Texts;
+
+namespace {
+
+class SideWindows : public JourneyTest {
+protected:
+    static UiWindow Search() { return TopLevel("工程量查找"); }
+    static UiList Results() { return UiList::In(Search(), "编码"); }
+    static void SearchFor(const CString& text)
+    {
+        UiWindow(Search().Find<os::Edit>()).Fill(text);
+        Press("Enter");
+    }
+
+    static UiWindow Preview() { return TopLevel("费用预览"); }
+    static UiList Fees() { return UiList::In(Preview(), "费用名称"); }
+    static Texts Figures() { return {Fees().Cell("合价", "合计"), Fees().Cell("人工费", "合计")}; }
+
+    void OpenWithConcrete()
+    {
+        Build::Bill(*small.trench, {"BJ0402", "混凝土垫层", "m3", "3"});
+        Build::Ration(small.foundation->GetWastages(), {"YX4-5", "混凝土养护", "m3", "20"});
+        Build::Material(small.excavation->GetWastages(), {"ZC002", "商品混凝土", "m3", "2"}, 400)
+            .Set(WastageEditEnum::Spec, "c30");
+        OpenProject(*small.project);
+        Tree().Click("建筑工程");
+    }
+
+    SmallProject small;
+};
+
+TEST_F(SideWindows, CodesAndSpecificationsAreFoundInAnyCaseAndAnEmptyBoxFindsNothing)
+{
+    OpenWithConcrete();
+    ClickTool("工程量查找");
+    const std::pair<const char*, Texts> searches[] = {
+        {" yx1- ", {"机械挖土方"}}, {"BJ0401001", {"独立基础"}}, {"C30", {"商品混凝土"}}, {"不存在", {}}};
+    for (const auto& [text, names] : searches) {
+        SearchFor(text);
+        EXPECT_EQ(Results().Column("名称"), names) << text;
+    }
+    EXPECT_TRUE(Search().Shows("0条工程量资源被找到"));
+
+    SearchFor("基础");
+    UiWindow(Search().Find<os::PushButton>()).Click();
+    EXPECT_EQ(Search().Find<os::Edit>().GetText(), "");
+    Search().ClickButton("查询");
+    EXPECT_EQ(Results().RowCount(), 0);
+    EXPECT_FALSE(Search().Shows("被找到"));
+    Press("Ctrl+F");
+    EXPECT_FALSE(IsOpen("工程量查找"));
+}
+
+TEST_F(SideWindows, ThePreviewFollowsTheFocusedBillThroughEditsAndUndo)
+{
+    small.excavation->Set(WastageEditEnum::Locked, true);
+    OpenProject(*small.project);
+    Tree().Click("主控通信楼");
+    List().Click("挖基坑土方");
+    Press("F5");
+    EXPECT_TRUE(Tool("费用预览").checked);
+    EXPECT_EQ(Figures(), (Texts{"1675", "490"}));
+    EXPECT_EQ(Fees().Cell("企业管理费", "取费基础"), "人工费+机械费");
+    EXPECT_EQ(Fees().Cell("材料费", "合计"), "");
+
+    List().Type("挖基坑土方", "数量", "500");
+    List().Click("挖基坑土方");
+    EXPECT_EQ(Figures(), (Texts{"3350", "980"}));
+    Undo();
+    EXPECT_EQ(Figures(), (Texts{"1675", "490"}));
+    List().Click("主控通信楼");
+    EXPECT_EQ(Figures(), (Texts{"11975.4", "3354.6"}));
+    List().Click("基础模板");
+    EXPECT_EQ(Fees().RowCount(), 0);
+
+    List().Click("独立基础");
+    Preview().ClickTool("显示全口径费用");
+    EXPECT_EQ(Fees().Cell("全口径费用", "合计"), "12008");
+    EXPECT_FALSE(Fees().HasRow("利润"));
+    ChooseMenu({"视图", "显示全口径费用"});
+    EXPECT_EQ(Figures(), (Texts{"10300.4", "2864.6"}));
+
+    Fees().Click("利润");
+    Press("F5");
+    EXPECT_FALSE(IsOpen("费用预览"));
+    EXPECT_FALSE(Tool("费用预览").checked);
+}
+
+} // namespace

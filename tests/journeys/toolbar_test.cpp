@@ -1,0 +1,155 @@
+// Page switches, level lists, switches, bill codes and colour marks, from the toolbar and the menus.
+#include "platform/model/project_toolkit.h"
+#include "support/journey.h"
+#include "support/samples.h"
+#include "support/small_project.h"
+
+using namespace VrQdProjectLib;
+using Texts = UiList::Texts;
+
+namespace {
+
+class Toolbar : public JourneyTest {
+protected:
+    static UiWindow LevelList(std::size_t index) { return MainWindow().Find<os::ComboBox>(index); }
+    static bool IsChecked(const CString& menu, const CString& entry)
+    {
+        return MainWindow().OpenMenu(menu).IsChecked(entry);
+    }
+
+    void AdjustCodes(const CString& rule, const CString& button = "确定")
+    {
+        ExpectDialog("调整清单编码", [=](UiWindow dialog) {
+            EXPECT_TRUE(dialog.Button("重排所有顺序码").IsChecked());
+            dialog.Check(rule);
+            dialog.ClickButton(button);
+        });
+        ClickTool("调整清单编码");
+    }
+
+    void ManageMarks(std::function<void(UiWindow)> script)
+    {
+        WillChooseFromMenu({"设置颜色标记", "标记管理"});
+        ExpectDialog("标记管理", std::move(script));
+        List().RightClick("独立基础");
+    }
+
+    // Of the colour list in 标记编辑.
+    static void ChooseColour(const UiWindow& dialog, int position)
+    {
+        dialog.Field("颜色")->SetFocus();
+        Press("Home");
+        for (int step = 0; step < position; ++step)
+            Press("Down");
+    }
+
+    IColorSignManager& Tags() const { return Project().GetOption().GetColorSignManager(); }
+};
+
+TEST_F(Toolbar, LevelListsAndSwitchesActOnThePageInFront)
+{
+    SmallProject small;
+    IItemLayerNode& measures = Build::Layer(*small.project, bpBillItemTypeEnum::BuildingMeasures, "措施");
+    IItemLayerNode& site = Build::Layer(Build::Layer(measures, "临时设施"), "临时道路");
+    Build::Bill(site, {"BJ0901", "铺路", "m2", "10"});
+    Build::Layer(measures, "夜间施工");
+    OpenProject(*small.project);
+    EXPECT_TRUE(Tool("建筑工程量").checked);
+    EXPECT_EQ(LevelList(0).Text(), "最小级");
+    EXPECT_EQ(LevelList(1).Text(), "消");
+
+    ClickTool("措施项目");
+    EXPECT_TRUE(Tool("措施项目").checked);
+    EXPECT_FALSE(Tool("建筑工程量").checked);
+    EXPECT_TRUE(Tree().HasRow("临时道路"));
+    LevelList(0).Choose("第2级");
+    EXPECT_TRUE(Tree().HasRow("临时设施"));
+    EXPECT_FALSE(Tree().HasRow("临时道路"));
+    ClickTool("隐藏空行");
+    EXPECT_TRUE(Tool("隐藏空行").checked);
+    EXPECT_FALSE(Tree().HasRow("夜间施工"));
+    Press("Ctrl+F");
+    EXPECT_TRUE(IsOpen("工程量查找"));
+    EXPECT_TRUE(Tool("工程量查找").checked);
+
+    ClickTool("建筑工程量");
+    EXPECT_FALSE(IsOpen("工程量查找"));
+    EXPECT_FALSE(Tool("工程量查找").checked);
+    EXPECT_FALSE(Tool("隐藏空行").checked);
+    EXPECT_TRUE(Tree().HasRow("电缆沟道"));
+    Tree().Click("主控通信楼");
+    LevelList(1).Choose("清");
+    EXPECT_TRUE(List().HasRow("独立基础"));
+    EXPECT_FALSE(List().HasRow("基础模板"));
+
+    ClickTool("措施项目");
+    ClickTool("隐藏空行");
+    EXPECT_TRUE(Tree().HasRow("夜间施工"));
+}
+
+TEST_F(Toolbar, EachPageHasItsOwnUndo)
+{
+    SmallProject small;
+    Build::Layer(Build::Layer(*small.project, bpBillItemTypeEnum::BuildingMeasures, "措施"), "夜间施工");
+    OpenProject(*small.project);
+    ClickTool("措施项目");
+    Tree().Type("夜间施工", "名称", "临时设施");
+
+    ClickTool("建筑工程量");
+    EXPECT_FALSE(CanUndo());
+    ClickTool("措施项目");
+    Undo();
+    EXPECT_TRUE(Tree().HasRow("夜间施工"));
+}
+
+TEST_F(Toolbar, WhatAProjectLacksIsWithdrawnAndComesBackWithTheNextProject)
+{
+    OpenSample(Sample::kRationPriced);
+    EXPECT_FALSE(Tool("措施项目").visible);
+    EXPECT_FALSE(MainWindow().OpenMenu("视图").IsEnabled("展开至清单"));
+    OpenSample(Sample::kBillOfQuantities);
+    EXPECT_FALSE(Tool("费用预览").visible);
+
+    OpenSample(Sample::kSubstation);
+    EXPECT_TRUE(Tool("措施项目").visible && Tool("措施项目").enabled);
+    EXPECT_TRUE(Tool("费用预览").visible);
+    EXPECT_TRUE(MainWindow().OpenMenu("视图").IsEnabled("展开至清单"));
+}
+
+TEST_F(Toolbar, FixedUnitPricesAreSwitchedOnAndOffInATenderOnly)
+{
+    OpenProject(*SmallProject().project);
+    for (const bool fixed : {true, false}) {
+        ChooseMenu({"设置", "固定综合单价"});
+        EXPECT_EQ(bill::toolkit::CPrjInfoToolkit::BillProjectIsFixZHDJ(&Project()), fixed);
+        EXPECT_EQ(IsChecked("设置", "固定综合单价"), fixed);
+        EXPECT_EQ(Tool("调整清单编码").enabled, !fixed);
+    }
+    ClickTool("保存");
+    OpenSample(Sample::kSettlement);
+    EXPECT_FALSE(MainWindow().OpenMenu("设置").IsEnabled("固定综合单价"));
+}
+
+TEST_F(Toolbar, BillCodesAreAdjustedByEitherRuleOnOnePageInOneStep)
+{
+    SmallProject small;
+    IItemLayerNode& other = Build::Layer(*small.project, bpBillItemTypeEnum::Installation, "安装工程");
+    Build::Bill(other, {"BA0101", "变压器", "台", "1"}).Set(WastageEditEnum::SequenceCode, "005");
+    for (const char* code : {"003", "003", "007"})
+        Build::Bill(*small.trench, {"BJ0501", "沟道", "m", "1"}).Set(WastageEditEnum::SequenceCode, code);
+    OpenProject(*small.project);
+    Tree().Click("电缆沟道");
+    const auto before = SavedBytes();
+
+    AdjustCodes("相同顺序码清单保持一致", "取消");
+    EXPECT_FALSE(CanUndo());
+    AdjustCodes("相同顺序码清单保持一致");
+    EXPECT_EQ(List().Column("顺序码"), (Texts{"", "001", "001", "002"}));
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+    AdjustCodes("重排所有顺序码");
+    EXPECT_EQ(List().Column("顺序码"), (Texts{"", "001", "002", "003"}));
+    EXPECT_EQ(Sample::Find<IItemBillNode>(Project(), "变压器").GetSequenceCode(), "005");
+}
+
+} // namespace
