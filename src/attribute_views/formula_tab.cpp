@@ -18,8 +18,6 @@ using namespace VrQdProjectLib;
 namespace {
 
 constexpr char16_t kStyleName[] = u"多行计算式";
-// Names the field that the lines add up to.
-constexpr char16_t kSummedFieldProperty[] = u"AEF";
 
 bool IsBill(const EstimateRow* row) { return dynamic_cast<const IItemBillNode*>(row) != nullptr; }
 

@@ -9,6 +9,9 @@
 
 class CBillFormulaListNodeAdapters;
 
+// The property of a row that names the field which its lines add up to.
+inline constexpr char16_t kSummedFieldProperty[] = u"AEF";
+
 // The command that stores the lines on a bill or a record, with the mark "AEF". Null when they are unchanged.
 trelvo::commkit::CommandPtr NewMultiFormulaCommand(VrQdProjectLib::EstimateRow& row, const CString& xml);
 

@@ -78,3 +78,23 @@ bool CheckPhaseBarsEdit(const IBillNode& node, WastageEditEnum field)
     return field == WastageEditEnum::Demolition &&
            !std::ranges::all_of(CItemBillBrowser(layer), [](const IItemBillNode* bill) { return IsNew(*bill); });
 }
+
+bool CheckPhaseBarsDrag(const IBillNode& node)
+{
+    if (const auto* bill = dynamic_cast<const IItemBillNode*>(&node))
+        return !IsNew(*bill);
+    const auto* record = dynamic_cast<const IWastNode*>(&node);
+    return record && !IsNew(*record) && !IsEquipment(*record);
+}
+
+bool CanMoveInPhase(const IBillNode& node)
+{
+    const auto* record = dynamic_cast<const IWastNode*>(&node);
+    return !record || !IsFromTender(*record) || IsEquipment(*record);
+}
+
+bool CanCutInPhase(const IBillNode& node)
+{
+    return dynamic_cast<const IWastNode*>(&node) ? !CheckPhaseBarsDrag(node)
+                                                 : !CheckPhaseBarsCommand(node, CommandId::Delete);
+}

@@ -203,7 +203,7 @@ void ConsumptionCommands::RunEffect(CommandId id) const
 
 void ConsumptionCommands::RunListCommand(CommandId id) const
 {
-    if (!context_.Selection().isOfOneKind)
+    if (!context_.Selection().isOfOneKind || IsBarredByProject(id))
         return;
     RunEffect(id);
     // A command may end by opening a cell editor, which the list's own focus would close.

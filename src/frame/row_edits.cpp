@@ -33,6 +33,16 @@ bool ConfirmEmptying(const char16_t* whose)
 
 } // namespace
 
+bool IsTradeMeasuresPage(bpBillItemTypeEnum page)
+{
+    return IsMeasuresPage(page) && page != bpBillItemTypeEnum::RemovalMeasures;
+}
+
+bool ShapesOwnLayers(bpBillItemTypeEnum page)
+{
+    return IsTradeMeasuresPage(page) || page == bpBillItemTypeEnum::DayWork;
+}
+
 CClipboardDataManager& GetRowClipboard(ClipboardUse use)
 {
     const auto service = Services().GetMainModuleService();

@@ -6,6 +6,23 @@
 
 class CClipboardDataManager;
 
+// The measures page of the building, installation or line work. These and the day-work page have layers of the user's
+// own, whatever bill of quantities the project came from.
+bool IsTradeMeasuresPage(VrQdProjectLib::bpBillItemTypeEnum page);
+bool ShapesOwnLayers(VrQdProjectLib::bpBillItemTypeEnum page);
+
+// Those of the nodes that are of that class.
+template <class Node>
+std::vector<Node*> NodesAs(const std::vector<VrQdProjectLib::IBillNode*>& nodes)
+{
+    std::vector<Node*> found;
+    for (VrQdProjectLib::IBillNode* node : nodes) {
+        if (auto* typed = dynamic_cast<Node*>(node))
+            found.push_back(typed);
+    }
+    return found;
+}
+
 // ---- Clipboards
 
 enum class ClipboardUse { Edit, Drag };
