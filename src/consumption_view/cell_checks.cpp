@@ -53,14 +53,10 @@ bool IsFeeTableOfContractDayWork(const ConsumptionContext& context, const CellEd
 Refusal CheckLayerCode(const ConsumptionContext& context, const CellEdit& edit)
 {
     const auto report = [](const CString& message) { os::ShowMessageBox(message, kEditRefusalCaption); };
-    if (!CCommonToolkit::CheckValidate(edit.text, u"{}&[]", report))
+    if (!CCommonToolkit::CheckValidate(edit.text, kForbiddenInLayerTexts, report))
         return CString();
-    if (!CCommonToolkit::HasFormulaRight(edit.text))
-        return u"输入代码必须为“字母或字母+数字”。";
     const auto* layer = dynamic_cast<const IItemLayerNode*>(&edit.node);
-    if (layer && !edit.text.IsEmpty() && IsItemLayerCodeDuplicate(context.PageLayers(), layer, edit.text))
-        return DuplicateCodeMessage(edit.text);
-    return std::nullopt;
+    return layer ? RefusalOfLayerCode(*context.PageLayers(), *layer, edit.text) : std::nullopt;
 }
 
 bool NumbersMustDiffer(bpBillItemTypeEnum page)
@@ -71,9 +67,8 @@ bool NumbersMustDiffer(bpBillItemTypeEnum page)
 Refusal CheckNumber(const ConsumptionContext& context, const CellEdit& edit)
 {
     const auto* layer = dynamic_cast<const IItemLayerNode*>(&edit.node);
-    if (layer && !edit.text.IsEmpty() && NumbersMustDiffer(context.Page()) &&
-        IsItemLayerNumberDuplicate(context.Project(), layer, context.PageLayers(), edit.text))
-        return DuplicateNumberMessage(edit.text);
+    if (layer && NumbersMustDiffer(context.Page()))
+        return RefusalOfLayerNumber(*context.PageLayers(), *layer, edit.text);
 
     const bpBillSpeTypeEnum speciality = context.Project()->GetOption().GetSpeciality();
     const bool isPlant = speciality == bpBillSpeTypeEnum::PowerPlant || speciality == bpBillSpeTypeEnum::Nuclear;

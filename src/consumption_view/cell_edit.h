@@ -9,8 +9,6 @@
 
 class ConsumptionContext;
 
-inline constexpr char16_t kEditRefusalCaption[] = u"修改记录";
-
 struct CellEdit {
     VrQdProjectLib::EstimateRow& node;
     int row;

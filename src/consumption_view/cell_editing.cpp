@@ -4,6 +4,7 @@
 #include "consumption_view/consumption_context.h"
 #include "consumption_view/consumption_list.h"
 #include "consumption_view/wast_work_view.h"
+#include "frame/input_checks.h"
 #include "frame/listener_agents.h"
 #include "platform/foundation/text.h"
 #include "platform/model/wastage.h"

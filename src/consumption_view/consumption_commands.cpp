@@ -136,7 +136,9 @@ ConsumptionCommands::Rule ConsumptionCommands::KeptForSelection(Rule rule) const
 
 void ConsumptionCommands::QueryCommandState(CommandId id, int& state)
 {
-    if (IsBarredByProject(id))
+    // Others hear of a command before the view does, and may ask while it still shows a row that has gone.
+    const VrQdProjectLib::IBillNode* focused = context_.FocusedNode();
+    if (IsBarredByProject(id) || (focused && !focused->IsInProject()))
         state = 0;
     else if (IsAmong(id, kStatesOfView))
         state = AskRule(id);

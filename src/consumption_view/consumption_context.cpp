@@ -179,7 +179,10 @@ void ConsumptionContext::FollowFocusedRow()
     IBillNode* node = FocusedNode();
     if (dynamic_cast<IItemBillNode*>(node))
         node->SetProperty(kFetchedCharactersMark, {});
+    const bool hadWholeHeight = !ShownPane();
     panes_->ShowAttributeView(node);
+    if (hadWholeHeight && ShownPane())
+        list_->EnsureItemVisible(list_->GetFocusRow());
     if (node)
         Tell(&ConsumptionConcern::OnNodeSelected, *node);
     view_.NotifyObservers();

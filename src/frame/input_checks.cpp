@@ -2,6 +2,7 @@
 
 #include "frame/activator.h"
 #include "platform/foundation/formula/formula_calculator.h"
+#include "platform/foundation/text.h"
 #include "platform/model/project.h"
 #include "platform/model/quantity_formula.h"
 #include "platform/services/resource_service.h"
@@ -79,6 +80,24 @@ CString DuplicateCodeMessage(const CString& code)
 CString DuplicateNumberMessage(const CString& number)
 {
     return CString::Format(u"编码“%s”存在重复，这可能导致其变量调取的费用有误，请修改为不同值。", number);
+}
+
+std::optional<CString> RefusalOfLayerCode(const IItemLayerManager& page, const IItemLayerNode& layer,
+                                          const CString& code)
+{
+    if (!bill::toolkit::CCommonToolkit::HasFormulaRight(code))
+        return u"输入代码必须为“字母或字母+数字”。";
+    if (!code.IsEmpty() && IsItemLayerCodeDuplicate(&page, &layer, code))
+        return DuplicateCodeMessage(code);
+    return std::nullopt;
+}
+
+std::optional<CString> RefusalOfLayerNumber(const IItemLayerManager& page, const IItemLayerNode& layer,
+                                            const CString& number)
+{
+    if (!number.Trimmed().IsEmpty() && IsItemLayerNumberDuplicate(page.GetProject(), &layer, &page, number))
+        return DuplicateNumberMessage(number);
+    return std::nullopt;
 }
 
 CString CheckNumericFormula(const CString& formula)

@@ -4,6 +4,8 @@
 #include "platform/foundation/string.h"
 #include "platform/model/model_fwd.h"
 
+#include <optional>
+
 // Appends the parts. Each part but the first loses its leading blanks, and the last its trailing ones too.
 void SplitText(const CString& text, char16_t separator, std::vector<CString>& parts);
 
@@ -20,6 +22,14 @@ bool IsItemLayerNumberDuplicate(const VrQdProjectLib::IBillProject* project,
 CString DuplicateCodeMessage(const CString& code);
 CString DuplicateNumberMessage(const CString& number);
 
+// Why the layer cannot have that code, or that number; nothing when it can. Both may be empty.
+std::optional<CString> RefusalOfLayerCode(const VrQdProjectLib::IItemLayerManager& page,
+                                          const VrQdProjectLib::IItemLayerNode& layer, const CString& code);
+std::optional<CString> RefusalOfLayerNumber(const VrQdProjectLib::IItemLayerManager& page,
+                                            const VrQdProjectLib::IItemLayerNode& layer, const CString& number);
+
+inline constexpr char16_t kEditRefusalCaption[] = u"修改记录";
+inline constexpr char16_t kForbiddenInLayerTexts[] = u"{}&[]";
 inline constexpr char16_t kFormulaErrorCaption[] = u"公式编辑错误";
 // Empty for a formula of plain numbers that can be calculated, and for the empty text; otherwise what is wrong.
 CString CheckNumericFormula(const CString& formula);

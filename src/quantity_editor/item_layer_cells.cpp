@@ -18,9 +18,8 @@ using Refusal = std::optional<CString>;
 namespace {
 
 constexpr int kEditDelay = 10;
-constexpr std::u16string_view kForbiddenCharacters = u"{}&[]";
 
-void ShowRefusal(const CString& message) { os::ShowMessageBox(message, u"修改记录"); }
+void ShowRefusal(const CString& message) { os::ShowMessageBox(message, kEditRefusalCaption); }
 
 CString Normalised(LayerField field, const CString& text)
 {
@@ -37,22 +36,6 @@ CString TextToStore(LayerField field, const CString& typed)
 Refusal CheckName(const CString& name)
 {
     return name.Trimmed().IsEmpty() ? Refusal(u"项目名称不能为空。") : std::nullopt;
-}
-
-Refusal CheckCode(const IItemLayerManager& page, const IItemLayerNode& layer, const CString& code)
-{
-    if (!HasFormulaRight(code))
-        return u"输入代码必须为“字母或字母+数字”。";
-    if (!code.IsEmpty() && IsItemLayerCodeDuplicate(&page, &layer, code))
-        return DuplicateCodeMessage(code);
-    return std::nullopt;
-}
-
-Refusal CheckNumber(const IItemLayerManager& page, const IItemLayerNode& layer, const CString& number)
-{
-    if (!number.Trimmed().IsEmpty() && IsItemLayerNumberDuplicate(page.GetProject(), &layer, &page, number))
-        return DuplicateNumberMessage(number);
-    return std::nullopt;
 }
 
 Refusal CheckSerial(const IItemLayerNode& layer, const CString& serial)
@@ -119,7 +102,7 @@ void ItemLayerCells::endEditing(Event& event)
     const LayerField field = TextToItemLayerNodeEnum(FieldOf(event));
     const CString text = Normalised(field, event.getListNotify()->newText);
     if (text != event.getListNotify()->oldText) {
-        event.doit = CheckValidate(text, kForbiddenCharacters, ShowRefusal);
+        event.doit = CheckValidate(text, kForbiddenInLayerTexts, ShowRefusal);
         if (const Refusal refusal = event.doit ? RefusalOf(field, text) : std::nullopt) {
             event.doit = false;
             ShowRefusal(*refusal);
@@ -133,8 +116,8 @@ Refusal ItemLayerCells::RefusalOf(LayerField field, const CString& text) const
     const IItemLayerNode& layer = *view_.GetFocusItemLayer();
     switch (field) {
     case LayerField::Name: return CheckName(text);
-    case LayerField::Code: return CheckCode(view_.Layers(), layer, text);
-    case LayerField::Number: return CheckNumber(view_.Layers(), layer, text);
+    case LayerField::Code: return RefusalOfLayerCode(view_.Layers(), layer, text);
+    case LayerField::Number: return RefusalOfLayerNumber(view_.Layers(), layer, text);
     case LayerField::Serial: return CheckSerial(layer, text);
     default: return std::nullopt;
     }

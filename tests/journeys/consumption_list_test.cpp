@@ -54,6 +54,19 @@ TEST_F(ConsumptionRows, OpenAndClosedRowsAreRememberedFromLayerToLayer)
     EXPECT_EQ(List().Selected("名称"), Texts{"机械挖土方"});
 }
 
+TEST_F(ConsumptionRows, TheAttributePaneNeverCoversTheRowThatOpensIt)
+{
+    for (int bill = 0; bill < 40; ++bill)
+        Build::Bill(*built.trench, {"BJ0102", "挖沟槽土方", "m3", "10"});
+    Open("电缆沟道");
+    const int lowest = List()->GetPageSize() - 1;
+    List().Click(lowest);
+    EXPECT_LT(List()->GetPageSize(), lowest);
+    os::Rect row;
+    EXPECT_TRUE(List()->GetItemRect(lowest, 0, row));
+    EXPECT_EQ(List()->GetSelectedItems(), std::vector{lowest});
+}
+
 TEST_F(ConsumptionRows, TheLevelButtonsKeepTheFocusedRowWhileItIsShown)
 {
     Open("建筑工程");
