@@ -31,6 +31,22 @@ UserDefineWastage UserDefinedValues(bpResTypeEnum kind)
     return values;
 }
 
+// Delete, pressed in the panel, is not meant for the purchases.
+bool PanelHasKeyboard()
+{
+    const IResInputDlgStateManagerEx* panel = MainModule().GetResInputPanel();
+    return panel && panel->HasKeyboard();
+}
+
+void TogglePanel()
+{
+    IResInputDlgStateManagerEx& panel = *MainModule().GetResInputPanel();
+    if (panel.IsPanelShown())
+        panel.HidePanel();
+    else
+        panel.ShowPanel({});
+}
+
 } // namespace
 
 PurchaseEdits::PurchaseEdits(IBillProject& project, const CViewController& controller, CPrjCmdCaclNoWait& manager,
@@ -52,7 +68,7 @@ void PurchaseEdits::AddStandardEdits()
 {
     using enum CommandId;
     CClipboardDataManager& clipboard = MainModule().GetEditClipboard();
-    const auto hasSelection = [this] { return rows_.Focused() && list_.GetSelectedCount() > 0; };
+    const auto hasSelection = [this] { return !PanelHasKeyboard() && rows_.Focused() && list_.GetSelectedCount() > 0; };
 
     lines_[Undo] = {[this] { return manager_.GetLastCommand() != nullptr; }, [this] { manager_.UndoLast(); }};
     lines_[MoveUp] = {[this] { return rows_.CanMoveBy(-1); },
@@ -82,6 +98,7 @@ void PurchaseEdits::AddRecordCommands()
     lines_[ConvertMaterialToEquipment] = {
         [this] { return CanConvertToEquipment(); },
         [this] { Run<CCmd_PurMatConverEquipNode>(static_cast<IJgMatRecord&>(*rows_.Focused())); }};
+    lines_[ToggleResourcePanel] = {[] { return MainModule().GetResInputPanel() != nullptr; }, TogglePanel};
     lines_[ResourceTypeInUse] = {
         [this] { return bill::toolkit::CPrjInfoToolkit::CheckResTypeIsUse(controller_.GetResController()); }};
     lines_[PurchasedRecordsState] = {[this] { return rows_.Focused() != nullptr; }};

@@ -79,6 +79,16 @@ Nodes RecordsBroughtBy(const CommandBase& command)
     return replacement ? replacement->GetDoOperArray() : Nodes();
 }
 
+// What only the bill's attribute view edits. Every field of it counts.
+bool DescribesBill(const XDObjectInfo& entry)
+{
+    using enum WastageEditEnum;
+    const WastageEditEnum field = TextToWastageEditEnum(entry.fieldName);
+    const bool isText = field == WorkText || field == RuleText || field == Annotation;
+    return dynamic_cast<const BillDetailRecord*>(entry.node) ||
+           (isText && dynamic_cast<const IItemBillNode*>(entry.node));
+}
+
 RevisionKind Reversed(RevisionKind kind)
 {
     using enum RevisionKind;
@@ -132,13 +142,15 @@ bool RevisionRecorder::Counts(const XDObjectInfo& entry, RevisionKind kind) cons
     const IBillOption& option = project->GetOption();
     const bool isFromEstimate = BillProjectIsGSTOBILL(project);
     const bool isRegional = BillProjectIsHnGSTOBILL(project);
+    if (isRegional && dynamic_cast<const IBillCharRecord*>(entry.node))
+        return false;
+    if (DescribesBill(entry))
+        return isRegional || bill::toolkit::CPrjXDToolkit::CheckProjectExportXD(project);
     if (isFromEstimate || (isRegional && option.GetStyle() == bpBillPrjStyleEnum::OverheadLine)) {
         const auto* record = dynamic_cast<const IWastNode*>(entry.node);
         if (!record || !IsFromEstimate(*record) || !dynamic_cast<const IItemBillNode*>(record->GetParent()))
             return false;
     }
-    if (isRegional && dynamic_cast<const IBillCharRecord*>(entry.node))
-        return false;
     if (kind != RevisionKind::Modification)
         return true;
     const bool awaitsAudit = option.GetPhase() == bpPhaseTypeEnum::Tender && option.GetAuditRound() == 0;

@@ -54,7 +54,7 @@ TEST_F(BillAttributes, TheTabsSuitTheProjectAndTheBill)
     EXPECT_EQ(Strip().Items(), (Texts{"项目特征", "计算式", "工作内容", "计算规则", "批注"}));
 
     Open(Sample::kSettlement, "主控通信楼", "实心砖墙");
-    const UiList total = TabList("合价计算式", "值");
+    const UiList total = TabList("合价计算式", "属性内容");
     const CString price = total.Cell("综合单价", 1);
     EXPECT_EQ(total.Cell("合同工程量", 1), "142.5");
     EXPECT_FALSE(total.IsEditable("合价", 1));

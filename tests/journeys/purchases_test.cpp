@@ -130,6 +130,27 @@ TEST_F(Purchases, QuantitiesFormulasAndLinkedPricesReachTheTotal)
     EXPECT_EQ(SavedBytes(), before);
 }
 
+TEST_F(Purchases, ThePanelsPicksAndDragsBecomePurchases)
+{
+    OpenFour();
+    const auto before = SavedBytes();
+    List().Click("钢管");
+    Press("F4");
+    const UiList offers = UiList::In(MainWindow(), "名称及规格");
+    const UiList purchases = UiList::In(MainWindow(), "损耗率(%)");
+    const CString first = offers.Cell(0, "编码"), second = offers.Cell(1, "编码");
+    offers.DoubleClick(0);
+    offers.Click(1);
+    Press("Delete");
+    offers.Window().Drag(offers.Spot(1).point, {purchases.Spot("焊条")});
+    EXPECT_EQ(purchases.Column("编码"), (Texts{"C1", first, "C2", "C3", second, "S1"}));
+    UndoAll();
+    EXPECT_EQ(SavedBytes(), before);
+
+    ShowTab("建筑工程量");
+    EXPECT_FALSE(offers.Window().IsOpen());
+}
+
 TEST_F(Purchases, EachKindKeepsSomeCellsShut)
 {
     OpenFour();

@@ -36,7 +36,7 @@ int ImageOfKind(bpResTypeEnum kind)
 
 int ImageOf(const IBillNode& node)
 {
-    if (dynamic_cast<const IWastPartNode*>(&node))
+    if (dynamic_cast<const IWastPartNode*>(&node) || dynamic_cast<const IJgPartRecord*>(&node))
         return StandardImage::SparePart;
     if (const auto* priced = dynamic_cast<const PricedRow*>(&node))
         return ImageOfKind(priced->GetResType());

@@ -23,6 +23,12 @@ CString KindText(const EstimateRow& row)
         const CString kind = bpResTypeEnumToText(record->GetResType());
         return record->GetMarks().IsEmpty() ? kind : CString::Format(u"%s(%s)", kind, record->GetMarks());
     }
+    if (dynamic_cast<const IJgPartRecord*>(&row))
+        return u"配件";
+    if (const auto* purchase = dynamic_cast<const PurchasedRecord*>(&row)) {
+        const bpResTypeEnum kind = purchase->GetResType();
+        return kind == bpResTypeEnum::Material ? CString(u"消材") : bpResTypeEnumToText(kind);
+    }
     return dynamic_cast<const IItemBillNode*>(&row) ? u"清单" : u"项目";
 }
 
