@@ -53,18 +53,20 @@ TEST_F(BillAttributes, TheTabsSuitTheProjectAndTheBill)
     OpenDigging();
     EXPECT_EQ(Strip().Items(), (Texts{"项目特征", "计算式", "工作内容", "计算规则", "批注"}));
 
-    Open(Sample::kSettlement, "主控通信楼", "实心砖墙");
+    Open(Sample::kSettlement, "主控通信楼", "挖一般土方");
     const UiList total = TabList("合价计算式", "属性内容");
     const CString price = total.Cell("综合单价", 1);
-    EXPECT_EQ(total.Cell("合同工程量", 1), "142.5");
     EXPECT_FALSE(total.IsEditable("合价", 1));
-    List().Type("实心砖墙", "数量", "1");
-    List().Click("实心砖墙");
+    List().Type("挖一般土方", "数量", "1");
+    List().Click("挖一般土方");
+    EXPECT_EQ(total.Cell("合同工程量", 1), "120");
     EXPECT_EQ(total.Cell(0, 1), CString::Format(u"工程量 × 综合单价 = 1 × %s = %s", price, price));
+    SaveAndReopen();
 
     Open(Sample::kLine, "杆塔工程", "角钢塔组立");
     EXPECT_EQ(Strip().Items(), (Texts{"项目特征", "计算式", "工程内容", "工作内容", "计算规则", "统计来源", "批注"}));
-    EXPECT_EQ(TabList("统计来源", "组件类型").Row(1), (Texts{"耐张塔", "J1-J5", "1A-J2耐张塔", "ZT01", "角钢塔材", "43"}));
+    EXPECT_EQ(TabList("统计来源", "组件类型").Row(1),
+              (Texts{"耐张塔", "J1-J5", "1A-J2耐张塔", "ZT01", "角钢塔材", "43"}));
     List().Click("钢管杆组立");
     EXPECT_EQ(Strip().Items().size(), 6u);
     EXPECT_TRUE(UiList::In(MainWindow(), "特征值").HasRow("规格型号"));
@@ -139,8 +141,9 @@ TEST_F(BillAttributes, ASettlementOnlyEmptiesTheContractsCharacteristicsAndRecor
     EXPECT_FALSE(CanUndo());
     WillAnswer(os::Answer::Ok);
     Press("Delete");
-    EXPECT_EQ(LastMessage(), (Message{"删除项目特征",
-                                      "确定删除当前选中的项目特征吗？对于该项删除功能仅能清空该项目特征的结算特征值！"}));
+    EXPECT_EQ(
+        LastMessage(),
+        (Message{"删除项目特征", "确定删除当前选中的项目特征吗？对于该项删除功能仅能清空该项目特征的结算特征值！"}));
     EXPECT_EQ(characters.Row(0), (Texts{"1", "土壤类别", ""}));
     ASSERT_TRUE(revisions.FindRevisionEntry(soil));
     EXPECT_EQ(revisions.FindRevisionEntry(soil)->GetOriginalValue(u"特征值"), CString("普通土"));
@@ -161,8 +164,10 @@ TEST_F(BillAttributes, ASettlementOnlyEmptiesTheContractsCharacteristicsAndRecor
 TEST_F(BillAttributes, WorkContentsKeepTheirNamesApartAndStayWhileTheyAreUsed)
 {
     OpenChanged(Sample::kLine, [](IBillProject& project) {
-        Sample::Find<IItemBillNode>(project, "现浇基础").GetWastages().GetAt(0)->SetProperty(Property::kWorkContent,
-                                                                                             u"支模");
+        Sample::Find<IItemBillNode>(project, "现浇基础")
+            .GetWastages()
+            .GetAt(0)
+            ->SetProperty(Property::kWorkContent, u"支模");
     });
     Focus("基础工程", "现浇基础");
     const auto before = SavedBytes();
