@@ -215,10 +215,10 @@ void CBillQuantityWorkView::RefreshItemLayerRows(const IItemLayerNode* layer)
 
 void CBillQuantityWorkView::ReloadItemLayers()
 {
+    shownLayer_ = nullptr;
+    FillTree(nullptr);
     Preview().ReshowItemLayer(nullptr);
     Consumption().UpdateXDShenHeManager();
-    FillTree(nullptr);
-    shownLayer_ = nullptr;
     if (active_)
         ShowItemLayerInPreview();
 }

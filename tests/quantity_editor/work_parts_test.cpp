@@ -133,9 +133,12 @@ TEST_F(WorkParts, AnUpdateReloadsThePagesEvenWhenTheirLayersAreGone)
 {
     for (const char16_t* sample : {Sample::kSubstation, Sample::kSettlement}) {
         OpenSample(sample);
-        Tree().Click("电缆沟道");
-        Project().GetItemLayerManager(PageType::Building)->Clear();
-        Build::Layer(Project(), PageType::Building, "另一个工程");
+        ShowTab("安装工程量");
+        Tree().Click(2);
+        for (PageType page : {PageType::Building, PageType::Installation}) {
+            Project().GetItemLayerManager(page)->Clear();
+            Build::Layer(Project(), page, "另一个工程");
+        }
         Editor().UpdateViews();
         EXPECT_EQ(Tree().Column("名称"), Texts{"另一个工程"});
         EXPECT_EQ(List().Column("名称"), Texts{"另一个工程"});
