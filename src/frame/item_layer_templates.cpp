@@ -1,9 +1,11 @@
 #include "frame/item_layer_templates.h"
 
 #include "frame/activator.h"
+#include "frame/row_edits.h"
 #include "platform/commands/item_layer_template.h"
 #include "platform/foundation/exception.h"
 #include "platform/foundation/files.h"
+#include "platform/model/list_search.h"
 #include "platform/model/project.h"
 #include "platform/os/desktop.h"
 #include "platform/services/template_manager.h"
@@ -44,11 +46,7 @@ bool Refuse(const CString& reason)
 
 bool HasEnteredData(const IItemLayerManager& layers)
 {
-    for (const IItemLayerNode* layer : layers) {
-        if (layer->ContainsBills() || layer->ContainsWastages())
-            return true;
-    }
-    return false;
+    return AnyOf(layers, [](auto& layer) { return layer.ContainsBills() || layer.ContainsWastages(); });
 }
 
 bool MayWipe(const IBillProject& project, bpBillItemTypeEnum page)
@@ -60,8 +58,7 @@ bool MayWipe(const IBillProject& project, bpBillItemTypeEnum page)
     const CString question =
         resetsAdjustment ? u"导入模板会清空您录入的数据，同时安装材机的调差系数将按照软件默认系数刷新，您需要继续吗？"
                          : u"导入模板会清空您录入的数据，您是否继续？";
-    return os::ShowMessageBox(question, kImportCaption, os::MessageButtons::OkCancel, os::MessageIcon::Question) ==
-           os::Answer::Ok;
+    return ConfirmEdit(question, kImportCaption);
 }
 
 } // namespace

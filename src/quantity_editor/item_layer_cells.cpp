@@ -5,6 +5,7 @@
 #include "frame/listener_agents.h"
 #include "platform/commands/item_layer_commands.h"
 #include "platform/foundation/text.h"
+#include "platform/model/list_search.h"
 #include "platform/model/project.h"
 #include "platform/os/desktop.h"
 #include "quantity_editor/item_layer_tree.h"
@@ -49,13 +50,8 @@ Refusal CheckSerial(const IItemLayerNode& layer, const CString& serial)
 
 bool BranchHasSerial(const IItemLayerNode& branch, const CString& serial, const IItemLayerNode* except)
 {
-    if (&branch != except && branch.GetSerial() == serial)
-        return true;
-    for (const IItemLayerNode* child : branch.GetChildLayers()) {
-        if (BranchHasSerial(*child, serial, except))
-            return true;
-    }
-    return false;
+    return (&branch != except && branch.GetSerial() == serial) ||
+           AnyOf(branch.GetChildLayers(), [&](auto& child) { return BranchHasSerial(child, serial, except); });
 }
 
 } // namespace
@@ -64,12 +60,10 @@ bool IsItemLayerSerialDuplicate(const CString& serial, const IItemLayerNode* lay
 {
     if (!layer || serial.IsEmpty())
         return false;
-    if (const IItemLayerNode* parent = layer->GetParentLayer(); parent && parent->IsNumberingScope()) {
-        for (const IItemLayerNode* sibling : parent->GetChildLayers()) {
-            if (sibling != layer && sibling->GetSerial() == serial)
-                return true;
-        }
-    }
+    const IItemLayerNode* parent = layer->GetParentLayer();
+    if (parent && parent->IsNumberingScope() &&
+        AnyOf(parent->GetChildLayers(), [&](auto& other) { return &other != layer && other.GetSerial() == serial; }))
+        return true;
     const IItemLayerNode* root = layer;
     while (root->GetParentLayer() && !root->GetParentLayer()->IsNumberingScope())
         root = root->GetParentLayer();

@@ -1,16 +1,12 @@
 #include "quantity_editor/item_layer_edits.h"
 
-#include "frame/activator.h"
 #include "frame/edit_permissions.h"
 #include "frame/row_edits.h"
-#include "platform/commands/bill_commands.h"
 #include "platform/commands/item_layer_commands.h"
 #include "platform/commands/wastage_commands.h"
 #include "platform/model/browsers.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
-#include "platform/os/desktop.h"
-#include "platform/services/main_module_service.h"
 #include "quantity_editor/item_layer_tree.h"
 #include "quantity_editor/layer_queries.h"
 #include "quantity_editor/quantity_view.h"
@@ -23,17 +19,9 @@ using std::make_unique;
 
 namespace {
 
-constexpr char16_t kDeleteCaption[] = u"删除项目";
+CClipboardDataManager& EditClipboard() { return GetRowClipboard(ClipboardUse::Edit); }
 
-CClipboardDataManager& EditClipboard() { return Services().GetMainModuleService()->GetEditClipboard(); }
-
-CClipboardDataManager& DragClipboard() { return Services().GetMainModuleService()->GetDragClipboard(); }
-
-bool ConfirmDeletionOf(const CString& contents)
-{
-    return Confirms(CString::Format(u"确定删除当前选中项目划分吗？此删除操作只会删除该项目划分下的%s。", contents),
-                    kDeleteCaption);
-}
+CClipboardDataManager& DragClipboard() { return GetRowClipboard(ClipboardUse::Drag); }
 
 bool KeepsItsLevel(const IItemLayerNode& layer) { return layer.IsFixed() || layer.IsLevelFixed(); }
 
@@ -47,13 +35,6 @@ bool HoldsConvertedBills(const IItemLayerNode& layer)
 {
     return BillProjectIsHnGSTOBILL(layer.GetProject()) &&
            std::ranges::any_of(CItemBillBrowser(&layer), [](auto* bill) { return !bill->GetLibraryCode().IsEmpty(); });
-}
-
-BillArray LiveBills(const IItemLayerNode& layer, bool recursive)
-{
-    BillArray bills = CItemBillBrowser(&layer, recursive).GetItems();
-    std::erase_if(bills, [](const IItemBillNode* bill) { return bill->IsDeleted(); });
-    return bills;
 }
 
 bool IsItemLayerInSubtree(const IItemLayerNode& ancestor, const IItemLayerNode* layer)
@@ -174,34 +155,17 @@ void ItemLayerEdits::Delete()
 ItemLayerEdits::Command ItemLayerEdits::DeleteItemLayer(Layer& layer, Confirm confirm) const
 {
     if (IsReleased(layer) || HoldsConvertedBills(layer)) {
-        if (confirm == Confirm::Yes && !ConfirmDeletionOf(BillProjectIsDEJJ(&Project()) ? u"消耗量" : u"清单"))
+        const auto contents = BillProjectIsDEJJ(&Project()) ? LayerContents::Records : LayerContents::Bills;
+        if (confirm == Confirm::Yes && !ConfirmDeleteContents(contents))
             return nullptr;
-        return DeleteContents(layer);
+        return NewDeleteContentsCommand(layer);
     }
     if (!BillProjectIsTouBiaoPhaseOrSGTType(&Project()) && layer.GetPhase() != Project().GetPhase()) {
-        if (confirm == Confirm::No || !ConfirmDeletionOf(u"清单"))
+        if (confirm == Confirm::No || !ConfirmDeleteContents(LayerContents::Bills))
             return nullptr;
         return make_unique<CCmd_ModifyItemLayerNode>(layer, KeyOf(ItemLayerNodeEnum::ContractBills), CString());
     }
-    return MayRemove(layer) ? make_unique<CCmd_DeleteItemLayerNode>(layer) : nullptr;
-}
-
-ItemLayerEdits::Command ItemLayerEdits::DeleteContents(Layer& layer) const
-{
-    if (BillArray bills = LiveBills(layer, true); !bills.empty())
-        return make_unique<CCmd_BatchDeleteItemBillNode>(u"删除清单", std::move(bills));
-    if (WastageArray records = CollectWastageNodes(layer); !records.empty())
-        return make_unique<CCmd_BatchDeleteWastageNode>(u"删除消耗量", std::move(records));
-    return nullptr;
-}
-
-bool ItemLayerEdits::MayRemove(const Layer& layer) const
-{
-    if (layer.GetParentLayer() || view_.Layers().GetCount() > 1)
-        return true;
-    os::ShowMessageBox(u"请勿删除本界面所有项目划分，否则将无法编辑！", kDeleteCaption, os::MessageButtons::Ok,
-                       os::MessageIcon::Warning);
-    return false;
+    return CheckLayerMayGo(layer) ? make_unique<CCmd_DeleteItemLayerNode>(layer) : nullptr;
 }
 
 bool ItemLayerEdits::CanCut() const { return !Current().IsTowerBase() && CanDelete(); }
@@ -213,16 +177,16 @@ void ItemLayerEdits::Cut()
         CutContents(layer, ItemLayerNodeEnum::ReleasedBills);
     else if (!BillProjectIsTouBiaoPhaseOrSGTType(&Project()) && layer.GetPhase() == bpPhaseTypeEnum::Tender)
         CutContents(layer, ItemLayerNodeEnum::ContractBills);
-    else if (MayRemove(layer))
+    else if (CheckLayerMayGo(layer))
         view_.Run<CCmd_CutItemLayerNode>(EditClipboard(), GetItemLayerClipboardType(), layer);
 }
 
 void ItemLayerEdits::CutContents(Layer& layer, ItemLayerNodeEnum field)
 {
-    if (!Confirms(u"确定剪切当前选中项目划分吗？此剪切操作只会剪切该项目划分下的清单。", u"剪切项目"))
+    if (!ConfirmEdit(u"确定剪切当前选中项目划分吗？此剪切操作只会剪切该项目划分下的清单。", u"剪切项目"))
         return;
     const bpBillItemTypeEnum page = view_.GetBillItemType();
-    if (const BillArray bills = LiveBills(layer, true); !bills.empty())
+    if (const CItemBillBrowser bills(&layer); bills.GetItemCount() > 0)
         EditClipboard().Copy(GetBillClipboardType(Project(), page), AsNodes(bills));
     else
         EditClipboard().Copy(GetWastageClipboardType(Project(), page), AsNodes(CollectWastageNodes(layer)));
@@ -293,11 +257,7 @@ ItemLayerEdits::Command ItemLayerEdits::PasteItemLayer(Layer& target, const CCli
         return make_unique<CCmd_PasteItemLayerNode>(*target.GetContainingManager(), &target, clipboard);
     if (HoldsRecords(clipboard))
         return make_unique<CCmd_BatchPasteWastageNode>(target.GetWastages(), nullptr, clipboard);
-    if (!HoldsBills(clipboard))
-        return nullptr;
-    if (UsesSettlementForm(&Project()))
-        return make_unique<CCmd_JSBatchPasteItemBillNode>(target, nullptr, clipboard);
-    return make_unique<CCmd_BatchPasteItemBillNode>(target, nullptr, clipboard);
+    return HoldsBills(clipboard) ? NewPasteBillsCommand(target, nullptr, clipboard) : nullptr;
 }
 
 bool ItemLayerEdits::ReplacePaste()

@@ -39,14 +39,14 @@ public:
     void Copy();
     bool CanPaste() const;
     void Paste();
-    // Puts the layer on the clipboard in the place of the current one; false when nothing was changed.
     bool ClipboardHoldsLayer() const;
+    // Puts a copy of that layer in the place of the current one; false when nothing was changed.
     bool ReplacePaste();
 
 private:
     using Layer = VrQdProjectLib::IItemLayerNode;
     using Command = trelvo::commkit::CommandPtr;
-    // A deletion that would only take the layer's contents asks first, or else is not for a layer of the contract.
+    // Whether to ask before a deletion that takes only the contents. Unasked, a layer of the contract is left alone.
     enum class Confirm { No, Yes };
 
     void BeginDrag(DragTreeList& list, int format) override;
@@ -67,10 +67,7 @@ private:
     // Both are null when there is nothing to do, or the user has declined.
     Command DeleteItemLayer(Layer& layer, Confirm confirm) const;
     Command PasteItemLayer(Layer& target, const CClipboardDataManager& clipboard) const;
-    Command DeleteContents(Layer& layer) const;
     void CutContents(Layer& layer, VrQdProjectLib::ItemLayerNodeEnum field);
-    // Tells the user when it is the page's only top layer.
-    bool MayRemove(const Layer& layer) const;
     bool RunTogether(Command first, Command second);
 
     CString GetItemLayerClipboardType() const;

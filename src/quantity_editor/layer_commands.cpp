@@ -1,11 +1,14 @@
 // The commands that act on the current layer of the tree.
 #include "consumption_view/wast_work_view.h"
+#include "dialogs/input_uncalc_type.h"
 #include "frame/activator.h"
 #include "frame/project_queries.h"
-#include "platform/commands/quantity_commands.h"
+#include "frame/row_edits.h"
+#include "platform/commands/ration_commands.h"
 #include "platform/editing/resource_controller.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
+#include "platform/services/show_dialog_event.h"
 #include "platform/services/software_listener_service.h"
 #include "quantity_editor/item_layer_edits.h"
 #include "quantity_editor/layer_queries.h"
@@ -87,8 +90,8 @@ bool CanEmptyRecords(View& view, Layer&) { return !BillProjectIsImportReleaseDZB
 
 void EmptyRecords(View& view, Layer& layer)
 {
-    if (Confirms(u"您确认清空当前项目划分下所有工程量的数量吗?", u"清空工程量"))
-        view.Run<CCmd_BatchDeleteWastageCount>(layer);
+    if (auto emptying = AskToEmptyQuantities(layer))
+        view.GetCommandManager()->Execute(std::move(emptying));
 }
 
 // ---- The whole page

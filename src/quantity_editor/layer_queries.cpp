@@ -1,8 +1,8 @@
 #include "quantity_editor/layer_queries.h"
 
+#include "platform/model/list_search.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
-#include "platform/os/desktop.h"
 
 using namespace VrQdProjectLib;
 using namespace bill::toolkit::CPrjInfoToolkit;
@@ -11,15 +11,8 @@ namespace {
 
 bool HasWastageOfKindInSubtree(const IItemLayerNode& layer, bpResTypeEnum kind)
 {
-    for (const IItemBillNode* bill : layer.GetBills()) {
-        if (!bill->IsDeleted() && IsExistObjectWastage(bill, kind))
-            return true;
-    }
-    for (const IItemLayerNode* child : layer.GetChildLayers()) {
-        if (HasWastageOfKindInSubtree(*child, kind))
-            return true;
-    }
-    return false;
+    return AnyOf(layer.GetBills(), [kind](auto& bill) { return !bill.IsDeleted() && IsExistObjectWastage(&bill, kind); }) ||
+           AnyOf(layer.GetChildLayers(), [kind](auto& child) { return HasWastageOfKindInSubtree(child, kind); });
 }
 
 void CollectWastageNodes(const IItemLayerNode& layer, std::vector<IWastNode*>& records)
@@ -55,15 +48,4 @@ std::vector<IWastNode*> CollectWastageNodes(const IItemLayerNode& layer)
     std::vector<IWastNode*> records;
     CollectWastageNodes(layer, records);
     return records;
-}
-
-bool HasBatchSetTarget(const IItemLayerNode& layer, bool includeBills)
-{
-    return (includeBills && layer.ContainsBills()) || layer.ContainsWastages();
-}
-
-bool Confirms(const CString& question, const CString& caption)
-{
-    return os::ShowMessageBox(question, caption, os::MessageButtons::OkCancel, os::MessageIcon::Question) ==
-           os::Answer::Ok;
 }

@@ -159,7 +159,10 @@ CPrjCmdCaclNoWait* QuantityWorkPart::GetMainCommandManager()
 
 void QuantityWorkPart::OnViewUpdate()
 {
-    for (const Page& page : pages_) {
+    // The page that is shown goes first, since it is the one that the actions ask.
+    std::vector<Page> pages = pages_;
+    std::ranges::stable_partition(pages, [this](const Page& page) { return page == shown_; });
+    for (const Page& page : pages) {
         page->ReloadItemLayers();
         page->RedrawPart();
     }
