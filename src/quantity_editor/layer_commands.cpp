@@ -6,6 +6,7 @@
 #include "frame/row_edits.h"
 #include "platform/commands/ration_commands.h"
 #include "platform/editing/resource_controller.h"
+#include "platform/model/list_search.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/services/show_dialog_event.h"
@@ -94,6 +95,35 @@ void EmptyRecords(View& view, Layer& layer)
         view.GetCommandManager()->Execute(std::move(emptying));
 }
 
+// ---- 恢复原定额
+
+bool HasRationToRestore(const IWastageManager& records)
+{
+    return AnyOf(records, [](const IWastNode& record) {
+        const auto* ration = dynamic_cast<const IWastRatNode*>(&record);
+        return (ration && CanRestoreRation(*ration)) || HasRationToRestore(record.GetSubRecords());
+    });
+}
+
+bool ContainsRationToRestore(const Layer& layer)
+{
+    return HasRationToRestore(layer.GetWastages()) ||
+           AnyOf(layer.GetBills(), [](auto& bill) { return HasRationToRestore(bill.GetWastages()); }) ||
+           AnyOf(layer.GetChildLayers(), ContainsRationToRestore);
+}
+
+void RestoreRations(View& view, Layer& layer)
+{
+    std::vector<IWastRatNode*> rations;
+    for (IBillNode* node : WithAllBelow(layer)) {
+        if (auto* ration = dynamic_cast<IWastRatNode*>(node))
+            rations.push_back(ration);
+    }
+    CInputUnCalcType unpriced;
+    CShowDialogEvent dialogs;
+    view.Run<CCmd_BatchRebackRation>(std::move(rations), InputEvents{&unpriced, &dialogs});
+}
+
 // ---- The whole page
 
 void ClearFormulas(View& view, Layer&)
@@ -139,6 +169,7 @@ const RegisterLayerCommands kCommands{
     kEdit<Paste, &Edits::CanPaste, &Edits::Paste>,
 
     {EmptyFocusedQuantities, CanEmptyRecords, EmptyRecords},
+    {RestoreReplacedRations, Walk<RestoreReplacedRations, ContainsRationToRestore>, RestoreRations},
     {ClearAllFormulas, HasRowsOnPage, ClearFormulas},
     {DeleteManualRations, Walk<DeleteManualRations, HasManualRations>, DeleteManualRationsOfPage},
     {FetchCharacteristicValues, Walk<FetchCharacteristicValues, Contains<Scope::Bills>>, FetchCharacteristics},

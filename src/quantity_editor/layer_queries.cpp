@@ -11,7 +11,8 @@ namespace {
 
 bool HasWastageOfKindInSubtree(const IItemLayerNode& layer, bpResTypeEnum kind)
 {
-    return AnyOf(layer.GetBills(), [kind](auto& bill) { return !bill.IsDeleted() && IsExistObjectWastage(&bill, kind); }) ||
+    return AnyOf(layer.GetBills(),
+                 [kind](auto& bill) { return !bill.IsDeleted() && IsExistObjectWastage(&bill, kind); }) ||
            AnyOf(layer.GetChildLayers(), [kind](auto& child) { return HasWastageOfKindInSubtree(child, kind); });
 }
 

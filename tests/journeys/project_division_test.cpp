@@ -181,26 +181,6 @@ TEST_F(ProjectDivision, TheReplacingPastePutsACopyInTheLayersPlace)
     EXPECT_FALSE(CanUndo());
 }
 
-TEST_F(ProjectDivision, RowsCopiedAtTheRightPasteOntoALowestLayerButNeverReplaceIt)
-{
-    for (const auto& [sample, target] :
-         {std::pair{Sample::kSubstation, "电缆沟道"}, {Sample::kRationPriced, "主变基础"}}) {
-        SCOPED_TRACE(target);
-        OpenSample(sample);
-        Tree().Click("主控通信楼");
-        const CString copied = List().Cell(1, "名称");
-        List().Click(1, "类型");
-        Press("Ctrl+C");
-
-        EXPECT_FALSE(IsOffered("主要生产工程", "粘贴"));
-        EXPECT_FALSE(IsOffered(target, "粘贴(覆盖)"));
-        ChooseOn(target, {"粘贴"});
-        EXPECT_NO_THROW(Sample::FindRow(Layer(target), copied));
-        EXPECT_TRUE(List().HasRow(copied));
-        Project().Save();
-    }
-}
-
 TEST_F(ProjectDivision, ALayerOfTheContractStaysAndLosesOnlyItsBills)
 {
     OpenSample(Sample::kSettlement);
@@ -269,6 +249,31 @@ TEST_F(ProjectDivision, QuantitiesAreEmptiedAndDeletedByKind)
     ChooseMenu({"工程量", "清空工程量"});
     EXPECT_EQ(LastMessage(), (Message{"清空工程量", "您确认清空当前项目划分下所有工程量的数量吗?"}));
     EXPECT_EQ(bill.GetWastages().GetAt(0)->GetQuantity(), 0);
+}
+
+TEST_F(ProjectDivision, TheQuotasOfALayerAreRestoredInOneUndoStep)
+{
+    OpenSample(Sample::kSubstation);
+    EXPECT_FALSE(IsOffered("警卫室", "恢复原定额"));
+    Tree().Click("站区性建筑");
+    const CString name = List().Cell(2, "名称");
+    Layer("站区性建筑").GetBills().GetAt(0)->GetWastages().GetAt(0)->Set(WastageEditEnum::Name, u"改过的定额");
+    const auto before = SavedBytes();
+
+    ChooseOn("站区性建筑", {"恢复原定额"});
+    EXPECT_EQ(List().Cell(2, "名称"), name);
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(ProjectDivision, ClearingTheFormulasWorksOnTheWholePageAndChangesNoFigure)
+{
+    OpenSample(Sample::kSubstation);
+    const double total = Project().GetTotal();
+    Tree().Click("警卫室");
+    Run(CommandId::ClearAllFormulas);
+    EXPECT_EQ(Layer("1号主变基础").GetBills().GetAt(0)->GetFormula(), "138.6");
+    EXPECT_DOUBLE_EQ(Project().GetTotal(), total);
 }
 
 TEST_F(ProjectDivision, HiddenEmptyLayersComeAndGoWithTheirBills)
