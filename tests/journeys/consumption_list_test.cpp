@@ -144,6 +144,21 @@ TEST_F(ConsumptionRows, CommandsOnRowsNeedOneKindOfRowAndNoOpenEditor)
     EXPECT_TRUE(IsEnabled(CommandId::Undo));
 }
 
+TEST_F(ConsumptionRows, DeletedBillsAndThoseThatTheCheckPhaseTookOverTakeNoQuota)
+{
+    EnterPhase(bpPhaseTypeEnum::FullScopeBudget);
+    Build::Material(Build::Bill(*built.building, {"BJ0102", "挖沟槽土方", "m3", "10"}).GetWastages(),
+                    {"ZC002", "垫块", "个", "8"}, 1);
+    Build::Bill(*built.building, {"BJ0103", "回填土", "m3", "10"}).Set(W::Deleted, true);
+    Open();
+    const std::pair<const char*, bool> kCases[] = {
+        {"独立基础", false}, {"基础模板", false}, {"挖沟槽土方", true}, {"垫块", true}, {"回填土", false}};
+    for (const auto& [row, takesQuota] : kCases) {
+        List().Click(row);
+        EXPECT_EQ(IsEnabled(CommandId::AddUserRation), takesQuota) << row;
+    }
+}
+
 TEST_F(ConsumptionRows, EachKindOfRowHasItsMenu)
 {
     Open();
