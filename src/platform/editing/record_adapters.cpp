@@ -12,12 +12,6 @@ namespace {
 // An attribute is listed for a record that has its field, on this further condition.
 enum class When { Always, Ration, NoRation, Concrete, SettledDayWork, Carried, Reeled, InPieces };
 
-bool IsSettledDayWork(const IWastNode& record)
-{
-    return record.GetBillItemType() == bpBillItemTypeEnum::DayWork &&
-           (record.GetPhase() == bpPhaseTypeEnum::Settlement || record.GetPhase() == bpPhaseTypeEnum::Audit);
-}
-
 class Conditions {
 public:
     Conditions(const IWastNode& record, bpBillSpeTypeEnum speciality)
@@ -126,6 +120,12 @@ constexpr CWastageAttributeAdapter::Attribute kAttributes[] = {
 };
 
 } // namespace
+
+bool IsSettledDayWork(const IWastNode& record)
+{
+    return record.GetBillItemType() == bpBillItemTypeEnum::DayWork &&
+           (record.GetPhase() == bpPhaseTypeEnum::Settlement || record.GetPhase() == bpPhaseTypeEnum::Audit);
+}
 
 CWastageAttributeAdapter::CWastageAttributeAdapter(const IWastNode& record, bpBillSpeTypeEnum speciality)
     : record_(record)

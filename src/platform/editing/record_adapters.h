@@ -5,6 +5,9 @@
 #include "platform/editing/wastage_attributes.h"
 #include "platform/model/kinds.h"
 
+// Day work that a settlement or its audit has added, which has settlement prices.
+bool IsSettledDayWork(const VrQdProjectLib::IWastNode& record);
+
 // Which attributes there are is decided when it is made. Transport data are offered in line projects.
 class CWastageAttributeAdapter final : public IWastageAttributes {
 public:
