@@ -63,7 +63,7 @@ public:
         reactions.Refocus<CCmd_BatchRebackRation>();
         reactions.Reselect<CCmd_BatchRebackRation>();
         reactions.RefocusOn<CCmd_InputUnCalcWastResource>([](auto& command) {
-            return CommandReactions::Nodes{command.GetFocusNode(), command.GetCurSelNode()};
+            return CommandReactions::Nodes{command.GetOperNode(), command.GetCurSelNode()};
         });
     }
 

@@ -140,6 +140,13 @@ CCmd_InputUnCalcWastResource::CCmd_InputUnCalcWastResource(IWastNode& record, II
       event_(event), steelRations_(std::move(steelRations))
 {}
 
+bool CCmd_InputUnCalcWastResource::Apply(ProjectEdit& edit)
+{
+    const bool entered = InputCommand::Apply(edit);
+    SetFocus(&record_, &record_);
+    return entered;
+}
+
 NodeArray CCmd_InputUnCalcWastResource::NewRows()
 {
     if (GetTargetList().GetOwner() != &record_)

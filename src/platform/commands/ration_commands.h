@@ -46,11 +46,12 @@ public:
     // Steel quotas, after the record or after the record that it stands under.
     CCmd_InputUnCalcWastResource(IWastNode& record, IInputUnCalcTypeEvent& event, RatUnCalcTypeProps steelRations);
 
-    // The record that it was run on.
+    // The record that it was run on, which keeps the focus.
     IWastNode* GetCurSelNode() const { return &record_; }
 
 protected:
     VrQdProjectLib::NodeArray NewRows() override;
+    bool Apply(ProjectEdit& edit) override;
 
 private:
     VrQdProjectLib::NodeArray NewSteelRations();
