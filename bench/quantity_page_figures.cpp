@@ -6,6 +6,7 @@
 #include "support/journey.h"
 #include "tree_view_reference.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace VrQdProjectLib;
@@ -117,6 +118,34 @@ double SelectRow(Desk& desk)
     return MeanOf([](int) { return Milliseconds([] { Desk::Press("Down"); }); });
 }
 
+std::vector<os::Window*> AllWindows(os::Window& top)
+{
+    std::vector<os::Window*> windows{&top};
+    for (size_t next = 0; next < windows.size(); ++next) {
+        for (os::Window* child : windows[next]->GetChildren())
+            windows.push_back(child);
+    }
+    std::sort(windows.begin(), windows.end());
+    return windows;
+}
+
+// With every row of the project in the list, and the attribute pane going from bills to quotas and materials.
+double FollowFocus(Desk& desk)
+{
+    desk.Select(desk.Top());
+    int firstQuota = 0;
+    while (Desk::List().Cell(firstQuota, "类型") != u"定额")
+        ++firstQuota;
+    Desk::List().Click(firstQuota, "类型");
+    Desk::ShowTab("材机列表");
+    Desk::List().Click(firstQuota, "类型");
+    const std::vector<os::Window*> windows = AllWindows(Desk::MainWindow().Get());
+    const double mean = MeanOf([](int) { return Milliseconds([] { Desk::Press("Down"); }); });
+    if (AllWindows(Desk::MainWindow().Get()) != windows)
+        throw std::logic_error("Moving the focus has built a widget.");
+    return mean;
+}
+
 double SelectLeaf(Desk& desk)
 {
     desk.Select(desk.Leaf(1));
@@ -157,6 +186,7 @@ const Figure kFigures[] = {
     AgainstSmaller("page.edit_cell", 2, kSmall, EditCell),
     AgainstSmaller("page.undo_edit", 2, kSmall, UndoEdit),
     AgainstSmaller("page.select_row", 2, kSmall, SelectRow),
+    AgainstSmaller("attributes.follow_focus", 1.5, kSmall, FollowFocus),
     AgainstSmaller("page.select_leaf_layer", 2, kSmall, SelectLeaf),
     AgainstSmaller("page.command_states", 2, kSmall, AskStates),
     AgainstSmaller("page.delete_branch", 15, kMedium, OnBranch<CommandId::Delete>),

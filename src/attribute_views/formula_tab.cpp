@@ -21,6 +21,16 @@ constexpr char16_t kStyleName[] = u"多行计算式";
 
 bool IsBill(const EstimateRow* row) { return dynamic_cast<const IItemBillNode*>(row) != nullptr; }
 
+// A line that names the parent's quantity was stored with the value that it had then.
+void UpdateValues(CBillFormulaListNodeAdapters& lines, const EstimateRow& row)
+{
+    for (int index = 0; index < lines.GetCount(); ++index) {
+        const CString expression = lines.GetRecord(index)->GetText(FormulaField::kExpression);
+        if (const std::optional<double> value = EvaluateFormula(expression, &row))
+            lines.GetRecord(index)->SetExpression(expression, *value);
+    }
+}
+
 } // namespace
 
 trelvo::commkit::CommandPtr NewMultiFormulaCommand(EstimateRow& row, const CString& xml)
@@ -60,6 +70,8 @@ void FormulaTab::ReadLines()
     const int row = GetFocusRow();
     const int column = row == kNone ? FieldNameToColumnID(FormulaField::kExpression) : GetFocusColumn();
     auto lines = row_ ? std::make_unique<CBillFormulaListNodeAdapters>(*row_) : nullptr;
+    if (lines)
+        UpdateValues(*lines, *row_);
     SetRootNodes(lines.get());
     lines_ = std::move(lines);
     if (row != kNone)

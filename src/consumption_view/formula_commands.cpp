@@ -102,7 +102,7 @@ private:
     {
         auto* material = FocusedFor<IWastMatNode>(CommandId::CalculateHardware);
         CString expression;
-        if (!material || !vrqd::toolkit::CConfigToolkit::ShowHardwareCalcDlg(expression))
+        if (!material || !vrqd::toolkit::CConfigToolkit::ShowHardwareCalcDlg(expression, material->GetUnit()))
             return;
         CString formula = expression;
         ConvertByJlUnit(material, formula);

@@ -32,13 +32,13 @@ struct PanelColumn {
 
 constexpr PanelColumn kColumns[] = {
     {RatAdjustXsEnum::Ticked, u"", 35, 35, CellFormat::CheckBox},
-    {RatAdjustXsEnum::Condition, u"", 160, 140, CellFormat::Plain},
-    {RatAdjustXsEnum::Type, u"", 100, 80, CellFormat::DropDown},
-    {RatAdjustXsEnum::Labour, kCoefficientGroup, 55, 55, CellFormat::Text},
-    {RatAdjustXsEnum::Material, kCoefficientGroup, 55, 55, CellFormat::Text},
-    {RatAdjustXsEnum::Machine, kCoefficientGroup, 55, 55, CellFormat::Text},
-    {RatAdjustXsEnum::Consumption, kCoefficientGroup, 70, 70, CellFormat::Text},
-    {RatAdjustXsEnum::ResourceCodes, u"", 80, 80, CellFormat::Text},
+    {RatAdjustXsEnum::Condition, u"", 200, 180, CellFormat::Plain},
+    {RatAdjustXsEnum::Type, u"", 100, 100, CellFormat::DropDown},
+    {RatAdjustXsEnum::Labour, kCoefficientGroup, 76, 76, CellFormat::Text},
+    {RatAdjustXsEnum::Material, kCoefficientGroup, 76, 76, CellFormat::Text},
+    {RatAdjustXsEnum::Machine, kCoefficientGroup, 76, 76, CellFormat::Text},
+    {RatAdjustXsEnum::Consumption, kCoefficientGroup, 86, 86, CellFormat::Text},
+    {RatAdjustXsEnum::ResourceCodes, u"", 90, 90, CellFormat::Text},
 };
 
 bool IsCoefficient(int column)
@@ -60,8 +60,9 @@ CString ErrorOfCoefficient(const CString& text, bool mayNameQuantity, int number
         return calculator.CalculateAnalyse(value) ? CString() : calculatorError();
     if (mayNameQuantity && names.size() == 1 && names.front() == kQuantityVariable)
         return {};
-    return CString::Format(u"第 %d 行 %s系数 表达式出错,错误原因:%s", number, caption,
-                           mayNameQuantity ? u"表达式不能存在除“数量”外的其他变量。" : u"表达式不能存在变量。");
+    return CString::Format(mayNameQuantity ? u"第 %d 行 %s系数 表达式出错,错误原因:表达式不能存在除“数量”外的其他变量。"
+                                           : u"第 %d 行 %s系数 表达式出错,错误原因:表达式不能存在变量。",
+                           number, caption);
 }
 
 } // namespace

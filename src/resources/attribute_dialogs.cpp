@@ -15,7 +15,7 @@ const DialogResource resource{kDialog, u"修改计算式", {
 
 namespace ration_adjustment {
 const DialogResource resource{kDialog, u"定额系数调整", {
-    Place(kPanel, 48, 13),
+    Place(kPanel, 58, 14),
     Buttons({Ok(), Cancel()}),
 }};
 }

@@ -155,6 +155,43 @@ TEST_F(RecordAttributes, ALockedOrReleasedRecordTakesNoEdit)
     }
 }
 
+TEST_F(RecordAttributes, WhereTheUnitPriceHoldsOnlyEquipmentCanBeEdited)
+{
+    const auto editable = [&](const CString& code) {
+        Focus<EstimateRow>("主控通信楼", code);
+        return BasicData().IsEditable("数量", BasicData().ValueOf("数量"));
+    };
+    OpenSample(Sample::kCheckPhase);
+    EXPECT_FALSE(editable("YX7-7"));
+    EXPECT_TRUE(editable("SB401"));
+    EXPECT_TRUE(editable(Find<IItemBillNode>(Project(), "主控通信楼", "BJ0606").GetWastages().GetAt(0)->GetCode()));
+
+    OpenChanged(Sample::kSubstation, [](IBillProject& project) {
+        project.GetOption().SetProjectInfo(ProjectInfoEnum::FixedUnitPrices, kYes);
+    });
+    EXPECT_FALSE(editable("YX7-7"));
+    EXPECT_TRUE(editable("SB401"));
+}
+
+TEST_F(RecordAttributes, TheGreenButtonFoldsThePaneAwayAndBack)
+{
+    OpenSample(Sample::kSubstation);
+    Focus("主控通信楼", "YX1-2");
+    const UiList basicData = BasicData();
+    const os::Rect bounds = basicData->GetBounds();
+    const UiWindow splitter = *List()->GetParent();
+    const auto clickButton = [&] {
+        splitter.Click({splitter->GetBounds().Width() / 2, List()->GetBounds().bottom + 2});
+    };
+    const int listHeight = List()->GetBounds().Height();
+    clickButton();
+    EXPECT_GE(List()->GetBounds().Height(), listHeight + bounds.Height());
+    clickButton();
+    EXPECT_EQ(basicData->GetBounds(), bounds);
+    EXPECT_EQ(basicData.Row(0), (Texts{"编码", "YX1-2", "名称", "人工挖土方", "单位", "m3"}));
+    EXPECT_FALSE(CanUndo());
+}
+
 TEST_F(RecordAttributes, FormulaLinesAddUpToTheQuantityOfTheirOwnRecord)
 {
     OpenSample(Sample::kSubstation);
@@ -221,7 +258,10 @@ TEST_F(RecordAttributes, AMaterialsFormulaMayNameItsQuotasQuantity)
     }
     EXPECT_EQ(bolts.GetQuantity(), 10.2);
     EXPECT_EQ(Formula().Cell(0, "表达式"), u"数量*1.02");
-    Undo();
+    List().Type("YX4-4", "数量", "20");
+    List().Click("ZC08", "类型");
+    EXPECT_EQ(Formula().Cell(0, "结果"), u"20.4");
+    UndoSteps(2);
     EXPECT_EQ(SavedBytes(), before);
 }
 
@@ -320,6 +360,7 @@ TEST_F(RecordAttributes, ThePickerReplacesALineAndGoesBackToTheList)
 TEST_F(RecordAttributes, ThePickerInsertsBehindTheFocusedLineOfAQuotaThatMayBeEdited)
 {
     OpenSample(Sample::kSubstation);
+    const auto before = SavedBytes();
     const CString otherPage = Tabs().at(1);
     const auto& footing = Focus("主控通信楼", "YX4-2", "材机列表");
     Resources().Expand("C0903");
@@ -338,6 +379,9 @@ TEST_F(RecordAttributes, ThePickerInsertsBehindTheFocusedLineOfAQuotaThatMayBeEd
     EXPECT_EQ(Steps(), 2u);
     ShowTab(otherPage);
     EXPECT_FALSE(MainWindow().Shows("插入|人材机"));
+    ShowTab(Tabs().front());
+    UndoSteps(2);
+    EXPECT_EQ(SavedBytes(), before);
 }
 
 TEST_F(RecordAttributes, AnUnpricedConsumptionCarriesItsMainMaterialAlong)

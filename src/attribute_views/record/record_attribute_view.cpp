@@ -48,7 +48,7 @@ public:
 
     void RunHardwareCalculation() const
     {
-        if (CString expression; vrqd::toolkit::CConfigToolkit::ShowHardwareCalcDlg(expression))
+        if (CString expression; vrqd::toolkit::CConfigToolkit::ShowHardwareCalcDlg(expression, record_.node->GetUnit()))
             list_->EnterExpression(expression);
     }
 

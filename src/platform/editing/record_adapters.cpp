@@ -142,7 +142,11 @@ W CWastageAttributeAdapter::GetField(int index) const
     return index >= 0 && index < GetCount() ? attributes_[index]->field : W::None;
 }
 
-CString CWastageAttributeAdapter::GetName(int index) const { return WastageEditEnumToText(GetField(index)); }
+CString CWastageAttributeAdapter::GetName(int index) const
+{
+    // The key of the total is a bill's word for it.
+    return GetField(index) == W::Total ? CString(u"合价") : WastageEditEnumToText(GetField(index));
+}
 
 DataValue CWastageAttributeAdapter::GetValue(int index) const
 {

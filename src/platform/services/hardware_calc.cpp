@@ -52,7 +52,7 @@ const autouicreate::DialogTemplate& Template()
 
 class HardwareCalcDialog : public CDialogImpl {
 public:
-    HardwareCalcDialog() : CDialogImpl(Template()) {}
+    explicit HardwareCalcDialog(Unit unit) : CDialogImpl(Template()), unit_(unit) {}
 
     // Empty until the sizes make a section.
     const CString& GetExpression() const { return expression_; }
@@ -64,7 +64,7 @@ private:
             GetDlgItem<Combo>(kSection)->add(section.name);
         GetDlgItem<Combo>(kSection)->select(0);
         GetDlgItem<Combo>(kUnit)->setItems({u"t", u"kg"});
-        GetDlgItem<Combo>(kUnit)->select(kTonnes);
+        GetDlgItem<Combo>(kUnit)->select(unit_);
         SetDlgItemText(kPieces, u"1");
         for (const int id : {kSize, kThickness, kLength, kPieces})
             GetDlgItem(id)->addListener(SWT::Modify, [this](event::Event&) { Calculate(); });
@@ -107,14 +107,15 @@ private:
         SetDlgItemText(kWeight, weight > 0 ? DataConvert::Float2Text(weight, kWeightDecimals) : CString());
     }
 
+    Unit unit_;
     CString expression_;
 };
 
 } // namespace
 
-bool vrqd::toolkit::CConfigToolkit::ShowHardwareCalcDlg(CString& expression)
+bool vrqd::toolkit::CConfigToolkit::ShowHardwareCalcDlg(CString& expression, const CString& materialUnit)
 {
-    HardwareCalcDialog dialog;
+    HardwareCalcDialog dialog(materialUnit.Lower().EndsWith(u"kg") ? kKilograms : kTonnes);
     if (dialog.DoModal() != IDOK)
         return false;
     expression = dialog.GetExpression();

@@ -5,7 +5,8 @@
 
 namespace vrqd::toolkit::CConfigToolkit {
 
-// Modal. True when it was confirmed; `expression` then gives the weight in plain numbers.
-bool ShowHardwareCalcDlg(CString& expression);
+// Modal. True when it was confirmed; `expression` then gives the weight in plain numbers. The weight is offered in
+// kilograms for a material that is measured in them, else in tonnes.
+bool ShowHardwareCalcDlg(CString& expression, const CString& materialUnit);
 
 } // namespace vrqd::toolkit::CConfigToolkit
