@@ -44,9 +44,7 @@ struct Protection {
 
 class CharacterTab final : public BillDetailTab {
 public:
-    CharacterTab(ParentRef parent, Host host)
-        : BillDetailTab(parent, std::move(host), {u"项目特征", kCharactersClipboardType, u"特征值", u"的特征值"})
-    {}
+    CharacterTab(ParentRef parent, Host host) : BillDetailTab(parent, std::move(host), kWording) {}
 
     bool CanEditAttributeCell(const Cell& cell) override
     {
@@ -60,6 +58,15 @@ public:
     }
 
 private:
+    static constexpr Wording kWording{
+        kCharactersClipboardType,
+        u"删除项目特征",
+        u"确定删除当前选中的项目特征吗？对于该项删除功能仅能清空该项目特征的特征值！",
+        u"确定删除当前选中的项目特征吗？对于该项删除功能仅能清空该项目特征的结算特征值！",
+        u"剪切项目特征",
+        u"确定剪切当前选中的项目特征吗？对于该项剪切功能仅能清空该项目特征的特征值！",
+    };
+
     // What the user has touched no longer counts as given by the statistics.
     static ModifyDataValues ByHand(const CString& field, const CString& text)
     {
@@ -101,11 +108,18 @@ private:
 
 class ContentTab final : public BillDetailTab {
 public:
-    ContentTab(ParentRef parent, Host host)
-        : BillDetailTab(parent, std::move(host), {u"工程内容", kContentsClipboardType, u"数量", u"结算数量"})
-    {}
+    ContentTab(ParentRef parent, Host host) : BillDetailTab(parent, std::move(host), kWording) {}
 
 private:
+    static constexpr Wording kWording{
+        kContentsClipboardType,
+        u"删除工程内容",
+        u"确定删除当前选中的工程内容吗？对于该项删除功能仅能清空该工程内容的数量！",
+        u"确定删除当前选中的工程内容吗？对于该项删除功能仅能清空该工程内容的结算数量！",
+        u"剪切工程内容",
+        u"确定剪切当前选中的工程内容吗？对于该项剪切功能仅能清空该工程内容结算数量！",
+    };
+
     bool IsUsed(const IBillNode* record) const
     {
         return IsContentRecordUsed(Bill(), static_cast<const IBillContRecord&>(*record));
@@ -273,14 +287,14 @@ bool BillDetailTab::IsClearedInsteadOfRemoved(const Nodes& records) const
 
 bool BillDetailTab::ConfirmClearing(CommandId id) const
 {
-    const CString subject = wording_.subject;
-    const CString verb = id == CommandId::Cut ? u"剪切" : u"删除";
-    const CString owned = BillProjectIsTouBiaoPhaseOrSGTType(bill_->GetProject()) ? u"的" : u"的结算";
-    const CString value = id == CommandId::Cut ? CString(wording_.cutValue) : owned + wording_.value;
-    const CString question =
-        CString::Format(u"确定%s当前选中的%s吗？对于该项%s功能仅能清空该%s%s！", verb, subject, verb, subject, value);
-    return os::ShowMessageBox(question, verb + subject, os::MessageButtons::OkCancel, os::MessageIcon::Question) ==
-           os::Answer::Ok;
+    const auto confirm = [](const CString& question, const CString& caption) {
+        return os::ShowMessageBox(question, caption, os::MessageButtons::OkCancel, os::MessageIcon::Question) ==
+               os::Answer::Ok;
+    };
+    if (id == CommandId::Cut)
+        return confirm(wording_.cutQuestion, wording_.cutCaption);
+    const bool settles = !BillProjectIsTouBiaoPhaseOrSGTType(bill_->GetProject());
+    return confirm(settles ? wording_.settlementDeleteQuestion : wording_.deleteQuestion, wording_.deleteCaption);
 }
 
 void BillDetailTab::Remove(CommandId id)

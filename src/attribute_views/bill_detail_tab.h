@@ -38,12 +38,14 @@ public:
     void Run(CommandId id);
 
 protected:
-    // The words in which the two tabs differ.
+    // The questions are those before values are emptied in place of a removal.
     struct Wording {
-        const char16_t* subject;
         const char16_t* clipboardType;
-        const char16_t* value;    // what is emptied in place of a deletion
-        const char16_t* cutValue; // the same, as the question before a cut ends
+        const char16_t* deleteCaption;
+        const char16_t* deleteQuestion;
+        const char16_t* settlementDeleteQuestion;
+        const char16_t* cutCaption;
+        const char16_t* cutQuestion;
     };
 
     BillDetailTab(rcp::swt::widgets::ParentRef parent, Host host, Wording wording);

@@ -63,10 +63,14 @@ TEST_F(BillAttributes, TheTabsSuitTheProjectAndTheBill)
     EXPECT_EQ(total.Cell(0, 1), CString::Format(u"工程量 × 综合单价 = 1 × %s = %s", price, price));
     SaveAndReopen();
 
-    Open(Sample::kLine, "杆塔工程", "角钢塔组立");
+    OpenChanged(Sample::kLine, [](IBillProject& project) {
+        Sample::FindRow(project, "角钢塔组立").GetStatSources().GetAt(0)->Set(StatSourceEnum::ComponentType, u"跨越");
+    });
+    Focus("杆塔工程", "角钢塔组立");
     EXPECT_EQ(Strip().Items(), (Texts{"项目特征", "计算式", "工程内容", "工作内容", "计算规则", "统计来源", "批注"}));
     EXPECT_EQ(TabList("统计来源", "组件类型").Row(1),
               (Texts{"耐张塔", "J1-J5", "1A-J2耐张塔", "ZT01", "角钢塔材", "43"}));
+    EXPECT_EQ(UiList::In(MainWindow(), "组件类型").Cell(0, "组件序号"), "特征段N1-N16");
     List().Click("钢管杆组立");
     EXPECT_EQ(Strip().Items().size(), 6u);
     EXPECT_TRUE(UiList::In(MainWindow(), "特征值").HasRow("规格型号"));
@@ -258,6 +262,18 @@ TEST_F(BillAttributes, TypedTextGoesToItsOwnBillInOneUndoStep)
     List().Click("实心砖墙");
     EXPECT_EQ(Bill("挖一般土方").GetCharacters().GetAt(0)->GetValueText(), "三类土");
     EXPECT_EQ(Characters().Cell(0, "特征值"), "标准砖");
+}
+
+TEST_F(BillAttributes, ATabThatCameFromARecordStoresItsTextToo)
+{
+    OpenDigging();
+    List().Click("YX1-2");
+    Strip().Choose("批注");
+    List().Click("挖一般土方");
+    UiWindow(*MainWindow().FindAll<os::TextBox>().back()).Fill("按图纸复核");
+    List().Click("YX1-2");
+    EXPECT_EQ(Bill("挖一般土方").GetAnnotation(), "按图纸复核");
+    EXPECT_EQ(Bill("挖一般土方").GetWastages().GetAt(0)->GetAnnotation(), "");
 }
 
 TEST_F(BillAttributes, WhatMayBeEditedFollowsTheStateOfTheProjectAndTheBill)
