@@ -3,13 +3,14 @@
 #include "platform/model/project_builder.h"
 #include "support/journey.h"
 
+#include <malloc.h>
 #include <stdexcept>
 
 using namespace VrQdProjectLib;
 
 namespace {
 
-constexpr int kRounds = 3; // each opens its project anew
+constexpr int kRounds = 5; // each opens its project anew
 
 class PurchasesDesk : public WorkbenchDriver {
 public:
@@ -31,6 +32,8 @@ public:
             List().Click(0);
             Press("Ctrl+A");
             Press("Ctrl+C");
+            // Else the small side would reuse the pages that the large one freed, and only the large pay for new ones.
+            ::malloc_trim(0);
             const double milliseconds = Milliseconds([&] { Press(key); });
             if (List().RowCount() == records)
                 throw std::logic_error("The measured command was not applied.");
