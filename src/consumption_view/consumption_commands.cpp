@@ -20,6 +20,12 @@ using enum CommandId;
 constexpr CommandId kAllowedWithFixedUnitPrices[] = {EmptyBillQuantities, EmptyEquipmentQuantities, ClearAllFormulas,
                                                      SetQuantityPrecision, Undo};
 
+// Both the state and the effect are the list's wherever the keyboard is, and only their own rule is asked.
+constexpr CommandId kQuantitySweeps[] = {
+    EmptyAllQuantities,       EmptyBillQuantities,         EmptyRationQuantities,
+    EmptyEquipmentQuantities, EmptyMainMaterialQuantities, DeleteAllQuantities,
+    DeleteRationQuantities,   DeleteEquipmentQuantities,   DeleteMainMaterialQuantities};
+
 // Their own rule is all that is asked. Undo is among them, since the last row of a page may have been deleted.
 constexpr CommandId kStatesOfView[] = {Undo,
                                        ResourceTypeInUse,
@@ -34,16 +40,7 @@ constexpr CommandId kStatesOfView[] = {Undo,
                                        ExportToExcel,
                                        ToggleQuantitySearch,
                                        ToggleCostPreview,
-                                       ToggleFullScopeCost,
-                                       EmptyAllQuantities,
-                                       EmptyBillQuantities,
-                                       EmptyRationQuantities,
-                                       EmptyEquipmentQuantities,
-                                       EmptyMainMaterialQuantities,
-                                       DeleteAllQuantities,
-                                       DeleteRationQuantities,
-                                       DeleteEquipmentQuantities,
-                                       DeleteMainMaterialQuantities};
+                                       ToggleFullScopeCost};
 
 // They are about the rows of the list wherever the keyboard is.
 constexpr CommandId kStatesOfList[] = {EmptyFocusedQuantities, BatchSetRations, BatchSetConcrete, BatchSetEquipment,
@@ -75,23 +72,10 @@ constexpr CommandId kEffectsOfView[] = {Undo,
                                         ClearAllFormulas,
                                         PasteFromExcel};
 
-// They run on the list wherever the keyboard is: the attribute panes know none of them.
-constexpr CommandId kEffectsOfList[] = {EmptyAllQuantities,
-                                        EmptyBillQuantities,
-                                        EmptyRationQuantities,
-                                        EmptyEquipmentQuantities,
-                                        EmptyMainMaterialQuantities,
-                                        DeleteAllQuantities,
-                                        DeleteRationQuantities,
-                                        DeleteEquipmentQuantities,
-                                        DeleteMainMaterialQuantities,
-                                        CharacteristicStatistics,
-                                        EmptyFocusedQuantities,
-                                        BatchSetRations,
-                                        BatchSetConcrete,
-                                        BatchSetEquipment,
-                                        BatchReplace,
-                                        BatchSetPrices};
+// They run on the list wherever the keyboard is.
+constexpr CommandId kEffectsOfList[] = {
+    CharacteristicStatistics, EmptyFocusedQuantities, BatchSetRations, BatchSetConcrete,
+    BatchSetEquipment,        BatchReplace,           BatchSetPrices};
 
 bool IsAmong(CommandId id, std::span<const CommandId> ids) { return std::ranges::find(ids, id) != ids.end(); }
 
@@ -140,7 +124,7 @@ void ConsumptionCommands::QueryCommandState(CommandId id, int& state)
     const VrQdProjectLib::IBillNode* focused = context_.FocusedNode();
     if (IsBarredByProject(id) || (focused && !focused->IsInProject()))
         state = 0;
-    else if (IsAmong(id, kStatesOfView))
+    else if (IsAmong(id, kStatesOfView) || IsAmong(id, kQuantitySweeps))
         state = AskRule(id);
     else if (IsAmong(id, kStatesOfList) || context_.List().containsFocus())
         QueryListCommandState(id, state);
@@ -191,7 +175,7 @@ void ConsumptionCommands::ExecuteCommand(CommandId id)
     AttributePane* pane = context_.ShownPane();
     if (IsAmong(id, kEffectsOfView) || IsColourMark(id))
         RunEffect(id);
-    else if (IsAmong(id, kEffectsOfList) || context_.List().HasFocus() || !pane)
+    else if (IsAmong(id, kEffectsOfList) || IsAmong(id, kQuantitySweeps) || context_.List().HasFocus() || !pane)
         RunListCommand(id);
     else
         pane->GetPaneCommands().ExecuteCommand(id);
