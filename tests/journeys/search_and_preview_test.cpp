@@ -1,13 +1,12 @@
 // The two windows beside a page: 工程量查找 and 费用预览.
-#include "support/journey.h"
-#include "support/small_project.h"
+#include "support/small_project_journey.h"
 
 using namespace VrQdProjectLib;
 using Texts = UiList::Texts;
 
 namespace {
 
-class SideWindows : public JourneyTest {
+class SideWindows : public SmallProjectJourney {
 protected:
     static UiWindow Search() { return TopLevel("工程量查找"); }
     static UiList Results() { return UiList::In(Search(), "编码"); }
@@ -23,16 +22,45 @@ protected:
 
     void OpenWithConcrete()
     {
-        Build::Bill(*small.trench, {"BJ0402", "混凝土垫层", "m3", "3"});
-        Build::Ration(small.foundation->GetWastages(), {"YX4-5", "混凝土养护", "m3", "20"});
-        Build::Material(small.excavation->GetWastages(), {"ZC002", "商品混凝土", "m3", "2"}, 400)
+        Build::Bill(*built.trench, {"BJ0402", "混凝土垫层", "m3", "3"});
+        Build::Ration(built.foundation->GetWastages(), {"YX4-5", "混凝土养护", "m3", "20"});
+        Build::Material(built.excavation->GetWastages(), {"ZC002", "商品混凝土", "m3", "2"}, 400)
             .Set(WastageEditEnum::Spec, "c30");
-        OpenProject(*small.project);
-        Tree().Click("建筑工程");
+        Open("建筑工程");
     }
-
-    SmallProject small;
 };
+
+TEST_F(SideWindows, TheSearchLeadsToARowAndFollowsEditsAndUndo)
+{
+    OpenWithConcrete();
+    Press("Ctrl+F");
+    Type("hnt");
+    Press("Enter");
+    EXPECT_EQ(Results().Column("名称"), (Texts{"混凝土养护", "商品混凝土", "混凝土垫层"}));
+    EXPECT_TRUE(Search().Shows("3条工程量资源被找到"));
+
+    Results().Click("商品混凝土");
+    EXPECT_EQ(List().Selected("名称"), Texts{"商品混凝土"});
+    EXPECT_TRUE(Results()->HasFocus());
+    EXPECT_FALSE(Tool("删除").enabled);
+
+    List().Click("商品混凝土");
+    WillAnswer(os::Answer::Ok);
+    Press("Delete");
+    TakeMessages();
+    EXPECT_TRUE(Search().Shows("2条工程量资源被找到"));
+    Undo();
+    EXPECT_TRUE(Search().Shows("3条工程量资源被找到"));
+    List().Type("基础模板", "名称", "混凝土模板");
+    EXPECT_EQ(Results().RowCount(), 4);
+
+    // What happened while it was hidden shows when it comes back.
+    Search().Close();
+    EXPECT_FALSE(Tool("工程量查找").checked);
+    Tree().Click("电缆沟道");
+    Press("Ctrl+F");
+    EXPECT_EQ(Results().Column("名称"), Texts{"混凝土垫层"});
+}
 
 TEST_F(SideWindows, CodesAndSpecificationsAreFoundInAnyCaseAndAnEmptyBoxFindsNothing)
 {
@@ -58,9 +86,8 @@ TEST_F(SideWindows, CodesAndSpecificationsAreFoundInAnyCaseAndAnEmptyBoxFindsNot
 
 TEST_F(SideWindows, ThePreviewFollowsTheFocusedBillThroughEditsAndUndo)
 {
-    small.excavation->Set(WastageEditEnum::Locked, true);
-    OpenProject(*small.project);
-    Tree().Click("主控通信楼");
+    built.excavation->Set(WastageEditEnum::Locked, true);
+    Open();
     List().Click("挖基坑土方");
     Press("F5");
     EXPECT_TRUE(Tool("费用预览").checked);
@@ -89,6 +116,21 @@ TEST_F(SideWindows, ThePreviewFollowsTheFocusedBillThroughEditsAndUndo)
     Press("F5");
     EXPECT_FALSE(IsOpen("费用预览"));
     EXPECT_FALSE(Tool("费用预览").checked);
+}
+
+TEST_F(SideWindows, DayWorkHasThemTooAndTheyGoWithTheProject)
+{
+    OpenSample(Sample::kSubstation);
+    ShowTab("计日工");
+    List().Click(0);
+    ClickTool("费用预览");
+    EXPECT_EQ(Fees().Cell("合价", "合计"), List().Cell(0, "合价"));
+    ClickTool("工程量查找");
+    SearchFor("工");
+    EXPECT_GT(Results().RowCount(), 0);
+
+    ChooseMenu({"文件", "关闭工程"});
+    EXPECT_FALSE(IsOpen("费用预览") || IsOpen("工程量查找"));
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 // Page switches, level lists, switches, bill codes and colour marks, from the toolbar and the menus.
 #include "platform/model/project_toolkit.h"
-#include "support/journey.h"
-#include "support/samples.h"
-#include "support/small_project.h"
+#include "support/small_project_journey.h"
 
 using namespace VrQdProjectLib;
 using Texts = UiList::Texts;
 
 namespace {
 
-class Toolbar : public JourneyTest {
+class Toolbar : public SmallProjectJourney {
 protected:
     static UiWindow LevelList(std::size_t index) { return MainWindow().Find<os::ComboBox>(index); }
     static bool IsChecked(const CString& menu, const CString& entry)
@@ -29,9 +27,8 @@ protected:
 
     void ManageMarks(std::function<void(UiWindow)> script)
     {
-        WillChooseFromMenu({"设置颜色标记", "标记管理"});
         ExpectDialog("标记管理", std::move(script));
-        List().RightClick("独立基础");
+        ChooseOn("独立基础", {"设置颜色标记", "标记管理"});
     }
 
     // Of the colour list in 标记编辑.
@@ -48,12 +45,11 @@ protected:
 
 TEST_F(Toolbar, LevelListsAndSwitchesActOnThePageInFront)
 {
-    SmallProject small;
-    IItemLayerNode& measures = Build::Layer(*small.project, bpBillItemTypeEnum::BuildingMeasures, "措施");
+    IItemLayerNode& measures = Build::Layer(*built.project, bpBillItemTypeEnum::BuildingMeasures, "措施");
     IItemLayerNode& site = Build::Layer(Build::Layer(measures, "临时设施"), "临时道路");
     Build::Bill(site, {"BJ0901", "铺路", "m2", "10"});
     Build::Layer(measures, "夜间施工");
-    OpenProject(*small.project);
+    Open();
     EXPECT_TRUE(Tool("建筑工程量").checked);
     EXPECT_EQ(LevelList(0).Text(), "最小级");
     EXPECT_EQ(LevelList(1).Text(), "消");
@@ -89,9 +85,8 @@ TEST_F(Toolbar, LevelListsAndSwitchesActOnThePageInFront)
 
 TEST_F(Toolbar, EachPageHasItsOwnUndo)
 {
-    SmallProject small;
-    Build::Layer(Build::Layer(*small.project, bpBillItemTypeEnum::BuildingMeasures, "措施"), "夜间施工");
-    OpenProject(*small.project);
+    Build::Layer(Build::Layer(*built.project, bpBillItemTypeEnum::BuildingMeasures, "措施"), "夜间施工");
+    Open();
     ClickTool("措施项目");
     Tree().Type("夜间施工", "名称", "临时设施");
 
@@ -118,7 +113,7 @@ TEST_F(Toolbar, WhatAProjectLacksIsWithdrawnAndComesBackWithTheNextProject)
 
 TEST_F(Toolbar, FixedUnitPricesAreSwitchedOnAndOffInATenderOnly)
 {
-    OpenProject(*SmallProject().project);
+    Open();
     for (const bool fixed : {true, false}) {
         ChooseMenu({"设置", "固定综合单价"});
         EXPECT_EQ(bill::toolkit::CPrjInfoToolkit::BillProjectIsFixZHDJ(&Project()), fixed);
@@ -132,13 +127,11 @@ TEST_F(Toolbar, FixedUnitPricesAreSwitchedOnAndOffInATenderOnly)
 
 TEST_F(Toolbar, BillCodesAreAdjustedByEitherRuleOnOnePageInOneStep)
 {
-    SmallProject small;
-    IItemLayerNode& other = Build::Layer(*small.project, bpBillItemTypeEnum::Installation, "安装工程");
+    IItemLayerNode& other = Build::Layer(*built.project, bpBillItemTypeEnum::Installation, "安装工程");
     Build::Bill(other, {"BA0101", "变压器", "台", "1"}).Set(WastageEditEnum::SequenceCode, "005");
     for (const char* code : {"003", "003", "007"})
-        Build::Bill(*small.trench, {"BJ0501", "沟道", "m", "1"}).Set(WastageEditEnum::SequenceCode, code);
-    OpenProject(*small.project);
-    Tree().Click("电缆沟道");
+        Build::Bill(*built.trench, {"BJ0501", "沟道", "m", "1"}).Set(WastageEditEnum::SequenceCode, code);
+    Open("电缆沟道");
     const auto before = SavedBytes();
 
     AdjustCodes("相同顺序码清单保持一致", "取消");
@@ -149,7 +142,71 @@ TEST_F(Toolbar, BillCodesAreAdjustedByEitherRuleOnOnePageInOneStep)
     EXPECT_EQ(SavedBytes(), before);
     AdjustCodes("重排所有顺序码");
     EXPECT_EQ(List().Column("顺序码"), (Texts{"", "001", "002", "003"}));
-    EXPECT_EQ(Sample::Find<IItemBillNode>(Project(), "变压器").GetSequenceCode(), "005");
+    EXPECT_EQ(Find<IItemBillNode>("变压器").GetSequenceCode(), "005");
+}
+
+TEST_F(Toolbar, ANewTagMarksBillsAndIsKeptOutsideTheUndoHistory)
+{
+    built.project->GetOption().GetColorSignManager().SetTags({{"有疑问", "Red"}});
+    Open();
+
+    ManageMarks([&](UiWindow manager) {
+        ExpectDialog("标记编辑", [&](UiWindow editor) {
+            editor.Field("名称").Fill("  ");
+            EXPECT_FALSE(editor.Button("确定").IsEnabled());
+            editor.Field("名称").Fill("123456789");
+            EXPECT_EQ(editor.Field("名称").Text(), "12345678");
+            editor.Field("名称").Fill("待核对");
+            editor.ClickButton("确定");
+            EXPECT_EQ(LastMessage(), (Message{"提示", "当前选择的颜色在其他工程颜色标记中已选择，请选择其他颜色！"}));
+            ChooseColour(editor, 1);
+            editor.ClickButton("确定");
+        });
+        manager.ClickTool("添加");
+        EXPECT_EQ(UiList::In(manager, "序号").Selected("序号"), Texts{"2"});
+        manager.ClickButton("确定");
+    });
+
+    const auto marks = [this] {
+        return std::vector{Find("独立基础").GetColorSign(),
+                           Find("挖基坑土方").GetColorSign()};
+    };
+    List().Select({"独立基础", "挖基坑土方"});
+    ChooseOn("独立基础", {"设置颜色标记", "待核对"});
+    EXPECT_EQ(marks(), std::vector(2, os::Rgb(255, 237, 115)));
+    Undo();
+    EXPECT_EQ(marks(), std::vector(2, kNoColorSign));
+    EXPECT_FALSE(CanUndo());
+    SaveAndReopen();
+    EXPECT_EQ(Tags().GetTagName(os::Rgb(255, 237, 115)), "待核对");
+}
+
+TEST_F(Toolbar, CancellingKeepsOnlyTheTagsThatWereMadeTheDefault)
+{
+    built.project->GetOption().GetColorSignManager().SetTags({{"有疑问", "Red"}, {"已核对", "Lime"}, {"多余", "Blue"}});
+    Open();
+
+    ManageMarks([&](UiWindow manager) {
+        const UiList tags = UiList::In(manager, "序号");
+        tags.Click("多余");
+        manager.ClickTool("删除");
+        ExpectDialog("标记编辑", [](UiWindow editor) {
+            EXPECT_EQ(editor.Field("名称").Text(), "已核对");
+            editor.Field("名称").Fill("已复核");
+            editor.ClickButton("确定");
+        });
+        manager.ClickTool("编辑");
+        manager.ClickButton("设置为默认");
+        EXPECT_EQ(LastMessage(), (Message{"提示", "已将您编辑的所有标记项设置为默认颜色标记项！"}));
+
+        manager.ClickTool("删除");
+        manager.ClickTool("删除");
+        EXPECT_FALSE(manager.Tool("编辑").enabled || manager.Tool("删除").enabled);
+        manager.ClickButton("取消");
+    });
+
+    EXPECT_EQ(Tags().GetTags(), (std::vector<ApplyColorTag>{{"有疑问", "Red", 0xFF}, {"已复核", "Lime", 0xFF00}}));
+    EXPECT_TRUE(Title().Contains(u'*'));
 }
 
 } // namespace

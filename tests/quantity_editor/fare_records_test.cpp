@@ -1,5 +1,6 @@
 #include "quantity_editor/cost_preview/fare_records.h"
 
+#include "support/samples.h"
 #include "support/small_project.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,23 @@ TEST_F(FarePreviews, ASettledBillCountsByItsKind)
         excavation->Set(W::SettlementKind, kind);
         excavation->Set(W::Repriced, repriced);
         EXPECT_EQ(TopRows(excavation), rows) << static_cast<int>(kind);
+    }
+}
+
+TEST(FarePreviewOfSamples, ComesToTheTotalThatTheListShows)
+{
+    using namespace Sample;
+    for (const char16_t* sample : {kSubstation, kLine, kRationPriced, kSettlement, kCheckPhase, kMaintenance}) {
+        const auto project = Open(sample);
+        for (const auto page : {bpBillItemTypeEnum::Building, bpBillItemTypeEnum::Installation,
+                                bpBillItemTypeEnum::Line, bpBillItemTypeEnum::Removal}) {
+            for (const IItemLayerNode* layer : *project->GetItemLayerManager(page)) {
+                double total = 0;
+                for (const auto& row : PreviewFares(layer, FeeScope::Ordinary).records.rows)
+                    total += row->total;
+                EXPECT_NEAR(total, layer->GetTotal(), 0.001) << CString(sample) << layer->GetName();
+            }
+        }
     }
 }
 
