@@ -35,15 +35,6 @@ constexpr MarkCommand kMarkCommands[] = {
     {u"Mauve", CommandId::MarkMauve},
 };
 
-CommandId MarkCommandOf(const CString& colorKey)
-{
-    for (const MarkCommand& mark : kMarkCommands) {
-        if (colorKey == mark.colorKey)
-            return mark.id;
-    }
-    return CommandId::ClearMark;
-}
-
 // A failure costs only the icon.
 void CreateColorSignBitmap(const CString& path, os::Color color)
 {
@@ -68,6 +59,15 @@ CString SwatchOf(const ApplyColorTag& tag)
 CString MenuTextOf(const ApplyColorTag& tag) { return tag.name.Replaced(u"&", u"&&"); }
 
 } // namespace
+
+CommandId MarkCommandOf(const CString& colorKey)
+{
+    for (const MarkCommand& mark : kMarkCommands) {
+        if (colorKey == mark.colorKey)
+            return mark.id;
+    }
+    return CommandId::ClearMark;
+}
 
 void CColorSignAction::Update()
 {

@@ -1,4 +1,5 @@
 // The 标记 column of the consumption list: setting and clearing colour marks, and the tips that explain the marks.
+#include "actions/color_sign_actions.h"
 #include "consumption_view/consumption_commands.h"
 #include "consumption_view/consumption_context.h"
 #include "consumption_view/consumption_list.h"
@@ -16,20 +17,6 @@ using tabrin::listctrl::kNone;
 
 namespace {
 
-struct MarkCommand {
-    CommandId id;
-    std::uint32_t color;
-};
-
-constexpr MarkCommand kMarkCommands[] = {
-    {CommandId::MarkRed, 0x0000FF},      {CommandId::MarkYellow, 0x73EDFF},     {CommandId::MarkLime, 0x00FF00},
-    {CommandId::MarkAqua, 0xFFFF00},     {CommandId::MarkBlue, 0xFF0000},       {CommandId::MarkFuchsia, 0xFF00FF},
-    {CommandId::MarkGreen, 0x008000},    {CommandId::MarkBlack, 0x806E69},      {CommandId::MarkBrownAmber, 0x324990},
-    {CommandId::MarkCamel, 0x5EA9F8},    {CommandId::MarkMossGreen, 0x4FC68F},  {CommandId::MarkEmeraldGreen, 0x95AC34},
-    {CommandId::MarkNavyBlue, 0xCEA20B}, {CommandId::MarkCobaltBlue, 0xB06608}, {CommandId::MarkLavender, 0x883E62},
-    {CommandId::MarkMauve, 0x882FCC},    {CommandId::ClearMark, kNoColorSign},
-};
-
 // An empty text stands for the one that is configured for the key.
 struct Tip {
     CString key;
@@ -42,10 +29,12 @@ public:
 
     void AddCommands(ConsumptionCommands& commands) override
     {
-        for (const MarkCommand& mark : kMarkCommands) {
-            commands.Add(mark.id, ConsumptionCommands::Always,
-                         [this, color = mark.color] { SetMark(context_.Selection().nodes, color); });
-        }
+        const auto addMark = [&](CommandId id, std::uint32_t color) {
+            commands.Add(id, ConsumptionCommands::Always, [this, color] { SetMark(context_.Selection().nodes, color); });
+        };
+        for (const ColorDefinition& definition : IColorSignManager::GetColorList())
+            addMark(MarkCommandOf(definition.key), definition.color);
+        addMark(CommandId::ClearMark, kNoColorSign);
         commands.Add(CommandId::ClearAllMarks, ConsumptionCommands::Always, [this] { ClearAllMarks(); });
     }
 

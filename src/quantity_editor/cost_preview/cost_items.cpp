@@ -1,6 +1,7 @@
 #include "quantity_editor/cost_preview/cost_items.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/model/calculation/quantities.h"
 #include "platform/model/project.h"
 
 using namespace VrQdProjectLib;
@@ -101,12 +102,13 @@ public:
           isUnitPrice_(name == kUnitPriceFee)
     {}
 
+    // To the fen, as the list shows each bill, so that the two add up alike.
     double AmountOf(const FareCostItem& item) const
     {
         // A bill whose prices were adjusted is paid at its present unit price, whatever its contract's fees were.
         if (isUnitPrice_ && item.phase == Phase::Tender && item.bill && IsPriceAdjusted(item.bill->GetKind()))
-            return ValueOf(*item.bill, item.bill->GetProject()->GetPhase()) * item.bill->GetQuantity();
-        return ValueOf(*item.node, item.phase) * item.weight;
+            return RoundMoney(ValueOf(*item.bill, item.bill->GetProject()->GetPhase()) * item.bill->GetQuantity());
+        return RoundMoney(ValueOf(*item.node, item.phase) * item.weight);
     }
 
 private:
