@@ -23,12 +23,14 @@ void AtlStandardListCtrl::SetRecords(CListArray<IStandardData*> records)
 {
     ResetSelected();
     records_ = std::move(records);
-    CListItem<IStandardData*> row;
-    MakeCells(row, {}, kNone, CellFormat::Plain, CellFlags::None);
-    for (IStandardData* record : records_) {
-        row.data = record;
-        AddItem(row);
-    }
+    rowCount_ += static_cast<int>(records_.size());
+    AddItem();
+}
+
+bool AtlStandardListCtrl::DeleteAllItems()
+{
+    rowCount_ = 0;
+    return CListImpl::DeleteAllItems();
 }
 
 IStandardData* AtlStandardListCtrl::GetRecord(int index) const
@@ -61,7 +63,7 @@ int AtlStandardListCtrl::GetItemImage(int row, int column) const
     if (!record)
         return kNone;
     return controlStyle_ ? controlStyle_->GetItemImage(record, GetColumnTag(column))
-                         : CListRows::GetItemImage(row, column);
+                         : CListImpl::GetItemImage(row, column);
 }
 
 CellFormat AtlStandardListCtrl::GetItemFormat(int row, int column) const
@@ -71,7 +73,7 @@ CellFormat AtlStandardListCtrl::GetItemFormat(int row, int column) const
         return CellFormat::Plain;
     if (!controlStyle_)
         return GetColumnFormat(column);
-    const CellFormat own = CListRows::GetItemFormat(row, column);
+    const CellFormat own = CListImpl::GetItemFormat(row, column);
     CellFormat styled = own;
     return controlStyle_->GetItemFormat(record, GetColumnTag(column), styled) ? styled : own;
 }
@@ -83,14 +85,14 @@ CellFlags AtlStandardListCtrl::GetItemFlags(int row, int column) const
         return CellFlags::None;
     if (!controlStyle_)
         return GetColumnFlags(column);
-    return ApplyStyleFlags(*controlStyle_, record, GetColumnTag(column), CListRows::GetItemFlags(row, column));
+    return ApplyStyleFlags(*controlStyle_, record, GetColumnTag(column), CListImpl::GetItemFlags(row, column));
 }
 
 bool AtlStandardListCtrl::GetItemComboList(int row, int column, CListArray<CString>& list) const
 {
     IStandardData* record = RecordOfCell(row, column);
     return (record && controlStyle_ && controlStyle_->GetItemComboList(record, GetColumnTag(column), list)) ||
-           CListRows::GetItemComboList(row, column, list);
+           CListImpl::GetItemComboList(row, column, list);
 }
 
 bool AtlStandardListCtrl::GetItemColours(int row, int column, os::Color& back, os::Color& text) const
@@ -99,7 +101,7 @@ bool AtlStandardListCtrl::GetItemColours(int row, int column, os::Color& back, o
     if (!record)
         return false;
     return controlStyle_ ? controlStyle_->GetItemColours(record, GetColumnTag(column), {}, back, text)
-                         : CListRows::GetItemColours(row, column, back, text);
+                         : CListImpl::GetItemColours(row, column, back, text);
 }
 
 } // namespace billcontrol

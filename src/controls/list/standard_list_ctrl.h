@@ -2,15 +2,13 @@
 #pragma once
 
 #include "controls/list/atl_list_ctrl_impl.h"
-#include "controls/list/list_ctrl_data.h"
 #include "platform/grid/list_edit_config.h"
 #include "platform/grid/standard_data.h"
 
 namespace billcontrol {
 
 // Cells are read from the records at every paint and never written. To refresh: DeleteAllItems, then SetRecords.
-class AtlStandardListCtrl
-    : public rcp::swt::widgets::AtlListCtrlImpl<tabrin::listctrl::CListCtrlData<tabrin::listctrl::IStandardData*>> {
+class AtlStandardListCtrl : public rcp::swt::widgets::AtlListImpl {
 public:
     using IStandardData = tabrin::listctrl::IStandardData;
 
@@ -25,6 +23,8 @@ public:
     // Of those set last, whatever has become of the rows since; null outside them.
     IStandardData* GetRecord(int index) const;
 
+    int GetItemCount() const override { return rowCount_; }
+    bool DeleteAllItems() override;
     CString GetItemText(int row, int column) const override;
     CString GetItemEditText(int row, int column) const override;
     int GetItemImage(int row, int column) const override;
@@ -39,6 +39,7 @@ private:
     IStandardData* RecordOfCell(int row, int column) const;
 
     tabrin::listctrl::CListArray<IStandardData*> records_;
+    int rowCount_ = 0;
     std::unique_ptr<tabrin::listctrl::IControlStyle> controlStyle_;
 };
 
