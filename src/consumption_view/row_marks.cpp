@@ -30,7 +30,8 @@ public:
     void AddCommands(ConsumptionCommands& commands) override
     {
         const auto addMark = [&](CommandId id, std::uint32_t color) {
-            commands.Add(id, ConsumptionCommands::Always, [this, color] { SetMark(context_.Selection().nodes, color); });
+            commands.Add(id, ConsumptionCommands::Always,
+                         [this, color] { SetMark(context_.Selection().nodes, color); });
         };
         for (const ColorDefinition& definition : IColorSignManager::GetColorList())
             addMark(MarkCommandOf(definition.key), definition.color);

@@ -45,9 +45,7 @@ TEST_F(SideWindows, TheSearchLeadsToARowAndFollowsEditsAndUndo)
     EXPECT_FALSE(Tool("删除").enabled);
 
     List().Click("商品混凝土");
-    WillAnswer(os::Answer::Ok);
     Press("Delete");
-    TakeMessages();
     EXPECT_TRUE(Search().Shows("2条工程量资源被找到"));
     Undo();
     EXPECT_TRUE(Search().Shows("3条工程量资源被找到"));

@@ -168,8 +168,7 @@ TEST_F(Toolbar, ANewTagMarksBillsAndIsKeptOutsideTheUndoHistory)
     });
 
     const auto marks = [this] {
-        return std::vector{Find("独立基础").GetColorSign(),
-                           Find("挖基坑土方").GetColorSign()};
+        return std::vector{Find("独立基础").GetColorSign(), Find("挖基坑土方").GetColorSign()};
     };
     List().Select({"独立基础", "挖基坑土方"});
     ChooseOn("独立基础", {"设置颜色标记", "待核对"});
