@@ -158,11 +158,17 @@ double SelectTop(Desk& desk)
     return Milliseconds([&] { desk.Select(desk.Top()); });
 }
 
-// With every row of the project under the selection.
+// Of the bars and of the tree's menu, with every row of the project under the selection. A question that finds nothing
+// walks the rows once after each change of the project, which is not counted here.
 double AskStates(Desk& desk)
 {
-    desk.Select(desk.Top());
-    return MeanOf([&](int) { return Milliseconds([&] { desk.Page().NotifyObservers(); }); });
+    desk.ExpectMenu([](UiMenu) {});
+    Desk::Tree().RightClick(0);
+    return MeanOf([&](int) {
+        desk.Select(desk.Leaf());
+        desk.Select(desk.Top());
+        return Milliseconds([&] { desk.Page().NotifyObservers(); });
+    });
 }
 
 template <CommandId kId>

@@ -181,6 +181,26 @@ TEST_F(ProjectDivision, TheReplacingPastePutsACopyInTheLayersPlace)
     EXPECT_FALSE(CanUndo());
 }
 
+TEST_F(ProjectDivision, RowsCopiedAtTheRightPasteOntoALowestLayerButNeverReplaceIt)
+{
+    for (const auto& [sample, target] :
+         {std::pair{Sample::kSubstation, "电缆沟道"}, {Sample::kRationPriced, "主变基础"}}) {
+        SCOPED_TRACE(target);
+        OpenSample(sample);
+        Tree().Click("主控通信楼");
+        const CString copied = List().Cell(1, "名称");
+        List().Click(1, "类型");
+        Press("Ctrl+C");
+
+        EXPECT_FALSE(IsOffered("主要生产工程", "粘贴"));
+        EXPECT_FALSE(IsOffered(target, "粘贴(覆盖)"));
+        ChooseOn(target, {"粘贴"});
+        EXPECT_NO_THROW(Sample::FindRow(Layer(target), copied));
+        EXPECT_TRUE(List().HasRow(copied));
+        Project().Save();
+    }
+}
+
 TEST_F(ProjectDivision, ALayerOfTheContractStaysAndLosesOnlyItsBills)
 {
     OpenSample(Sample::kSettlement);
