@@ -1,5 +1,5 @@
 // Shaping the project division in the tree: by menu, key, clipboard, drag and template.
-#include "platform/foundation/files.h"
+#include "platform/commands/item_layer_template.h"
 #include "platform/interfaces/editor_command.h"
 #include "platform/model/project_builder.h"
 #include "support/journey.h"
@@ -197,7 +197,7 @@ TEST_F(ProjectDivision, RowsCopiedAtTheRightPasteOntoALowestLayerButNeverReplace
         ChooseOn(target, {"粘贴"});
         EXPECT_NO_THROW(Sample::FindRow(Layer(target), copied));
         EXPECT_TRUE(List().HasRow(copied));
-        Project().Save();
+        Press("Ctrl+S");
     }
 }
 
@@ -373,6 +373,16 @@ TEST_F(LayerTemplates, AForeignOrDamagedFileChangesNothing)
     WillChooseFiles({});
     Run(CommandId::UseTemplate);
     EXPECT_FALSE(Project().IsModified());
+}
+
+TEST_F(LayerTemplates, ATemplateThatCannotBeAppliedIsNotCalledASuccess)
+{
+    WriteItemLayerTemplate(file_, {&Layer("警卫室").GetChildLayers()});
+    const auto before = SavedBytes();
+    WillAnswer(Answer::Ok);
+    EXPECT_EQ(Import(file_), (std::vector{kWarning, Message{"导入模板", "导入模板文件格式错误"}}));
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
 }
 
 TEST_F(LayerTemplates, AStoredTemplateIsOfferedToAnotherProject)
