@@ -5,6 +5,7 @@
 #include "platform/model/project_builder.h"
 #include "support/journey.h"
 
+#include <malloc.h>
 #include <stdexcept>
 
 using namespace VrQdProjectLib;
@@ -53,6 +54,8 @@ Round Doing(WorkbenchDriver& desk, const CString& path, Selected selected, Task 
             desk.View<IEditorCommand>().ExecuteCommand(CommandId::ExpandToBills);
         desk.List().Click(selected == Selected::Bills ? 1 : 2);
         desk.List().Click(desk.List().RowCount() - 1, {}, os::kShift);
+        // Or the small side would work in the pages that the large one has freed, while that pays for fresh ones.
+        ::malloc_trim(0);
         const double milliseconds = task(desk);
         desk.Stop();
         return milliseconds;

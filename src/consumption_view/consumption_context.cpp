@@ -6,6 +6,7 @@
 #include "consumption_view/consumption_list.h"
 #include "consumption_view/wast_work_view.h"
 #include "frame/edit_permissions.h"
+#include "frame/row_edits.h"
 #include "platform/editing/view_controller.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
@@ -115,10 +116,7 @@ IItemLayerManager* ConsumptionContext::PageLayers() const
 
 bool ConsumptionContext::UsesRationPricing() const
 {
-    using enum bpBillItemTypeEnum;
-    if (page_ == LineMeasures || page_ == BuildingMeasures || page_ == InstallationMeasures)
-        return false;
-    return page_ == DayWork || BillProjectIsDEJJ(Project());
+    return page_ == bpBillItemTypeEnum::DayWork || (!IsTradeMeasuresPage(page_) && BillProjectIsDEJJ(Project()));
 }
 
 IEditController* ConsumptionContext::EditController() const

@@ -1,6 +1,7 @@
 #include "consumption_view/input_rules.h"
 
 #include "dialogs/input_uncalc_type.h"
+#include "frame/row_edits.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 
@@ -33,9 +34,7 @@ IWastageManager* RecordListAt(IBillNode* node)
 
 bool IsClosedToNewBills(const IBillProject* project, bpBillItemTypeEnum page)
 {
-    using enum bpBillItemTypeEnum;
-    return BillProjectIsImportReleaseDZBS(project) && page != LineMeasures && page != BuildingMeasures &&
-           page != InstallationMeasures;
+    return BillProjectIsImportReleaseDZBS(project) && !IsTradeMeasuresPage(page);
 }
 
 Refusal RefusalOfReleasedBills(const IBillProject* project, bpBillItemTypeEnum page)

@@ -2,9 +2,9 @@
 #include "consumption_view/check_phase.h"
 #include "consumption_view/consumption_commands.h"
 #include "consumption_view/consumption_context.h"
+#include "frame/batch_targets.h"
 #include "frame/project_queries.h"
 #include "frame/row_edits.h"
-#include "platform/model/list_search.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 
@@ -13,24 +13,13 @@ using namespace bill::toolkit::CPrjInfoToolkit;
 
 namespace {
 
-bool HoldsRecordOfKind(const IItemBillNode& bill, bpResTypeEnum kind)
-{
-    return !bill.IsDeleted() && IsExistObjectWastage(&bill, kind);
-}
-
-bool HasBillWithRecordOfKind(const IItemLayerNode& layer, bpResTypeEnum kind)
-{
-    return AnyOf(layer.GetBills(), [kind](auto& bill) { return HoldsRecordOfKind(bill, kind); }) ||
-           AnyOf(layer.GetChildLayers(), [kind](auto& child) { return HasBillWithRecordOfKind(child, kind); });
-}
-
 bool HasWastageOfKind(const IBillNode& node, bpResTypeEnum kind)
 {
     if (!BillProjectIsQKJYsPhase(node.GetProject()))
         return IsExistObjectWastage(&node, kind);
-    if (const auto* bill = dynamic_cast<const IItemBillNode*>(&node))
-        return (!bill->IsFromEarlierPhase() || kind == bpResTypeEnum::Equipment) && HoldsRecordOfKind(*bill, kind);
-    return HasBillWithRecordOfKind(static_cast<const IItemLayerNode&>(node), kind);
+    const auto* bill = dynamic_cast<const IItemBillNode*>(&node);
+    const bool takenOver = bill && bill->IsFromEarlierPhase();
+    return (!takenOver || kind == bpResTypeEnum::Equipment) && HasBillWithRecordOfKind(&node, kind);
 }
 
 bool HasRowsInScope(const IBillNode* node, QuantityScope scope)

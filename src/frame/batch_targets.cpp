@@ -2,8 +2,24 @@
 
 #include "platform/model/item_layer.h"
 #include "platform/model/list_search.h"
+#include "platform/model/project_toolkit.h"
 
 using namespace VrQdProjectLib;
+
+namespace {
+
+template <class Test>
+bool AnyBill(const IBillNode* node, Test test)
+{
+    if (const auto* layer = dynamic_cast<const IItemLayerNode*>(node)) {
+        return AnyOf(layer->GetBills(), test) ||
+               AnyOf(layer->GetChildLayers(), [&](const IItemLayerNode& child) { return AnyBill(&child, test); });
+    }
+    const auto* bill = dynamic_cast<const IItemBillNode*>(node);
+    return bill && test(*bill);
+}
+
+} // namespace
 
 bool HasBatchSetTargets(const IBillNode* node)
 {
@@ -31,10 +47,12 @@ bool HasReplacementTargets(const IBillNode* node)
 
 bool HasDeletedBills(const IBillNode* node)
 {
-    if (const auto* layer = dynamic_cast<const IItemLayerNode*>(node)) {
-        return AnyOf(layer->GetBills(), [](const IItemBillNode& bill) { return bill.IsDeleted(); }) ||
-               AnyOf(layer->GetChildLayers(), [](const IItemLayerNode& child) { return HasDeletedBills(&child); });
-    }
-    const auto* bill = dynamic_cast<const IItemBillNode*>(node);
-    return bill && bill->IsDeleted();
+    return AnyBill(node, [](const IItemBillNode& bill) { return bill.IsDeleted(); });
+}
+
+bool HasBillWithRecordOfKind(const IBillNode* node, bpResTypeEnum kind)
+{
+    return AnyBill(node, [kind](const IItemBillNode& bill) {
+        return !bill.IsDeleted() && bill::toolkit::CPrjInfoToolkit::IsExistObjectWastage(&bill, kind);
+    });
 }

@@ -2,6 +2,7 @@
 // is false for any other node and for null.
 #pragma once
 
+#include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
 // Records to set in a batch: any under a layer, those of a bill unless it is locked.
@@ -13,3 +14,6 @@ bool HasReplacementTargets(const VrQdProjectLib::IBillNode* node);
 
 // A bill that is marked deleted: the node itself, or one at any depth below it.
 bool HasDeletedBills(const VrQdProjectLib::IBillNode* node);
+
+// A record of that kind under a bill that is not deleted: the node itself, or one at any depth below it.
+bool HasBillWithRecordOfKind(const VrQdProjectLib::IBillNode* node, VrQdProjectLib::bpResTypeEnum kind);

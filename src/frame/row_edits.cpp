@@ -26,10 +26,7 @@ void AppendUndeleted(const NodeList<Row>& list, std::vector<Row*>& rows)
     }
 }
 
-bool ConfirmEmptying(const char16_t* whose)
-{
-    return ConfirmEdit(CString::Format(u"您确认清空当前%s工程量的数量吗?", whose), u"清空工程量");
-}
+bool ConfirmEmptying(const CString& question) { return ConfirmEdit(question, u"清空工程量"); }
 
 } // namespace
 
@@ -95,8 +92,9 @@ bool CheckLayerMayGo(const IItemLayerNode& layer)
 
 bool ConfirmDeleteContents(LayerContents contents)
 {
-    return ConfirmEdit(CString::Format(u"确定删除当前选中项目划分吗？此删除操作只会删除该项目划分下的%s。",
-                                       contents == LayerContents::Bills ? u"清单" : u"消耗量"),
+    return ConfirmEdit(contents == LayerContents::Bills
+                           ? u"确定删除当前选中项目划分吗？此删除操作只会删除该项目划分下的清单。"
+                           : u"确定删除当前选中项目划分吗？此删除操作只会删除该项目划分下的消耗量。",
                        kDeleteLayerCaption);
 }
 
@@ -117,11 +115,13 @@ CommandPtr NewDeleteContentsCommand(IItemLayerNode& layer)
 
 CommandPtr AskToEmptyQuantities(IBillNode& node)
 {
-    if (auto* layer = dynamic_cast<IItemLayerNode*>(&node); layer && ConfirmEmptying(u"项目划分下所有"))
+    if (auto* layer = dynamic_cast<IItemLayerNode*>(&node);
+        layer && ConfirmEmptying(u"您确认清空当前项目划分下所有工程量的数量吗?"))
         return std::make_unique<CCmd_BatchDeleteWastageCount>(*layer);
-    if (auto* bill = dynamic_cast<IItemBillNode*>(&node); bill && ConfirmEmptying(u"清单下所有"))
+    if (auto* bill = dynamic_cast<IItemBillNode*>(&node);
+        bill && ConfirmEmptying(u"您确认清空当前清单下所有工程量的数量吗?"))
         return std::make_unique<CCmd_DeleteWastageCount>(*bill);
-    if (auto* record = dynamic_cast<IWastNode*>(&node); record && ConfirmEmptying(u"")) {
+    if (auto* record = dynamic_cast<IWastNode*>(&node); record && ConfirmEmptying(u"您确认清空当前工程量的数量吗?")) {
         return std::make_unique<CCmd_ModifyWastageNode>(*record, KeyOf(WastageEditEnum::Quantity), CString(),
                                                         ModifyCommand::Properties{{Property::kTypedFormula, {}}});
     }

@@ -1,6 +1,6 @@
 #include "quantity_editor/layer_queries.h"
 
-#include "platform/model/list_search.h"
+#include "frame/batch_targets.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 
@@ -8,13 +8,6 @@ using namespace VrQdProjectLib;
 using namespace bill::toolkit::CPrjInfoToolkit;
 
 namespace {
-
-bool HasWastageOfKindInSubtree(const IItemLayerNode& layer, bpResTypeEnum kind)
-{
-    return AnyOf(layer.GetBills(),
-                 [kind](auto& bill) { return !bill.IsDeleted() && IsExistObjectWastage(&bill, kind); }) ||
-           AnyOf(layer.GetChildLayers(), [kind](auto& child) { return HasWastageOfKindInSubtree(child, kind); });
-}
 
 void CollectWastageNodes(const IItemLayerNode& layer, std::vector<IWastNode*>& records)
 {
@@ -40,7 +33,7 @@ bool IsOpenInCheckPhase(const EstimateRow& row)
 
 bool ExistsWastageOfKind(const IItemLayerNode& layer, bpResTypeEnum kind)
 {
-    return IsDrawingBudgetPhase6(*layer.GetProject()) ? HasWastageOfKindInSubtree(layer, kind)
+    return IsDrawingBudgetPhase6(*layer.GetProject()) ? HasBillWithRecordOfKind(&layer, kind)
                                                       : IsExistObjectWastage(&layer, kind);
 }
 

@@ -130,7 +130,7 @@ TEST_F(QuantityCommands, TheFormulasOfBothDialogsAreUndoneWithTheirMarks)
         dialog.Field("重量单位").Choose("kg");
         dialog.ClickButton("确定");
     });
-    Execute(CalculateHardware);
+    ChooseMenu({"工程量", "五金计算"});
     EXPECT_EQ(Find("预埋铁件").GetQuantity(), 31.4);
     EXPECT_EQ(Find("预埋铁件").GetProperty(u"bds"), "0.00785*20*20*100*1");
     Undo();
