@@ -50,14 +50,13 @@ protected:
 
     static void SwitchOn(const CString& option) { ChooseMenu({"设置", option}); }
 
-    // Empty while the popup is hidden.
+    // What stands under the cell editor; empty while the popup is hidden.
     static Texts Suggestions()
     {
-        for (os::Window* child : MainWindow()->GetChildren()) {
-            if (dynamic_cast<os::PopupWindow*>(child) && child->IsShown() && !child->GetChildren().empty())
-                return UiList::In(*child, kEntryColumn).Column("编码");
-        }
-        return {};
+        const os::Window& editor = *os::Window::GetFocused();
+        const os::Window* below = os::Window::FromPoint(editor.ClientToScreen({20, editor.GetBounds().Height() + 10}));
+        const bool isPopup = below && dynamic_cast<os::PopupWindow*>(below->GetTopLevel());
+        return isPopup ? UiList::In(*below, kEntryColumn).Column("编码") : Texts();
     }
 
     void AddFromMenu(const UiRow& row, const CString& entry)
@@ -166,7 +165,7 @@ TEST_F(ResourceInput, ARefusedPickSaysWhyAndChangesNothing)
         const char* row;
         const char* code;
         Message message;
-        // Runs on the bill "设备基础", or else on the project, before the pick.
+        // Set on the bill "设备基础" before the pick.
         WastageEditEnum flag = WastageEditEnum::None;
     };
     const char* const lowest = "请选择最小级项目划分！";
@@ -188,7 +187,10 @@ TEST_F(ResourceInput, ARefusedPickSaysWhyAndChangesNothing)
         SCOPED_TRACE(each.message.text);
         Start();
         Open(each.sample, each.layer);
-        ChooseMenu({"视图", "展开至消耗量"});
+        for (int row = 0; row < List().RowCount() && !List().HasRow(each.row); ++row) {
+            List().Click(row);
+            Press("Ctrl+Right");
+        }
         List().Click(each.row);
         if (each.flag != WastageEditEnum::None)
             Bill("设备基础").Set(each.flag, true);
@@ -313,7 +315,7 @@ TEST_F(ResourceInput, WhatIsLeftOfTheEstimateGoesInWithItsQuantities)
 TEST_F(ResourceInput, TheGuidingPanelFollowsTheFocusButNotItsOwnInput)
 {
     Open(Sample::kMaintenance, "主控楼修缮");
-    List().Click("BJ0601001");
+    List().Click("BJ0601");
     Press("Shift+F4");
     EXPECT_EQ(Entries().Selected("编码"), Texts{"YX6-1"});
     Entries().DoubleClick("YX6-1");
@@ -322,7 +324,7 @@ TEST_F(ResourceInput, TheGuidingPanelFollowsTheFocusButNotItsOwnInput)
     List().Click("YX6-1");
     EXPECT_TRUE(Entries().HasRow("ZD01"));
     MainWindow().ClickButton("×");
-    List().Click("BJ0601001");
+    List().Click("BJ0601");
     EXPECT_FALSE(IsPanelShown());
 }
 
@@ -383,7 +385,7 @@ TEST_F(ResourceInput, QuotasFollowOneAnotherInTheCellsWhenBlankRowsAreAdded)
         Press("Enter");
     }
     const IWastageManager& records = Bill("挖一般土方").GetWastages();
-    EXPECT_EQ(Codes(records), (Texts{"YX1-2", "YX1-3", "YX1-8", "YX2-1", "YX2-2", ""}));
+    ASSERT_EQ(Codes(records), (Texts{"YX1-2", "YX1-3", "YX1-8", "YX2-1", "YX2-2", ""}));
     EXPECT_EQ(records.GetAt(4)->GetQuantity(), 40);
 }
 

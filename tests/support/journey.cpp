@@ -3,6 +3,7 @@
 #include "platform/grid/list_impl.h"
 #include "platform/model/project.h"
 #include "workbench/project_editor.h"
+#include "workbench/resources/resource_browser.h"
 
 #include <stdexcept>
 
@@ -16,12 +17,22 @@ namespace {
 
 [[noreturn]] void Fail(const CString& problem) { throw std::runtime_error(problem.ToUtf8()); }
 
+// Those of the main window, without the resource panel's.
+template <class T>
+std::vector<T*> OfEditor()
+{
+    std::vector<T*> windows = UiDriver::MainWindow().FindAll<T>();
+    for (const auto* panel : UiDriver::MainWindow().FindAll<workbench::ResourceBrowser>())
+        std::erase_if(windows, [panel](const T* window) { return panel->Contains(window); });
+    return windows;
+}
+
 // The tree takes about a sixth of the window and the main list most of the rest; each is built before any other list
 // of its width.
 UiList FirstList(bool wide)
 {
     const UiWindow frame = UiDriver::MainWindow();
-    for (CListImpl* list : frame.FindAll<CListImpl>()) {
+    for (CListImpl* list : OfEditor<CListImpl>()) {
         if ((list->GetBounds().Width() > frame->GetBounds().Width() / 2) == wide)
             return UiList(*list);
     }
@@ -116,7 +127,7 @@ rcp::Interface::IWorkbenchPart& WorkbenchDriver::ViewInFront() const
 
 std::vector<CString> WorkbenchDriver::Tabs()
 {
-    const auto strips = MainWindow().FindAll<os::TabBar>();
+    const auto strips = OfEditor<os::TabBar>();
     return strips.empty() ? std::vector<CString>() : UiWindow(*strips.front()).Items();
 }
 
