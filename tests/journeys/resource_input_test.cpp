@@ -68,7 +68,7 @@ protected:
     void ExpectUndoneBy(int steps)
     {
         for (; steps > 0; --steps) {
-            EXPECT_NE(SavedBytes(), before);
+            EXPECT_FALSE(SavedBytes() == before);
             Undo();
         }
         EXPECT_EQ(SavedBytes(), before);
