@@ -171,6 +171,31 @@ double AskStates(Desk& desk)
     });
 }
 
+// From the resource panel, into the last bill of the list.
+double EnterQuota()
+{
+    Desk::List()->SelectItem(Desk::List().RowCount() - 2);
+    Desk::Press("F3");
+    Desk::Type("YX1-5");
+    const int rows = Desk::List().RowCount();
+    const double milliseconds = MeanOf([](int) { return Milliseconds([] { Desk::Press("Enter"); }); });
+    if (Desk::List().RowCount() != rows + kSteps)
+        throw std::logic_error("The quotas were not entered.");
+    return milliseconds;
+}
+
+double EnterQuotaInLeaf(Desk& desk)
+{
+    desk.Select(desk.Leaf());
+    return EnterQuota();
+}
+
+double EnterQuotaAmongAllRows(Desk& desk)
+{
+    desk.Select(desk.Branch());
+    return EnterQuota();
+}
+
 template <CommandId kId>
 double OnBranch(Desk& desk)
 {
@@ -195,6 +220,8 @@ const Figure kFigures[] = {
     AgainstSmaller("attributes.follow_focus", 1.5, kSmall, FollowFocus),
     AgainstSmaller("page.select_leaf_layer", 2, kSmall, SelectLeaf),
     AgainstSmaller("page.command_states", 2, kSmall, AskStates),
+    AgainstSmaller("page.enter_quota", 2, kSmall, EnterQuotaInLeaf),
+    AgainstSmaller("page.enter_quota_among_all_rows", 2, kSmall, EnterQuotaAmongAllRows),
     AgainstSmaller("page.delete_branch", 15, kMedium, OnBranch<CommandId::Delete>),
     AgainstSmaller("page.paste_branch", 15, kMedium, OnBranch<CommandId::Paste>),
     AgainstSmaller("page.empty_branch", 15, kMedium, OnBranch<CommandId::EmptyAllQuantities>),

@@ -74,7 +74,8 @@ private:
         reactions.Refocus<CCmd_BatchPasteItemBillNode, CCmd_BatchDeleteItemBillNode, CCmd_MoveTopOrDownItemBillNode,
                           CCmd_CutItemBillNode, CCmd_DeleteItemBillNode, CCmd_ConfirmDeleteQuantity,
                           Cmd_UserBillRuleTemplate, CCmd_UpdateItemBillNodeWastState>();
-        reactions.Refocus<CCmd_InsertWastageNode, CCmd_BatchPasteWastageNode, CCmd_BatchDeleteWastageNode,
+        reactions.RefocusLocally<CCmd_InsertWastageNode>();
+        reactions.Refocus<CCmd_BatchPasteWastageNode, CCmd_BatchDeleteWastageNode,
                           CCmd_MoveTopOrDownWastageNode, CCmd_CutWastageNode, CCmd_DeleteWastageNode,
                           CCmd_MatConverEquipNode, Cmd_DragWastCommand>();
         reactions.Refocus<CCmd_ClearBillWastage, CCmd_EmptyQuantity, CCmd_DeleteQuantity>();
@@ -147,9 +148,14 @@ void CommandReactions::React(Command& command) const
 {
     ConsumptionList& list = context_.List();
     const int selectedRow = list.GetSelectedItem();
-    if (const Nodes nodes = NodesToRefocus(command); !nodes.empty())
+    const auto matchesCommand = [&command](ClassTest matches) { return matches(command); };
+    if (std::ranges::any_of(local_, matchesCommand)) {
+        const auto& change = static_cast<const ProjectCommand&>(command);
+        context_.RefocusNodeBelow(change.GetOperNode()->GetParent(), change.GetFocusNode());
+    } else if (const Nodes nodes = NodesToRefocus(command); !nodes.empty()) {
         context_.RefocusNodes(nodes);
-    if (std::ranges::any_of(reselect_, [&](ClassTest matches) { return matches(command); }))
+    }
+    if (std::ranges::any_of(reselect_, matchesCommand))
         list.SelectItem(selectedRow);
     for (const auto& reaction : then_)
         reaction(command);

@@ -23,6 +23,12 @@ public:
     {
         refocus_.push_back({Is<Classes...>, FocusOf});
     }
+    // The same for a ProjectCommand that changes no rows but those in and beside its GetOperNode: only they are filled.
+    template <class... Classes>
+    void RefocusLocally()
+    {
+        local_.push_back(Is<Classes...>);
+    }
     // The same with other nodes: all are brought into view and the last is selected. A null one selects the first row,
     // and none at all leaves the list alone.
     template <class Class>
@@ -65,6 +71,7 @@ private:
 
     ConsumptionContext& context_;
     std::vector<RefocusLine> refocus_;
+    std::vector<ClassTest> local_;
     std::vector<ClassTest> reselect_;
     std::vector<std::function<void(Command&)>> then_;
 };

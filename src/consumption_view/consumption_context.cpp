@@ -165,6 +165,18 @@ void ConsumptionContext::RefocusNodes(const std::vector<IBillNode*>& nodes)
     SelectNode(nodes.empty() ? nullptr : nodes.back());
 }
 
+void ConsumptionContext::RefocusNodeBelow(const IBillNode* owner, IBillNode* node)
+{
+    const bool mayShowOrHideLayers = hidesEmptyLayers_ && dynamic_cast<const IItemLayerNode*>(owner);
+    CBillNodeAdapter* row = mayShowOrHideLayers ? nullptr : list_->FindNodeRow(owner);
+    if (!row)
+        return RefocusNode(node);
+    Editor().HideCellHint();
+    const auto oldRows = list_->RefillBelow(*row);
+    Tell(&ConsumptionConcern::OnRowsReplaced);
+    SelectNode(node);
+}
+
 void ConsumptionContext::ShowRows(const std::vector<IBillNode*>& revealed)
 {
     Editor().HideCellHint();

@@ -17,6 +17,11 @@ bool StartsOpen(const IBillNode& node)
     return typeid(node) != typeid(IWastMatNode) || !static_cast<const IWastMatNode&>(node).IsComposite();
 }
 
+bool IsBelow(const ConsumptionList::Row* row, const ConsumptionList::Row& above)
+{
+    return row && (row->GetParent() == &above || IsBelow(row->GetParent(), above));
+}
+
 bool AreOfOneKind(const std::vector<IBillNode*>& nodes)
 {
     size_t bills = 0;
@@ -50,6 +55,31 @@ std::unique_ptr<CBillNodeAdapters> ConsumptionList::Fill(IBillNode* root, EmptyL
         OpenRowsAbove(rows_->FindRow(node));
     SetRootNodes(rows_.get());
     return oldRows;
+}
+
+std::vector<CBillNodeAdapter> ConsumptionList::RefillBelow(CBillNodeAdapter& row)
+{
+    const int first = GetNodeRow(&row) + 1;
+    int end = first;
+    while (IsBelow(GetItem(end), row))
+        ++end;
+    std::vector<CBillNodeAdapter> oldRows = CItemBillWastAdapters::RefillBelow(row);
+    SetTreeNodeExpand(&row, true);
+    std::vector<void*> shown;
+    CollectShownBelow(row, shown);
+    selectionKnown_ = false;
+    SpliceRows(first, end - first, shown);
+    return oldRows;
+}
+
+void ConsumptionList::CollectShownBelow(CBillNodeAdapter& row, std::vector<void*>& shown) const
+{
+    if (!GetTreeNodeExpand(&row))
+        return;
+    for (CBillNodeAdapter& child : row.GetChilds()->Rows()) {
+        shown.push_back(static_cast<Row*>(&child));
+        CollectShownBelow(child, shown);
+    }
 }
 
 CBillNodeAdapter* ConsumptionList::FindNodeRow(const IBillNode* node)

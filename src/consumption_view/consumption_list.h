@@ -15,6 +15,8 @@ public:
     // Shows new rows, with nothing selected and the rows above those nodes open. Answers the old rows.
     std::unique_ptr<CBillNodeAdapters> Fill(VrQdProjectLib::IBillNode* root, EmptyLayers empty,
                                             const std::vector<VrQdProjectLib::IBillNode*>& revealed);
+    // The same for what is below one row, which is opened and must be in view. It touches no other row.
+    std::vector<CBillNodeAdapter> RefillBelow(CBillNodeAdapter& row);
     // At every depth, those inside closed rows too.
     const CBillNodeAdapters& GetRows() const { return *rows_; }
     // Opens the rows above it, which clears the selection if any was closed. Null when the node has no row.
@@ -31,6 +33,7 @@ protected:
 
 private:
     bool OpenRowsAbove(const Row* row);
+    void CollectShownBelow(CBillNodeAdapter& row, std::vector<void*>& shown) const;
 
     std::unique_ptr<CBillNodeAdapters> rows_;
     // Only the nodes that are not as they start out.

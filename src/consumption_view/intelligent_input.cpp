@@ -44,7 +44,7 @@ class IntelligentInput final : public ConsumptionConcern, private IResIntelInput
 public:
     using ConsumptionConcern::ConsumptionConcern;
 
-    void AddReactions(CommandReactions& reactions) override { reactions.Refocus<CCmd_AutoModifyWastageNode>(); }
+    void AddReactions(CommandReactions& reactions) override { reactions.RefocusLocally<CCmd_AutoModifyWastageNode>(); }
 
     void OnBuilt() override
     {

@@ -1,5 +1,7 @@
 #include "quantity_editor/default_text_edit.h"
 
+#include "platform/os/application.h"
+
 using namespace rcp::swt;
 
 namespace {
@@ -18,6 +20,12 @@ void CDefaultTextEdit::createHandle()
         if (ShowsHint())
             setText(defaultText_);
         getTextBox()->SetSelection(kEndOfText, kEndOfText);
+        // Coming by Tab goes on to select the whole text, which the first key would then replace.
+        os::Application::Post([box = os::WindowRef(getTextBox())] {
+            auto* text = static_cast<os::TextBox*>(box.Get());
+            if (text && text->GetSelection().start != text->GetSelection().end)
+                text->SetSelection(kEndOfText, kEndOfText);
+        });
     });
     addListener(SWT::FocusOut, [this](event::Event&) {
         if (getText().Trimmed().IsEmpty())

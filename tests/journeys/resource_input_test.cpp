@@ -123,6 +123,26 @@ TEST_F(ResourceInput, ABillAndTenQuotasNeedOnlyTheKeyboard)
     ExpectUndoneBy(11);
 }
 
+TEST_F(ResourceInput, TheRowsAfterAnInputAreThoseOfAFreshList)
+{
+    Open(Sample::kSubstation, "主要生产工程");
+    const auto expectFresh = [] {
+        const Texts names = List().Column("项目名称");
+        ChooseMenu({"视图", "刷新列表"});
+        EXPECT_EQ(List().Column("项目名称"), names);
+    };
+    for (const auto& [row, code] : {std::pair{"独立基础", "YX1-2"}, {"矩形柱", "BJ0105"}, {"ZC08", "ZC01"}}) {
+        List().Expand("YX4-4");
+        List().Collapse("独立基础");
+        List().Click(row);
+        Pick(code);
+        EXPECT_EQ(List().Selected("编码"), Texts{code});
+        expectFresh();
+        Undo();
+        expectFresh();
+    }
+}
+
 TEST_F(ResourceInput, AQuotaIsDraggedOntoABillButNotOntoTheTree)
 {
     Open(Sample::kSubstation);
@@ -426,6 +446,8 @@ TEST_F(ResourceInput, UserDefinedBillsAreCheckedAndFollowOneAnother)
         };
         EXPECT_EQ(dialog.Field("清单编码").Text(), "建议使用B+5位数字. 例:B00001");
         EXPECT_EQ(refusalOf("单位", "m2"), "清单编码不能为空！");
+        Press("Tab");
+        Press("Shift+Tab");
         Type("000012");
         EXPECT_EQ(refusalOf("单位", "m2"), "清单编码长度必须小于或等于6位！");
         EXPECT_EQ(refusalOf("清单编码", "Ｂ００００１"), "清单名称不能为空！");

@@ -6,6 +6,7 @@
 #include "platform/os/font.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace VrQdProjectLib;
 using tabrin::listctrl::DataValue;
@@ -74,7 +75,6 @@ public:
         }
     }
 
-private:
     void Add(CBillNodeAdapter& row) const
     {
         IBillNode* node = row.GetBillNode();
@@ -86,6 +86,7 @@ private:
             AddChildren(row, *record);
     }
 
+private:
     void AddChildren(CBillNodeAdapter& row, const IItemLayerNode& layer) const
     {
         const int contents = withContents_ ? layer.GetBills().GetCount() + layer.GetWastages().GetCount() : 0;
@@ -213,4 +214,11 @@ CItemLayerNodeAdapters::CItemLayerNodeAdapters(IItemLayerManager* page, EmptyLay
 CItemBillWastAdapters::CItemBillWastAdapters(IBillNode* root, EmptyLayers empty)
 {
     RowBuilder(true, empty).AddRoots(*this, root);
+}
+
+std::vector<CBillNodeAdapter> CItemBillWastAdapters::RefillBelow(CBillNodeAdapter& row)
+{
+    std::vector<CBillNodeAdapter> old = std::exchange(row.GetChilds()->Rows(), {});
+    RowBuilder(true, EmptyLayers::Shown).Add(row);
+    return old;
 }

@@ -89,4 +89,7 @@ class CItemBillWastAdapters : public CBillNodeAdapters {
 public:
     // The one root is the layer or bill; for a list, the roots are its records. Null gives no rows.
     explicit CItemBillWastAdapters(VrQdProjectLib::IBillNode* root, EmptyLayers empty = EmptyLayers::Shown);
+
+    // Reads anew what a bill, a record or a lowest layer holds. Answers the rows that were below it.
+    static std::vector<CBillNodeAdapter> RefillBelow(CBillNodeAdapter& row);
 };

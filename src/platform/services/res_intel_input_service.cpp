@@ -15,13 +15,14 @@ namespace {
 
 constexpr int kPopupWidth = 520;
 constexpr int kMostRowsShown = 10;
-constexpr int kBorders = 2;
+constexpr int kFrame = 1;
 
 class IntelInputPopup final : public IResIntelInputPopup, private IEditorKeyHook {
 public:
     explicit IntelInputPopup(IResIntelInputListener& listener) : listener_(listener)
     {
         matches_.SetSingleSelect(true);
+        matches_.SetBorder(false);
         matches_.onNotify = [this](CListNotify& notification) {
             if (notification.code == ListNotification::DoubleClick && notification.row != kNone)
                 Confirm();
@@ -40,6 +41,7 @@ public:
     {
         if (!window_.IsWindow()) {
             window_.Create(Owner());
+            window_.SetBackground(os::GetSysColor(os::SystemColor::Link));
             matches_.Create(&window_);
             matches_.SetFocusable(false);
         }
@@ -47,8 +49,8 @@ public:
         record_ = record;
         matches_.ShowEntries(&library, rows);
         const int shownRows = std::min(matches_.GetItemCount(), kMostRowsShown);
-        const os::Size size{kPopupWidth, matches_.CalcHeaderHeight() + shownRows * matches_.GetItemHeight() + kBorders};
-        matches_.SetBounds(os::Rect::At({}, size));
+        const os::Size size{kPopupWidth, matches_.CalcHeaderHeight() + shownRows * matches_.GetItemHeight() + 2 * kFrame};
+        matches_.SetBounds(os::Rect::At({}, size).Inflated(-kFrame, -kFrame));
         window_.ShowBelow(cell, size);
         if (mode == IntelInputMode::Code) {
             if (const auto* typed = library.FindItemByCode(text.IsEmpty() ? GetEditorText().Trimmed() : text))

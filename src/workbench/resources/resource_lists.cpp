@@ -50,6 +50,7 @@ FolderTree::FolderTree()
     SetBorder(true);
     SetFocusSubItem(false);
     SetImageList(CSingleImageLoader::GetStandardImageList());
+    SetExpandIcon(GetImageList().GetImage(StandardImage::Collapsed), GetImageList().GetImage(StandardImage::Expanded));
 }
 
 void FolderTree::ShowFolders(const IResourceDbObject* library)
