@@ -128,7 +128,8 @@ TEST_F(ResourceInput, TheRowsAfterAnInputAreThoseOfAFreshList)
     Open(Sample::kSubstation, "主要生产工程");
     const auto expectFresh = [] {
         const Texts names = List().Column("项目名称");
-        ChooseMenu({"视图", "刷新列表"});
+        Tree().Click("警卫室");
+        Tree().Click("主要生产工程");
         EXPECT_EQ(List().Column("项目名称"), names);
     };
     for (const auto& [row, code] : {std::pair{"独立基础", "YX1-2"}, {"矩形柱", "BJ0105"}, {"ZC08", "ZC01"}}) {
@@ -445,11 +446,11 @@ TEST_F(ResourceInput, UserDefinedBillsAreCheckedAndFollowOneAnother)
             return LastMessage().text;
         };
         EXPECT_EQ(dialog.Field("清单编码").Text(), "建议使用B+5位数字. 例:B00001");
-        EXPECT_EQ(refusalOf("单位", "m2"), "清单编码不能为空！");
+        EXPECT_EQ(refusalOf("单        位", "m2"), "清单编码不能为空！");
         Press("Tab");
         Press("Shift+Tab");
         Type("000012");
-        EXPECT_EQ(refusalOf("单位", "m2"), "清单编码长度必须小于或等于6位！");
+        EXPECT_EQ(refusalOf("单        位", "m2"), "清单编码长度必须小于或等于6位！");
         EXPECT_EQ(refusalOf("清单编码", "Ｂ００００１"), "清单名称不能为空！");
         EXPECT_EQ(refusalOf("清单名称", "场地平整"), "");
         dialog.Field("清单名称").Fill("余土外运");
@@ -470,14 +471,14 @@ TEST_F(ResourceInput, AMaintenanceProjectTypesItsPartsIntoADialog)
     ShowLayer("1号主变压器");
     before = SavedBytes();
     ExpectDialog("添加自定义配件", [&](UiWindow dialog) {
-        EXPECT_EQ(dialog.Field("编码").Text(), "PJ-JX1-1");
-        dialog.Field("数量").Fill(" ");
+        EXPECT_EQ(dialog.Field("编        码").Text(), "PJ-JX1-1");
+        dialog.Field("数        量").Fill(" ");
         dialog.ClickButton("录入");
         EXPECT_EQ(LastMessage(), (Message{"添加自定义配件", "数量不能为空，请重新输入。"}));
-        dialog.Field("数量").Fill("2*2");
-        dialog.Field("市场价(元)").Fill("12.5x");
+        dialog.Field("数        量").Fill("2*2");
+        dialog.Field("市 场 价(元)").Fill("12.5x");
         for (const char* code : {"P1", "P2"}) {
-            dialog.Field("编码").Fill(code);
+            dialog.Field("编        码").Fill(code);
             dialog.ClickButton("录入");
         }
         Press("Esc");
