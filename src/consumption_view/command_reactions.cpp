@@ -75,9 +75,8 @@ private:
                           CCmd_CutItemBillNode, CCmd_DeleteItemBillNode, CCmd_ConfirmDeleteQuantity,
                           Cmd_UserBillRuleTemplate, CCmd_UpdateItemBillNodeWastState>();
         reactions.RefocusLocally<CCmd_InsertWastageNode>();
-        reactions.Refocus<CCmd_BatchPasteWastageNode, CCmd_BatchDeleteWastageNode,
-                          CCmd_MoveTopOrDownWastageNode, CCmd_CutWastageNode, CCmd_DeleteWastageNode,
-                          CCmd_MatConverEquipNode, Cmd_DragWastCommand>();
+        reactions.Refocus<CCmd_BatchPasteWastageNode, CCmd_BatchDeleteWastageNode, CCmd_MoveTopOrDownWastageNode,
+                          CCmd_CutWastageNode, CCmd_DeleteWastageNode, CCmd_MatConverEquipNode, Cmd_DragWastCommand>();
         reactions.Refocus<CCmd_ClearBillWastage, CCmd_EmptyQuantity, CCmd_DeleteQuantity>();
         reactions.RefocusOn<RecoverCommand>([](auto& command) { return command.GetModifiedNodes(); });
         reactions.RefocusOn<Cmd_UseItemLayerNodeTemplate>([this](auto&) {

@@ -82,7 +82,8 @@ public:
     // Fills the list anew, and selects the node; of several, brings all into view and selects the last.
     void RefocusNode(IBillNode* node);
     void RefocusNodes(const std::vector<IBillNode*>& nodes);
-    // As RefocusNode when nothing has changed but what `owner` holds, and then as quick in a long list as in a short one.
+    // As RefocusNode when nothing has changed but what `owner` holds, and then as quick in a long list as in a short
+    // one.
     void RefocusNodeBelow(const IBillNode* owner, IBillNode* node);
     // From the next filling on.
     void HideEmptyLayers(bool hide) { hidesEmptyLayers_ = hide; }

@@ -80,7 +80,10 @@ public:
             CommandId::ToggleResourcePanel, [this] { return HasGuide(); }, [this] { TogglePanel(); });
     }
 
-    void AddReactions(CommandReactions& reactions) override { reactions.RefocusLocally<InputCommand, CCmd_InputGSResource>(); }
+    void AddReactions(CommandReactions& reactions) override
+    {
+        reactions.RefocusLocally<InputCommand, CCmd_InputGSResource>();
+    }
 
     void OnActivated() override
     {

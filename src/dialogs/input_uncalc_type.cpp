@@ -61,6 +61,13 @@ private:
             AddRow(row);
         if (list_->SelectItem(0, kQuantityColumn))
             list_->SetFocus();
+        // Enter goes down the quantities, and from the last of them on to 确定.
+        list_->addListener(rcp::swt::SWT::KeyDown, [this](rcp::swt::event::Event& event) {
+            if (event.key == os::Key::Enter && list_->GetFocusRow() == list_->GetItemCount() - 1) {
+                event.doit = false;
+                OnOK();
+            }
+        });
     }
 
     void AddRow(const RatUnCalcTypeProp& row)

@@ -194,14 +194,30 @@ TEST_F(ResourceInput, ARefusedPickSaysWhyAndChangesNothing)
         {Sample::kSubstation, "配电装置建筑", "配电装置建筑", "BJ0101", {"资源录入", lowest}},
         {Sample::kSubstation, "主控通信楼", "YX1-2", "BJ0101", {"录入清单", lowest}},
         {Sample::kSubstation, "警卫室", "警卫室", "YX1-2", {"录入消耗量", "当前项目划分下不允许录入消耗量！"}},
-        {Sample::kSubstation, "站区道路及围墙", "站区绿化", "YX1-2",
-         {"录入消耗量", "已为该清单设置了一笔费用，不可添加消耗量。若要对该清单录入消耗量，请您先取消设置的一笔性费用！"}},
+        {Sample::kSubstation,
+         "站区道路及围墙",
+         "站区绿化",
+         "YX1-2",
+         {"录入消耗量",
+          "已为该清单设置了一笔费用，不可添加消耗量。若要对该清单录入消耗量，请您先取消设置的一笔性费用！"}},
         {Sample::kSubstation, "1号主变基础", "ZC08", "YX1-2", {"录入消耗量", "定额下只允许录入主材！"}},
         {Sample::kSubstation, "构架及设备支架", "ZD01", "ZD11", {"录入消耗量", "主材下只允许录入不含拆分子级的主材！"}},
-        {Sample::kCheckPhase, "1号主变基础", "ZC08", "ZC01", {"录入消耗量", "只有在新增清单下允许录入消耗量，请重新选择!"}},
-        {Sample::kSubstation, "1号主变基础", "ZC08", "ZC01", {"录入消耗量", "当前清单处于锁定状态，不允许录入消耗量！"},
+        {Sample::kCheckPhase,
+         "1号主变基础",
+         "ZC08",
+         "ZC01",
+         {"录入消耗量", "只有在新增清单下允许录入消耗量，请重新选择!"}},
+        {Sample::kSubstation,
+         "1号主变基础",
+         "ZC08",
+         "ZC01",
+         {"录入消耗量", "当前清单处于锁定状态，不允许录入消耗量！"},
          WastageEditEnum::Locked},
-        {Sample::kSubstation, "1号主变基础", "ZC08", "ZC01", {"录入消耗量", "当前清单已被删除，不允许录入任何消耗量！"},
+        {Sample::kSubstation,
+         "1号主变基础",
+         "ZC08",
+         "ZC01",
+         {"录入消耗量", "当前清单已被删除，不允许录入任何消耗量！"},
          WastageEditEnum::Deleted},
     };
     for (const Case& each : cases) {
@@ -249,7 +265,7 @@ TEST_F(ResourceInput, UnpricedMaterialsAndCoefficientsAreAskedOnceWithinTheOneUn
         EXPECT_FALSE(rows.IsEditable("ZC08", "单价"));
         rows.Type("ZC08", "数量", "5");
         EXPECT_EQ(SavedBytes(), before);
-        dialog.ClickButton("确定");
+        Press("Enter");
     });
     ExpectDialog("定额系数调整", [&](UiWindow dialog) {
         const UiList items = UiList::In(dialog, "调整条件");

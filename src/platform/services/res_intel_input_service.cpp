@@ -49,7 +49,8 @@ public:
         record_ = record;
         matches_.ShowEntries(&library, rows);
         const int shownRows = std::min(matches_.GetItemCount(), kMostRowsShown);
-        const os::Size size{kPopupWidth, matches_.CalcHeaderHeight() + shownRows * matches_.GetItemHeight() + 2 * kFrame};
+        const os::Size size{kPopupWidth,
+                            matches_.CalcHeaderHeight() + shownRows * matches_.GetItemHeight() + 2 * kFrame};
         matches_.SetBounds(os::Rect::At({}, size).Inflated(-kFrame, -kFrame));
         window_.ShowBelow(cell, size);
         if (mode == IntelInputMode::Code) {
