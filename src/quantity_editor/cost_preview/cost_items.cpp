@@ -134,13 +134,15 @@ std::unordered_map<CString, FareCostItems> CollectCostItems(const IBillNode& nod
     return std::move(collector.byTable);
 }
 
-double SumOfFee(const FareCostItems& items, const CString& feeName)
+std::vector<double> SumsOfFees(const FareCostItems& items, const std::vector<CString>& feeNames)
 {
-    const Fee fee(feeName);
-    double sum = 0;
-    for (const FareCostItem& item : items)
-        sum += fee.AmountOf(item);
-    return sum;
+    const std::vector<Fee> fees(feeNames.begin(), feeNames.end());
+    std::vector<double> sums(fees.size());
+    for (const FareCostItem& item : items) {
+        for (std::size_t index = 0; index < fees.size(); ++index)
+            sums[index] += fees[index].AmountOf(item);
+    }
+    return sums;
 }
 
 double SumAtLayerRates(const FareCostItems& items)

@@ -21,7 +21,7 @@ using FareCostItems = std::vector<FareCostItem>;
 // By the key of their fee table. Whatever is marked deleted is left out.
 std::unordered_map<CString, FareCostItems> CollectCostItems(const VrQdProjectLib::IBillNode& node);
 
-// What the fee of that name comes to.
-double SumOfFee(const FareCostItems& items, const CString& feeName);
+// What the fee of each name comes to, in one pass over the items.
+std::vector<double> SumsOfFees(const FareCostItems& items, const std::vector<CString>& feeNames);
 // Their prices, each at the rate of its layer.
 double SumAtLayerRates(const FareCostItems& items);

@@ -62,11 +62,10 @@ const ICostTableRecord* FindStartRecord(const ICostTableRecord& record, FeeScope
     return nullptr;
 }
 
-// Makes the rows of one fee table, summed over the cost items that go by it.
+// Makes the rows of one fee table, still without totals.
 class TableRows {
 public:
-    TableRows(const IReckonTable& table, const FareCostItems& items, FeeScope scope)
-        : root_(table.GetRoot()), items_(items), scope_(scope)
+    TableRows(const IReckonTable& table, FeeScope scope) : root_(table.GetRoot()), scope_(scope)
     {
         CollectFeeNames(root_, namesByCode_);
     }
@@ -105,17 +104,35 @@ private:
         row->name = record.GetName();
         row->base = ExpandBaseText(record.GetBase().Replaced(kUnitPriceSuffix, u""), namesByCode_);
         row->rate = record.GetRate();
-        row->total = SumOfFee(items_, record.GetName());
         row->parent = parent;
         row->children = LoadChildren(record, row.get());
         return row;
     }
 
     const ICostTableRecord& root_;
-    const FareCostItems& items_;
     FeeScope scope_;
     FeeNames namesByCode_;
 };
+
+void ListRows(const CFareRecords& records, std::vector<CFareRecord*>& rows)
+{
+    for (const auto& row : records.rows) {
+        rows.push_back(row.get());
+        ListRows(row->children, rows);
+    }
+}
+
+void AccumulateRows(const CFareRecords& records, const FareCostItems& items)
+{
+    std::vector<CFareRecord*> rows;
+    ListRows(records, rows);
+    std::vector<CString> names;
+    for (const CFareRecord* row : rows)
+        names.push_back(row->name);
+    const std::vector<double> totals = SumsOfFees(items, names);
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        rows[index]->total = totals[index];
+}
 
 // The layers of a clearing page count at their rates, so the title says what is left of the whole.
 bool HasSummaryRow(const IBillNode& node)
@@ -184,7 +201,8 @@ FarePreview PreviewFares(const IBillNode* node, FeeScope scope)
         if (HasSummaryRow(*node))
             title.total = SumAtLayerRates(items->second);
 
-        CFareRecords top = TableRows(*table, items->second, scope).LoadTopRows();
+        CFareRecords top = TableRows(*table, scope).LoadTopRows();
+        AccumulateRows(top, items->second);
         for (auto& row : top.rows) {
             if (showsTotalPrice)
                 row->name = u"合价";
