@@ -1,3 +1,4 @@
+#include "platform/commands/copies.h"
 #include "platform/commands/deletion.h"
 #include "platform/commands/result_commands.h"
 #include "platform/foundation/data_convert.h"
@@ -68,6 +69,16 @@ CString ConvertedFormula(const IWastNode& record, const Replacement& replacement
                         : CString::Format(u"(%s)*%s", formula, DataConvert::Float2Text(factor));
 }
 
+// A maintenance project takes its parts from the libraries of main materials too.
+std::unique_ptr<IWastNode> AsPart(const IWastNode& material, const IBillProject* project)
+{
+    std::unique_ptr<IWastNode> part = NewWastNode(bpResTypeEnum::Equipment, project);
+    CopySharedFields(material, *part);
+    for (const IWastNode* component : material.GetSubRecords())
+        part->GetSubRecords().Append(AsPart(*component, project));
+    return part;
+}
+
 // The goods are the library's; the quantity, and what the engineer has noted on the row, stay.
 std::unique_ptr<IWastNode> NewGoods(const IWastNode& old, const Replacement& replacement)
 {
@@ -76,6 +87,8 @@ std::unique_ptr<IWastNode> NewGoods(const IWastNode& old, const Replacement& rep
         NewWastNodeFromLibrary(*replacement.library, replacement.entries[0], old.GetProject());
     if (!goods)
         return nullptr;
+    if (old.GetResType() == bpResTypeEnum::Equipment && goods->GetResType() == bpResTypeEnum::MainMaterial)
+        goods = AsPart(*goods, old.GetProject());
     if (!replacement.concreteType.IsEmpty() && goods->IsComposite()) {
         goods->Set(ConcreteType, replacement.concreteType);
         goods->GetSubRecords().Clear();

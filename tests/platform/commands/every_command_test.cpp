@@ -612,7 +612,7 @@ TEST_F(SmallEstimate, ThePrecisionDialogIsCancelledOrKeptAsOneStep)
                                                             bpPrecisionDigitEnum::One);
         return command;
     };
-    editInDialog()->LoadPrecisionSetManager();
+    editInDialog()->Restore();
     project.Recalculate();
     ExpectAsRemembered();
 

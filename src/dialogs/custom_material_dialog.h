@@ -1,0 +1,28 @@
+// Adds main materials that no library has, one after another, until it is closed.
+#pragma once
+
+#include "controls/title/plain_dialog.h"
+#include "dialogs/dialog_controls.h"
+#include "platform/services/user_define_dlg_service.h"
+
+struct UserDefineWastage;
+
+class CInputResourceAzMatDlg final : public tabrin::CTitleDialogImpl {
+public:
+    CInputResourceAzMatDlg(VrQdProjectLib::IBillProject& project, const CustomMaterialTarget& target);
+
+private:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void FillUnits();
+    void FillFrom(const VrQdProjectLib::IWastNode& record);
+    bool CheckEntry();
+    UserDefineWastage ReadEntry() const;
+    void Insert(const UserDefineWastage& entry);
+
+    VrQdProjectLib::IBillProject& project_;
+    CustomMaterialTarget target_;
+    DecimalBoxes boxes_;
+    // The next entry goes behind it when that is in its list, else to the end.
+    VrQdProjectLib::IBillNode* previous_;
+};

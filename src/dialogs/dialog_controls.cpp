@@ -1,0 +1,36 @@
+#include "dialogs/dialog_controls.h"
+
+using namespace rcp::swt;
+using namespace rcp::swt::widgets;
+using namespace tabrin::listctrl;
+
+DialogList& CreateDialogList(ParentRef place) { return *createChild<DialogList>(place, SWT::BORDER); }
+
+int AddRow(CListCtrl& list, const std::vector<CString>& cells)
+{
+    const int row = list.AddItem({});
+    int column = 0;
+    for (const CString& text : cells)
+        list.SetItemText(row, column++, text);
+    return row;
+}
+
+void OnCellChanged(Widget& list, CellReaction reaction)
+{
+    list.addListener(SWT::AtlListCtrlEndEdit, [reaction = std::move(reaction)](event::Event& event) {
+        const CListNotify& cell = *event.getListNotify();
+        if (cell.newText != cell.oldText)
+            reaction(cell);
+    });
+}
+
+void OnLinkClicked(Widget& list, CellReaction reaction)
+{
+    list.addListener(SWT::AtlListCtrlHyperLinkClick,
+                     [reaction = std::move(reaction)](event::Event& event) { reaction(*event.getListNotify()); });
+}
+
+void DecimalBoxes::Add(const SWTDialog& dialog, int id)
+{
+    filters_.emplace_back(EditFlags::Decimal).SubclassWindow(*dialog.GetDlgItem<Text>(id)->getTextBox());
+}
