@@ -5,7 +5,6 @@
 #include "frame/object_creator.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
-#include "platform/toolkit/workbench/toolbar_wrapper.h"
 
 using namespace VrQdProjectLib;
 
@@ -42,12 +41,10 @@ class HiddenForOverheadLines final : public Action {
 public:
     void Update() override
     {
-        auto* toolbar = dynamic_cast<sdk::IBcgPlatformWrapper*>(this->GetWorkWindow().get());
-        if (!this->GetProject() || !toolbar)
+        if (!this->GetProject() || !this->GetElementContainer())
             return;
-        bcg::IBcgElementContainer& elements = *toolbar->GetElementContainer();
         const bool hidden = HasSettingsAmongStatistics(*this->GetProject());
-        elements.ShowElement(this->getId(), !hidden && elements.IsElementConfigured(this->getId()));
+        this->Offer(!hidden);
         if (hidden)
             this->setEnabled(false);
         else

@@ -19,7 +19,7 @@ public:
         using enum CommandId;
         commands.Add(BatchReplace,
                      commands.KeptForSelection([this] { return HasReplacementTargets(context_.GetSelectedBillNode()); }),
-                     [this] { Replace(); });
+                     [this] { ReplaceInFocusedRow(); });
         commands.Add(SetLineMaterialData, [this] { return GetLineMaterial() != nullptr; },
                      [this] { EditLineMaterial(); });
         commands.Add(SetQuantityPrecision, ConsumptionCommands::Always,
@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    void Replace() const
+    void ReplaceInFocusedRow() const
     {
         if (auto* scope = context_.Focused<EstimateRow>(); HasReplacementTargets(scope))
             RunBatchReplacement(*scope, context_.ResController(), context_.Manager());

@@ -8,7 +8,7 @@ DialogList& CreateDialogList(ParentRef place) { return *createChild<DialogList>(
 
 int AddRow(CListCtrl& list, const std::vector<CString>& cells)
 {
-    const int row = list.AddItem({});
+    const int row = list.AddItem(CString());
     int column = 0;
     for (const CString& text : cells)
         list.SetItemText(row, column++, text);

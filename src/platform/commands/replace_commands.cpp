@@ -69,6 +69,18 @@ CString ConvertedFormula(const IWastNode& record, const Replacement& replacement
                         : CString::Format(u"(%s)*%s", formula, DataConvert::Float2Text(factor));
 }
 
+// The type of a concrete is the answer for this one replacement, so the entry must not keep it.
+std::unique_ptr<IWastNode> NewFromLibrary(const Replacement& replacement, const IBillProject* project)
+{
+    auto* material = dynamic_cast<KqResLib::IMaterialItem*>(replacement.library->GetItem(replacement.entries[0]));
+    if (material)
+        material->concreteType = replacement.concreteType;
+    std::unique_ptr<IWastNode> goods = NewWastNodeFromLibrary(*replacement.library, replacement.entries[0], project);
+    if (material)
+        material->concreteType.Empty();
+    return goods;
+}
+
 // A maintenance project takes its parts from the libraries of main materials too.
 std::unique_ptr<IWastNode> AsPart(const IWastNode& material, const IBillProject* project)
 {
@@ -83,16 +95,11 @@ std::unique_ptr<IWastNode> AsPart(const IWastNode& material, const IBillProject*
 std::unique_ptr<IWastNode> NewGoods(const IWastNode& old, const Replacement& replacement)
 {
     using enum WastageEditEnum;
-    std::unique_ptr<IWastNode> goods =
-        NewWastNodeFromLibrary(*replacement.library, replacement.entries[0], old.GetProject());
+    std::unique_ptr<IWastNode> goods = NewFromLibrary(replacement, old.GetProject());
     if (!goods)
         return nullptr;
     if (old.GetResType() == bpResTypeEnum::Equipment && goods->GetResType() == bpResTypeEnum::MainMaterial)
         goods = AsPart(*goods, old.GetProject());
-    if (!replacement.concreteType.IsEmpty() && goods->IsComposite()) {
-        goods->Set(ConcreteType, replacement.concreteType);
-        goods->GetSubRecords().Clear();
-    }
     goods->Set(Formula, ConvertedFormula(old, replacement));
     if (FactorOf(replacement) == 1)
         goods->Set(MultiFormula, old.GetMultiFormula());

@@ -5,6 +5,7 @@
 #include "platform/commands/bill_commands.h"
 #include "platform/commands/item_layer_commands.h"
 #include "platform/commands/quantity_commands.h"
+#include "platform/commands/result_commands.h"
 #include "platform/commands/setting_commands.h"
 #include "platform/commands/wastage_commands.h"
 #include "platform/model/quantity_formula.h"
@@ -431,6 +432,20 @@ const Case kSweepCases[] = {
                                             ModifyDataValues{{u"脚手架系数（%）", u"2"}, {u"脚手架系数（%）", u"3"}});
      },
      [](E& e) { return e.project.GetOption().GetProjectInfo(ProjectInfoEnum::ScaffoldingRate); }, "3", " "},
+    {"AReplacementWithoutAnEntryConvertsTheQuantity",
+     [](E& e) {
+         e.cable.Set(WastageEditEnum::Formula, u"4+6");
+         return New<CCmd_BatchReplaceWastNode>(ReplaceResults{.materials = {{&e.cable, {.factor = u"1.5"}}}});
+     },
+     [](E& e) { return Texts(u"数量", {&e.cable}); }, "15", "电缆 电缆"},
+    {"ARenamedTransportType",
+     [](E& e) {
+         e.pipe.SetText(WastageEditEnum::TransportType, u"钢材");
+         auto command = std::make_unique<CCmd_BatchModifyTrafficRecord>(e.project);
+         command->SetRenamedTypes({{u"钢材", u"管材"}});
+         return CommandPtr(std::move(command));
+     },
+     [](E& e) { return Texts(u"运输类型", {&e.pipe, &e.cable}); }, "管材,", " "},
 };
 
 class EveryCommand : public SmallEstimate, public testing::WithParamInterface<Case> {
