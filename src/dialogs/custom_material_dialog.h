@@ -14,15 +14,11 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
-    void FillUnits();
     void FillFrom(const VrQdProjectLib::IWastNode& record);
-    bool CheckEntry();
+    bool CheckEntry() const;
     UserDefineWastage ReadEntry() const;
-    void Insert(const UserDefineWastage& entry);
 
     VrQdProjectLib::IBillProject& project_;
     CustomMaterialTarget target_;
     DecimalBoxes boxes_;
-    // The next entry goes behind it when that is in its list, else to the end.
-    VrQdProjectLib::IBillNode* previous_;
 };

@@ -1,13 +1,11 @@
 #include "quantity_editor/user_defined_dialogs.h"
 
 #include "controls/title/gradient_static.h"
-#include "frame/activator.h"
+#include "dialogs/custom_entries.h"
 #include "platform/commands/input_commands.h"
 #include "platform/foundation/text.h"
 #include "platform/model/project.h"
-#include "platform/model/quantity_formula.h"
 #include "platform/os/desktop.h"
-#include "platform/services/load_system_config_service.h"
 #include "quantity_editor/default_text_edit.h"
 #include "resources/input_dialogs.h"
 #include "resources/resource_input_dialogs.h"
@@ -21,32 +19,6 @@ namespace {
 constexpr char16_t kBillCaption[] = u"添加自定义清单";
 constexpr char16_t kPartCaption[] = u"添加自定义配件";
 constexpr int kLongestBillCode = 6;
-
-void OfferUnits(Combo& units, const CString& selected)
-{
-    if (const auto service = Services().GetLoadSystemConfigService())
-        units.setItems(service->GetConfig().GetUnits());
-    units.setText(selected);
-}
-
-struct FieldCheck {
-    bool fails;
-    CString message;
-    trelvo::share_ptr<Control> field;
-};
-
-// Reports the first check that fails, and takes the user to its field.
-bool Passes(std::initializer_list<FieldCheck> checks, const CString& caption)
-{
-    for (const FieldCheck& check : checks) {
-        if (check.fails) {
-            os::ShowMessageBox(check.message, caption);
-            check.field->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
 
 CString HalfWidth(const CString& text) { return bill::toolkit::CCommonToolkit::DBCtoSBCEx(text).Trimmed(); }
 
@@ -106,8 +78,8 @@ void CAddUserDefinedItemBill::OnOK()
 
 CInputResourceAzPartDlg::CInputResourceAzPartDlg(IBillNode* target, IWastageManager* list, CommandManager& manager,
                                                  CommandCompleteNotify* notify, IBillProject& project)
-    : CTitleDialogImpl(user_defined_part::kDialog, {kPartCaption}), reference_(target), list_(list), manager_(manager),
-      notify_(notify), project_(project)
+    : CTitleDialogImpl(user_defined_part::kDialog, {kPartCaption}), target_{target, list, &manager, notify},
+      project_(project)
 {}
 
 void CInputResourceAzPartDlg::OnInitDialog()
@@ -118,24 +90,18 @@ void CInputResourceAzPartDlg::OnInitDialog()
     if (project_.GetOption().IsEstimate())
         CreateRequiredMark(GetDlgItem<Composite>(kPriceMark));
     OfferUnits(*GetDlgItem<Combo>(kUnit), u"台");
-    tabrin::listctrl::CCustomEdit* filter = numberFilters_;
-    for (const int number : {kPrice, kFreightRate, kUnitWeight}) {
-        filter->SetEditFlags(tabrin::listctrl::EditFlags::Decimal);
-        filter++->SubclassWindow(*GetDlgItem<Text>(number)->getTextBox());
-    }
-    if (const auto* record = dynamic_cast<const IWastNode*>(reference_))
+    for (const int number : {kPrice, kFreightRate, kUnitWeight})
+        boxes_.Add(*this, number);
+    if (const auto* record = dynamic_cast<const IWastNode*>(target_.focused))
         FillFrom(*record);
 }
 
 void CInputResourceAzPartDlg::FillFrom(const IWastNode& record)
 {
     using namespace user_defined_part;
-    // A quantity is typed in the plain measure of its unit.
-    CString quantity = CStringToolkit::DblToStr(record.GetQuantity());
-    bill::toolkit::CPrjInfoToolkit::ConvertFormula(record.GetUnit(), quantity);
     SetDlgItemText(kCode, u"PJ-" + record.GetCode());
     SetDlgItemText(kName, record.GetName());
-    SetDlgItemText(kQuantity, quantity);
+    SetDlgItemText(kQuantity, QuantityToType(record));
     SetDlgItemText(kUnit, record.GetUnit());
     SetDlgItemText(kPrice, CStringToolkit::DblToStr(record.GetMarketPrice()));
 }
@@ -144,10 +110,7 @@ void CInputResourceAzPartDlg::OnOK()
 {
     using namespace user_defined_part;
     const auto text = [this](int id) { return GetDlgItemText(id).Trimmed(); };
-    const auto filled = [&](int id, const CString& name) {
-        return FieldCheck{text(id).IsEmpty(), name + u"不能为空，请重新输入。", GetDlgItem(id)};
-    };
-    if (!Passes({filled(kName, u"名称"), filled(kUnit, u"单位"), filled(kQuantity, u"数量")}, kPartCaption))
+    if (!Passes({Filled(*this, kName, u"名称"), Filled(*this, kUnit, u"单位"), Filled(*this, kQuantity, u"数量")}, kPartCaption))
         return;
 
     const UserDefineWastage part{.name = text(kName),
@@ -158,16 +121,5 @@ void CInputResourceAzPartDlg::OnOK()
                                  .price = CStringToolkit::StrToDouble(text(kPrice)),
                                  .freightRate = CStringToolkit::StrToDouble(text(kFreightRate)),
                                  .unitWeight = CStringToolkit::StrToDouble(text(kUnitWeight))};
-    std::unique_ptr<ProjectCommand> command;
-    if (list_) {
-        command = std::make_unique<CCmd_InsertUserDefineWastageNode>(*list_, dynamic_cast<IWastNode*>(reference_),
-                                                                     bpResTypeEnum::Equipment, part);
-    } else {
-        command = std::make_unique<CCmd_InsertPurWastRecord>(project_.GetMatAndEquipManager(), reference_,
-                                                             bpResTypeEnum::Equipment, part);
-    }
-    if (const ProjectCommand* executed = manager_.Execute(std::move(command), notify_))
-        reference_ = executed->GetOperNode();
-    else
-        os::ShowMessageBox(u"当前位置不允许录入消耗量！", kPartCaption);
+    InsertCustomGoods(project_, target_, bpResTypeEnum::Equipment, part, kPartCaption);
 }

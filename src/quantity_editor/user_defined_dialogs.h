@@ -4,8 +4,8 @@
 
 #include "controls/title/plain_dialog.h"
 #include "platform/commands/command_manager.h"
-#include "platform/grid/custom_edit.h"
-#include "platform/model/model_fwd.h"
+#include "dialogs/dialog_controls.h"
+#include "platform/services/user_define_dlg_service.h"
 
 class CDefaultTextEdit;
 
@@ -46,10 +46,7 @@ private:
     void OnOK() override;
     void FillFrom(const VrQdProjectLib::IWastNode& record);
 
-    VrQdProjectLib::IBillNode* reference_;
-    VrQdProjectLib::IWastageManager* list_;
-    trelvo::commkit::CommandManager& manager_;
-    trelvo::commkit::CommandCompleteNotify* notify_;
+    CustomMaterialTarget target_;
     VrQdProjectLib::IBillProject& project_;
-    tabrin::listctrl::CCustomEdit numberFilters_[3];
+    DecimalBoxes boxes_;
 };
