@@ -17,17 +17,19 @@ public:
     void AddCommands(ConsumptionCommands& commands) override
     {
         using enum CommandId;
-        commands.Add(BatchReplace,
-                     commands.KeptForSelection([this] { return HasReplacementTargets(context_.GetSelectedBillNode()); }),
+        commands.Add(BatchReplace, commands.KeptForSelection([this] {
+            return HasReplacementTargets(context_.GetSelectedBillNode());
+        }),
                      [this] { ReplaceInFocusedRow(); });
-        commands.Add(SetLineMaterialData, [this] { return GetLineMaterial() != nullptr; },
-                     [this] { EditLineMaterial(); });
+        commands.Add(
+            SetLineMaterialData, [this] { return GetLineMaterial() != nullptr; }, [this] { EditLineMaterial(); });
         commands.Add(SetQuantityPrecision, ConsumptionCommands::Always,
                      [this] { RunPrecisionSettings(context_.Editor(), context_.Manager()); });
         commands.Add(SetPumpedConcreteRatio, ConsumptionCommands::Always,
                      [this] { RunPumpedConcreteSettings(*context_.Project(), context_.Manager()); });
-        commands.Add(ViewConsumableMaterials, [this] { return CJgXHDlg::IsOffered(context_.Project()); },
-                     [this] { CJgXHDlg(*context_.Project()).DoModal(); });
+        commands.Add(
+            ViewConsumableMaterials, [this] { return CJgXHDlg::IsOffered(context_.Project()); },
+            [this] { CJgXHDlg(*context_.Project()).DoModal(); });
     }
 
 private:

@@ -97,7 +97,8 @@ void CBatchReplaceRcjWastageDlg::CreatePages(const CompositePtr& place)
     const auto addPage = [&](ReplaceRow& root, const CString& kind, int icon, ReplaceTree::Columns columns) {
         const auto list = createChild<ReplaceList>(tabs);
         list->ShowRows(root, columns, CString(u"选择") + kind);
-        OnLinkClicked(*list, [this, &list = *list, kind](const auto& cell) { BorrowPanel(*list.GetItem(cell.row), kind); });
+        OnLinkClicked(*list,
+                      [this, &list = *list, kind](const auto& cell) { BorrowPanel(*list.GetItem(cell.row), kind); });
         tabs->InsertItem(tabs->GetItemCount(), kind, list, CSingleImageLoader::GetStandardImageList().GetImage(icon));
         return list.get();
     };

@@ -50,8 +50,9 @@ void InsertCustomGoods(IBillProject& project, CustomMaterialTarget& target, bpRe
         command = std::make_unique<CCmd_InsertUserDefineWastageNode>(
             *target.list, dynamic_cast<IWastNode*>(target.focused), kind, values);
     } else {
-        command =
-            std::make_unique<CCmd_InsertPurWastRecord>(project.GetMatAndEquipManager(), target.focused, kind, values);
+        IMatAndEquipManager& purchases = project.GetMatAndEquipManager();
+        IBillNode* next = purchases.GetAt(ProjectEdit::IndexAfter(purchases, target.focused));
+        command = std::make_unique<CCmd_InsertPurWastRecord>(purchases, next, kind, values);
     }
     if (const ProjectCommand* executed = target.commands->Execute(std::move(command), target.notify))
         target.focused = executed->GetOperNode();

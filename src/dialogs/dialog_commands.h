@@ -9,7 +9,8 @@ class CResControllerBase;
 class IBillEditorPart;
 
 // The scope is an item layer or a bill.
-void RunBatchReplacement(VrQdProjectLib::EstimateRow& scope, CResControllerBase* controller, CPrjCmdCaclNoWait& manager);
+void RunBatchReplacement(VrQdProjectLib::EstimateRow& scope, CResControllerBase* controller,
+                         CPrjCmdCaclNoWait& manager);
 
 void RunPrecisionSettings(IBillEditorPart& editor, CPrjCmdCaclNoWait& manager);
 void RunTransportSettings(IBillEditorPart& editor, CPrjCmdCaclNoWait& manager);

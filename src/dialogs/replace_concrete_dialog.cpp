@@ -170,9 +170,9 @@ void CBatchReplacConcreteDlg::OnInitDialog()
     list.SetColumnTextColour(list.AddColumn(u"替换成", 200, CellFormat::Link), kLinkColour);
     for (const Concrete& concrete : concretes_) {
         const ResourceRecord& line = *concrete.uses.front();
-        AddRow(list, {KeyOf(line.GetResType()), line.GetCode(), line.GetName(), line.GetUnit(),
-                      trelvo::commkit::DataConvert::Float2Text(line.GetBudgetPrice(), kPriceDecimals),
-                      u"选择混凝土材料"});
+        AddRow(list,
+               {KeyOf(line.GetResType()), line.GetCode(), line.GetName(), line.GetUnit(),
+                trelvo::commkit::DataConvert::Float2Text(line.GetBudgetPrice(), kPriceDecimals), u"选择混凝土材料"});
     }
     OnLinkClicked(list, [this](const CListNotify&) { CAutoRepalceConcreteDlg(*this, field_).DoModal(); });
 }

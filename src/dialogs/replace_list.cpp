@@ -27,7 +27,8 @@ std::vector<Column> ColumnsOf(Columns columns)
     const Column code{Code, u"编码", 80}, quantity{Quantity, u"数量", 80};
     const Column choice{Choice, u"替换成", 150}, factor{Factor, u"转换系数", 70};
     if (columns == Columns::Resources)
-        return {code, {Name, u"名称", 200}, {Unit, u"单位", 60}, quantity, {Price, u"预算价不含税", 100}, choice, factor};
+        return {code,  {Name, u"名称", 200}, {Unit, u"单位", 60}, quantity, {Price, u"预算价不含税", 100}, choice,
+                factor};
 
     const bool isEquipment = columns == Columns::Equipment;
     const bool hasComponent = columns == Columns::MaterialsOfComponents;

@@ -171,7 +171,8 @@ private:
         if (ration.IsDeleted())
             return;
         for (IWastRatRcjRecord* line : ration.GetResources()) {
-            if (const auto heading = headings_.find(line->GetResType()); heading != headings_.end() && !line->IsUnpriced())
+            if (const auto heading = headings_.find(line->GetResType());
+                heading != headings_.end() && !line->IsUnpriced())
                 AddLine(*heading->second, *line, line->GetConsumption() * ration.GetQuantity());
         }
         for (IWastNode* record : ration.GetSubRecords()) {
@@ -182,9 +183,8 @@ private:
 
     void AddLine(ReplaceRow& heading, IWastRatRcjRecord& line, double quantity)
     {
-        ReplaceRow& row = index_.RowOf(heading, line, [&](const ReplaceRow&, const IWastRatRcjRecord& first) {
-            return IsSameLine(first, line);
-        });
+        ReplaceRow& row = index_.RowOf(
+            heading, line, [&](const ReplaceRow&, const IWastRatRcjRecord& first) { return IsSameLine(first, line); });
         AddUse(row, line, quantity);
         if (line.IsPricedBySplit()) {
             for (IWastDisRecord* split : line.GetSplitRecords())

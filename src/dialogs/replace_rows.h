@@ -12,7 +12,10 @@ struct ReplaceRow {
     IBillNode* GetRecord() const { return uses.empty() ? nullptr : uses.front(); }
     ReplaceRow& AddChild();
     // Null beyond the last.
-    ReplaceRow* GetChild(size_t position) const { return position < children.size() ? children[position].get() : nullptr; }
+    ReplaceRow* GetChild(size_t position) const
+    {
+        return position < children.size() ? children[position].get() : nullptr;
+    }
 
     std::vector<IBillNode*> uses;
     double quantity = 0;

@@ -18,7 +18,8 @@ os::Rect CSetGjRationDlg::GetTitleRect() const { return {0, 0, 800, 50}; }
 
 void CSetGjRationDlg::CreateDialogContents(const CompositePtr&, AutoUICreate&)
 {
-    if (const auto settings = Services().GetUserConfigService(); settings && !settings->GetValue(KEY_STAT_SCOPE).IsEmpty())
+    if (const auto settings = Services().GetUserConfigService();
+        settings && !settings->GetValue(KEY_STAT_SCOPE).IsEmpty())
         scope_ = settings->GetValue(KEY_STAT_SCOPE);
     CheckDlgButton(scope_ == TEXT_SCOPE_CURRENT_ITEM_LAYER ? kCurrentLayer : kAllLayers, true);
     GetDlgItem(kOk)->onSelected([this] { Confirm(); });

@@ -110,7 +110,8 @@ void CInputResourceAzPartDlg::OnOK()
 {
     using namespace user_defined_part;
     const auto text = [this](int id) { return GetDlgItemText(id).Trimmed(); };
-    if (!Passes({Filled(*this, kName, u"名称"), Filled(*this, kUnit, u"单位"), Filled(*this, kQuantity, u"数量")}, kPartCaption))
+    if (!Passes({Filled(*this, kName, u"名称"), Filled(*this, kUnit, u"单位"), Filled(*this, kQuantity, u"数量")},
+                kPartCaption))
         return;
 
     const UserDefineWastage part{.name = text(kName),

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "controls/title/plain_dialog.h"
-#include "platform/commands/command_manager.h"
 #include "dialogs/dialog_controls.h"
+#include "platform/commands/command_manager.h"
 #include "platform/services/user_define_dlg_service.h"
 
 class CDefaultTextEdit;

@@ -187,6 +187,47 @@ TEST_F(BatchReplacement, AMaintenanceProjectReplacesPartsByParts)
     EXPECT_EQ(Find<IWastPartNode>("隔离开关").GetQuantity(), 2);
 }
 
+TEST_F(BatchReplacement, PumpingAConcreteOffersThePumpedKinds)
+{
+    AddFromLibrary(NewBill("沟底板"), KqResourceDbType::Ration, "YX4-2", "2");
+    Open("电缆沟道");
+    const auto before = SavedBytes();
+    const auto& quota = Find<IWastRatNode>("混凝土独立基础");
+    List().Click("YX4-2", "类型");
+    ShowTab("基本信息");
+
+    ExpectDialog("批量设置混凝土材料", [&](UiWindow dialog) {
+        EXPECT_EQ(Rows(dialog).Column("名称"), Texts{"现浇混凝土 C25"});
+        ExpectDialog("自动替换混凝土", [](UiWindow picker) {
+            const UiList offers = UiList::In(picker, "编号");
+            EXPECT_EQ(UiWindow(picker.Find<os::ListBox>()).Items(), Texts{"泵车"});
+            EXPECT_EQ(offers.Column("编号"), (Texts{"C0911", "C0912", "C0913", "C0914"}));
+            offers.DoubleClick("C0911");
+        });
+        Rows(dialog).Click(0, "替换成");
+        ExpectDialog("自动替换混凝土", [](UiWindow picker) {
+            UiList::In(picker, "编号").Select({"C0912", "C0914"});
+            picker.ClickButton("替换");
+        });
+        Rows(dialog).Click(0, "替换成");
+        EXPECT_EQ(Rows(dialog).Cell(0, "替换成"), "C0912 泵送混凝土 C25");
+        dialog.ClickButton("确定");
+    });
+    for (auto* list : MainWindow().FindAll<tabrin::listctrl::CListImpl>()) {
+        if (const UiList attributes(*list); attributes.HasRow("泵车浇制"))
+            attributes.Click("泵车浇制", attributes.ValueOf("泵车浇制"));
+    }
+
+    ShowTab("材机列表");
+    EXPECT_TRUE(UiList::In(MainWindow(), "消耗量").HasRow("泵送混凝土 C25"));
+    EXPECT_EQ(LineOf(quota, "泵送混凝土 C25"), "1.015");
+    Undo();
+    EXPECT_EQ(LineOf(quota, "现浇混凝土 C25"), "1.015");
+    EXPECT_TRUE(quota.IsPumped());
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(BatchReplacement, AnotherPluginReplacesTheMaterialsOfComponents)
 {
     OpenSample(Sample::kLine);

@@ -131,8 +131,13 @@ TEST_F(DialogService, ChangesAreAppendedForTheCaller)
     Service().EditSteelPipePieceWeight(node, changes);
     WillEdit("海缆信息设置", {{"线重(kg/m)", "不是数"}});
     Service().EditSubmarineCableData(node, "海底电缆", changes);
-    EXPECT_EQ(changes, (ModifyDataValues{{"每件重", "7000kg以内"}, {"线重", "0"}, {"制造长度", ""}, {"截面积", ""},
-                                         {"外径", ""}, {"每件重", ""}, {"重量", "0"}}));
+    EXPECT_EQ(changes, (ModifyDataValues{{"每件重", "7000kg以内"},
+                                         {"线重", "0"},
+                                         {"制造长度", ""},
+                                         {"截面积", ""},
+                                         {"外径", ""},
+                                         {"每件重", ""},
+                                         {"重量", "0"}}));
     EXPECT_EQ(SavedBytes(), before);
 
     CString type;

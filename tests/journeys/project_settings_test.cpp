@@ -218,7 +218,8 @@ TEST_F(ProjectSettings, PrecisionByUnitRoundsQuantitiesAndIsLogged)
     });
     EXPECT_EQ(List().Cell("基础模板", "数量"), "1.23");
     EXPECT_LT(Project().GetTotal(), total);
-    const CString log = CString::FromUtf8(trelvo::commkit::CFileToolkit::ReadFile(rcp::application::ProjectLogRecord::LogFilePath()));
+    const CString log =
+        CString::FromUtf8(trelvo::commkit::CFileToolkit::ReadFile(rcp::application::ProjectLogRecord::LogFilePath()));
     EXPECT_TRUE(log.Contains(u"工程量精度设置"));
     Undo();
     EXPECT_EQ(SavedBytes(), before);

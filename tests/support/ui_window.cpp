@@ -31,7 +31,11 @@ QString AsItReads(const QString& caption)
     return os::PlainCaption(caption).remove(trimmings);
 }
 
-bool Reads(const QString& caption, const CString& wanted) { return AsItReads(caption) == AsItReads(os::ToQt(wanted)); }
+// Labels are padded with blanks between their characters, to line them up.
+bool Reads(const QString& caption, const CString& wanted)
+{
+    return AsItReads(caption).remove(u' ') == AsItReads(os::ToQt(wanted)).remove(u' ');
+}
 
 QAction* FindAction(const QWidget& holder, const CString& caption)
 {

@@ -1,7 +1,9 @@
 #include "attribute_views/record/basic_data_tab.h"
 
+#include "dialogs/replace_concrete_dialog.h"
 #include "frame/activator.h"
 #include "frame/input_checks.h"
+#include "platform/commands/result_commands.h"
 #include "platform/commands/wastage_commands.h"
 #include "platform/editing/record_adapters.h"
 #include "platform/foundation/text.h"
@@ -206,7 +208,13 @@ void BasicDataTab::Commit(const Cell& cell)
     const CString text = typed ? CCommonToolkit::DBCtoSBCEx(cell.newText.Trimmed()) : cell.newText;
     if (field == W::None || text == cell.oldText)
         return;
-    Store(EditsOf(*record_.node, field, text));
+    IWastNode& record = *record_.node;
+    Store(EditsOf(record, field, text));
+    if ((field == W::Pumped || field == W::MixedOnSite) && text == kChecked && QuotaHasConcreteMaterial(&record)) {
+        // The concrete that suits the new way of making it is an undo step of its own.
+        if (CBatchReplacConcreteDlg dialog({&record}, field); dialog.DoModal() == IDOK && !dialog.GetResults().empty())
+            record_.Execute(std::make_unique<CCmd_BatchReplaceRcjWastNode>(dialog.GetResults()));
+    }
 }
 
 void BasicDataTab::OnClick(const Cell& cell)

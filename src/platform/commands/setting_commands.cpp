@@ -90,7 +90,8 @@ void UpdateLossRate(ProjectEdit& edit, IBillNode& node, const IBillProject& proj
     const auto* material = dynamic_cast<const PricedRow*>(&node);
     const auto* record = dynamic_cast<const IWastNode*>(&node);
     if (!material || material->GetResType() != bpResTypeEnum::MainMaterial ||
-        !vrqd::CSystemConfig::Shared().FindMaterialType(type) || (record && (record->IsComposite() || record->IsLocked())))
+        !vrqd::CSystemConfig::Shared().FindMaterialType(type) ||
+        (record && (record->IsComposite() || record->IsLocked())))
         return;
     const IItemBillNode* bill = node.FindEnclosing<IItemBillNode>();
     const CString stringing =

@@ -445,7 +445,10 @@ const Case kSweepCases[] = {
          command->SetRenamedTypes({{u"钢材", u"管材"}});
          return CommandPtr(std::move(command));
      },
-     [](E& e) { return Texts(u"运输类型", {&e.pipe, &e.cable}); }, "管材,", " "},
+     [](E& e) {
+         return Texts(u"运输类型", {&e.pipe, &e.cable});
+     },
+     "管材,", " "},
 };
 
 class EveryCommand : public SmallEstimate, public testing::WithParamInterface<Case> {
