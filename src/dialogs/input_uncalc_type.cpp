@@ -30,7 +30,7 @@ struct UnpricedColumn {
 constexpr UnpricedColumn kColumns[] = {
     {u"编号", 95, 75, CellFlags::AlignLeft},   {u"名称", 140, 100, CellFlags::AlignLeft},
     {u"单位", 75, 50, CellFlags::AlignCentre}, {u"数量", 85, 75, CellFlags::AlignRight},
-    {u"单价", 75, 70, CellFlags::AlignRight},  {u"未计价材料编码", 0, 100, CellFlags::AlignLeft},
+    {u"单价", 75, 70, CellFlags::AlignRight},  {u"未计价材料编码", 0, 124, CellFlags::AlignLeft},
 };
 constexpr int kQuantityColumn = 3;
 constexpr os::Color kEditableText = os::Rgb(0, 88, 177);
