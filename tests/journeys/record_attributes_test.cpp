@@ -155,6 +155,42 @@ TEST_F(RecordAttributes, ALockedOrReleasedRecordTakesNoEdit)
     }
 }
 
+TEST_F(RecordAttributes, AConductorsTypeAndReelChangeTogether)
+{
+    OpenChanged(Sample::kLine, [](IBillProject& project) {
+        auto& wire = Find<IWastMatNode>(project, "架线工程", "ZX01");
+        wire.Set(W::TransportType, u"其他");
+        wire.Set(W::LossRate, 9);
+    });
+    const auto before = SavedBytes();
+    const auto& wire = Focus<IWastMatNode>("架线工程", "ZX01");
+    ExpectDialog("线材信息设置", [](UiWindow dialog) {
+        UiList::In(dialog, "值").Type("线重(kg/m)", "值", "0.922");
+        UiList::In(dialog, "值").Type("制造长度(m/捆)", "值", "2000");
+        dialog.ClickButton("确定");
+    });
+    BasicData().Choose("运输类型", BasicData().ValueOf("运输类型"), "导线");
+    EXPECT_EQ(wire.GetTransportType(), u"导线");
+    EXPECT_LT(wire.GetLossRate(), 9);
+    EXPECT_EQ(Value("重量"), u"1844");
+    const CString weightClass = Value("每件重");
+    EXPECT_FALSE(weightClass.IsEmpty());
+
+    TypeValue("制造长度", "250");
+    EXPECT_EQ(wire.GetWeight(), 230.5);
+    EXPECT_NE(Value("每件重"), weightClass);
+    TypeValue("截面积", "314.159");
+    EXPECT_EQ(Value("截面积"), u"314.16");
+    EXPECT_GT(wire.GetDouble(W::OuterRadius), 0);
+    UndoSteps(3);
+    EXPECT_EQ(SavedBytes(), before);
+
+    const auto& damper = Focus<IWastEquipNode>("附件安装工程", "SB501");
+    ClickValue("线材设备");
+    TypeValue("线重", "1.5");
+    EXPECT_EQ(damper.GetDouble(W::LineWeight), 1.5);
+}
+
 TEST_F(RecordAttributes, WhereTheUnitPriceHoldsOnlyEquipmentCanBeEdited)
 {
     const auto editable = [&](const CString& code) {
