@@ -32,6 +32,9 @@ class IKqFileDialogService;
 class CQdServiceCache {
 public:
     explicit CQdServiceCache(orvane::framework::IBundleContext* context) : context_(context) {}
+    ~CQdServiceCache() { Clear(); }
+    CQdServiceCache(const CQdServiceCache&) = delete;
+    CQdServiceCache& operator=(const CQdServiceCache&) = delete;
 
     // Asks the context once for each id and remembers the answer, an empty one too.
     trelvo::share_ptr<orvane::framework::IService> GetService(const CString& id);

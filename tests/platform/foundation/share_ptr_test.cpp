@@ -69,6 +69,35 @@ TEST(SharePtr, TakesTheNewObjectBeforeItDropsTheOld)
     EXPECT_EQ(head->getReferenceCount(), 1);
 }
 
+TEST(SharePtr, CopiesAndCastsTakeOneReferenceAndSharingTheSameObjectTakesNone)
+{
+    int deaths = 0;
+    auto* raw = new Link(deaths);
+    share_ptr<Link> first(raw);
+    share_ptr<Link> second = first;
+    const auto count = [&] { return raw->getReferenceCount(); };
+    ASSERT_EQ(count(), 2);
+
+    first = second;
+    second = *&second;
+    first.reset(raw);
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(trelvo::dynamic_pointer_cast<Stranger>(first));
+    EXPECT_EQ(count(), 2);
+    const share_ptr<IObject> asObject = trelvo::dynamic_pointer_cast<IObject>(first);
+    EXPECT_EQ(count(), 3);
+    EXPECT_FALSE(share_ptr<IObject>(share_ptr<Link>()));
+    EXPECT_FALSE(trelvo::dynamic_pointer_cast<Link>(share_ptr<IObject>()));
+
+    trelvo::share_ptr_array<Link> array;
+    array.Add(nullptr);
+    EXPECT_FALSE(array.GetAt(0));
+    first = nullptr;
+    second.clear();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(deaths, 0);
+}
+
 TEST(SharePtr, AnArrayDropsOneReferenceOnEachElement)
 {
     int deaths = 0;

@@ -14,6 +14,7 @@
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
 #include "platform/services/project_calc_service.h"
+#include "platform/services/res_intel_input_service.h"
 #include "platform/services/resource_service.h"
 #include "platform/services/share_price_service.h"
 #include "platform/services/software_listener_service.h"
@@ -55,6 +56,7 @@ TEST(HostServices, StandUnderTheirIdsWithTheInterfacesThatThePlugInAsksFor)
     expect("QD_工程选项", services.GetOptionService());
     expect("QD_ApplicationService", services.GetApplicationService());
     expect("QD_软件监听服务", services.GetSoftwareListenerService());
+    expect("service_resintelinputservice", services.GetResIntelInputService());
     expect("QD_资源录入服务", services.GetBillResInputService());
     expect("NetworkTempService", services.GetNetworkTempService());
     expect("QD_用户配置服务", services.GetUserConfigService());

@@ -2,7 +2,9 @@
 
 #include "platform/foundation/exception.h"
 #include "platform/foundation/files.h"
+#include "platform/foundation/xmdx/xmdx_format.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace trelvo::access {
@@ -29,6 +31,10 @@ c_buffer_ptr CMemoryDataReadStream::ReadAll(CString&) { return bytes_ ? bytes_ :
 c_buffer_ptr CFileDataReadStream::ReadAll(CString& error)
 {
     try {
+        // What no document can be is not read at all: a sparse file may claim any length.
+        std::error_code unknown;
+        if (std::filesystem::file_size(CFileToolkit::NativePath(path_), unknown) > xmdx::kMaxDocumentSize && !unknown)
+            throw Exception(CString::Format(u"文件“%s”过大，无法读取。", path_));
         return MakeBuffer(CFileToolkit::ReadFile(path_));
     } catch (const Exception& failure) {
         error = failure.GetMessage();

@@ -38,6 +38,7 @@ private:
     c_buffer_ptr bytes_;
 };
 
+// Refuses a file that is larger than any document may be.
 class CFileDataReadStream : public IDataReadStream {
 public:
     explicit CFileDataReadStream(CString path) : path_(std::move(path)) {}

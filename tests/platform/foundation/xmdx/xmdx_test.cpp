@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace std::string_literals;
 using namespace trelvo::access;
 using namespace trelvo::commkit;
@@ -140,3 +142,18 @@ TEST(Xmdx, AWriterThatFailedLeavesTheFileAsItWas)
 }
 
 } // namespace
+
+TEST(Xmdx, AFileLargerThanAnyDocumentIsRefusedUnread)
+{
+    const TemporaryFolder folder;
+    const CString path = folder.Path("huge.xmd");
+    CFileToolkit::WriteFile(path, Sample());
+    std::filesystem::resize_file(path.ToUtf8(), std::uintmax_t{64} << 30);
+
+    CXmdxDocument xmdx;
+    EXPECT_FALSE(xmdx.LoadFile(path));
+    EXPECT_TRUE(xmdx.GetLastError().Contains(u"过大")) << xmdx.GetLastError();
+    CXmlDocument xml;
+    for (const DocumentFormat format : {DocumentFormat::Text, DocumentFormat::Xmdx})
+        EXPECT_FALSE(xml.LoadFile(path, format));
+}
