@@ -21,6 +21,8 @@ TEST(PluginLibrary, LoadsStartsStopsAndUnloads)
         BundleContext context;
         activator->start(&context);
         activator->stop(&context);
+        // The plug-in's own services outlast its stop; the context drops them before the library goes.
+        EXPECT_TRUE(context.getService(QD_SERVICE_USER_DEFINE_DLG));
     }
     EXPECT_EQ(::dlopen(path.ToUtf8().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
