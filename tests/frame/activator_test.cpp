@@ -107,9 +107,9 @@ TEST(ServiceCache, WorkersShareItAndTheContextIsAskedOnceForEachId)
     plugin.start(&context);
     const int lookupsOfTheStart = context.lookups;
     {
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < 4; ++i) {
-            workers.emplace_back([] {
+        std::vector<std::jthread> workers(4);
+        for (std::jthread& worker : workers) {
+            worker = std::jthread([] {
                 for (int round = 0; round < 1000; ++round) {
                     EXPECT_FALSE(Services().GetMainModuleService());
                     EXPECT_TRUE(Services().GetService(QD_SERVICE_MAIN_MODULE));
