@@ -1,6 +1,7 @@
 #include "workbench/command_bars.h"
 
 #include "platform/interfaces/work_view.h"
+#include "platform/os/application.h"
 #include "platform/os/icons.h"
 #include "platform/toolkit/workbench/part_event_action.h"
 #include "workbench/active_view.h"
@@ -268,6 +269,8 @@ void CommandBars::Run(Element& element, const ItemLayout& item)
     view_.RefreshActions();
     if (!element.action->isEnabled())
         return;
+    // Pasting or deleting a large branch takes a moment; dialogs and message boxes keep the arrow.
+    const os::WaitCursor wait;
     element.action->run();
     view_.RefreshActions();
 }
