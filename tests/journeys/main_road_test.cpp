@@ -18,6 +18,7 @@ TEST_F(MainRoad, AnEditCanBeUndoneOrSaved)
 {
     ShowTab("建筑工程量");
     EXPECT_TRUE(List().HasRow("挖一般土方"));
+    EXPECT_TRUE(Tool("批量替换").enabled);
     EXPECT_FALSE(CanUndo());
     const auto before = SavedBytes();
 
@@ -32,6 +33,10 @@ TEST_F(MainRoad, AnEditCanBeUndoneOrSaved)
     Tree().Type("主控通信楼", "备注", "两层框架");
     SaveAndReopen();
     EXPECT_EQ(Tree().Cell("主控通信楼", "备注"), "两层框架");
+    ChooseMenu({"文件", "关闭工程"});
+    EXPECT_TRUE(Tabs().empty());
+    EXPECT_FALSE(Tool("批量替换").enabled);
+    EXPECT_FALSE(CanUndo());
     MainWindow().Close();
 }
 
