@@ -20,6 +20,19 @@ TEST_F(OpenAndClose, LookingAtEveryTabOfEverySampleChangesNothingAndClosingAsksN
         for (const CString& tab : Tabs()) {
             ShowTab(tab);
             EXPECT_FALSE(CanUndo()) << tab;
+            EXPECT_FALSE(List().Captions().empty()) << tab;
+            if (!tab.EndsWith(u"工程量"))
+                continue;
+            // The measures and clearing pages of the trade, where the project has them.
+            for (const char* page : {"措施项目", "清除项目"}) {
+                if (!Tool(page).enabled)
+                    continue;
+                ClickTool(page);
+                EXPECT_FALSE(Tree().Captions().empty()) << tab << page;
+                EXPECT_FALSE(List().Captions().empty()) << tab << page;
+            }
+            ShowTab(tab);
+            EXPECT_FALSE(Tree().Captions().empty()) << tab;
         }
         EXPECT_EQ(SavedBytes(), before);
         EXPECT_FALSE(Title().Contains(u"*"));
