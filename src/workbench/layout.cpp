@@ -21,13 +21,14 @@ constexpr std::pair<const char16_t*, ItemKind> kTargetAttributes[] = {
 
 PageLayout ReadPage(const CXmlElement& element)
 {
+    const CString whenEmpty = element.GetAttrValue(u"whenEmpty");
     return {.id = element.GetAttrValue(u"id"),
             .text = element.GetAttrValue(u"text"),
             .category = element.GetAttrValue(u"category"),
             .partKey = element.GetAttrValue(u"part"),
             .listStyle = element.GetAttrValue(u"listStyle"),
             .project = Condition(element.GetAttrValue(u"project")),
-            .whenEmpty = Condition(element.GetAttrValue(u"whenEmpty")),
+            .whenEmpty = whenEmpty.IsEmpty() ? std::nullopt : std::optional(Condition(whenEmpty)),
             .itemType = VrQdProjectLib::bpBillItemTypeEnum{StrToInt(element.GetAttrValue(u"itemType"))}};
 }
 

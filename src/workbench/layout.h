@@ -5,6 +5,7 @@
 #include "platform/model/kinds.h"
 #include "platform/os/events.h"
 
+#include <optional>
 #include <vector>
 
 namespace workbench {
@@ -36,7 +37,7 @@ struct PageLayout {
     CString partKey;
     CString listStyle;
     Condition project;
-    Condition whenEmpty; // the projects that get the tab even while it has no item layers
+    std::optional<Condition> whenEmpty; // the projects that get the tab even while it has no item layers
     VrQdProjectLib::bpBillItemTypeEnum itemType{};
 };
 

@@ -108,11 +108,18 @@ bool ProjectEditor::HasItemLayers(bpBillItemTypeEnum type) const
     return layers && layers->GetCount() > 0;
 }
 
+// A page of item layers is empty without any, and nothing can be added to it.
+bool ProjectEditor::IsOffered(const PageLayout& page, const std::vector<CString>& project) const
+{
+    return page.itemType == bpBillItemTypeEnum::None || HasItemLayers(page.itemType) ||
+           (page.whenEmpty && page.whenEmpty->HoldsFor(project));
+}
+
 void ProjectEditor::createPages()
 {
     const std::vector<CString> project = DescribeProject();
     for (const PageLayout& page : window_.GetLayout().pages) {
-        if (page.project.HoldsFor(project) && (HasItemLayers(page.itemType) || page.whenEmpty.HoldsFor(project)))
+        if (page.project.HoldsFor(project) && IsOffered(page, project))
             OpenPage(page);
     }
 }

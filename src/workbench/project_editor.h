@@ -60,6 +60,7 @@ private:
     void createPages() override;
     void OpenPage(const PageLayout& page);
     bool HasItemLayers(VrQdProjectLib::bpBillItemTypeEnum type) const;
+    bool IsOffered(const PageLayout& page, const std::vector<CString>& project) const;
     std::vector<CString> DescribeProject() const;
 
     void CommandExecuteComplate(trelvo::commkit::CommandBase*) override { AfterCommand(); }

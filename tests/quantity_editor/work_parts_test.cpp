@@ -51,6 +51,7 @@ TEST_F(WorkParts, EachSampleGetsItsTabsAndEachPageItsColumns)
         {Sample::kRationPriced, {"建筑工程量", "安装工程量", "计日工"}},
         {Sample::kCheckPhase, {"建筑工程量", "安装工程量", "计日工"}},
         {Sample::kBillOfQuantities, {"建筑工程量", "安装工程量", "计日工"}},
+        {u"概算转清单工程", {"建筑工程量"}},
         {Sample::kSettlement, {"建筑工程量", "安装工程量", "计日工"}},
     };
     for (const auto& [sample, tabs] : cases) {
@@ -64,6 +65,9 @@ TEST_F(WorkParts, EachSampleGetsItsTabsAndEachPageItsColumns)
             ASSERT_GT(List().RowCount(), 0) << tab;
             if (tab != u"计日工") {
                 EXPECT_EQ(Tree().Cell(0, "名称"), List().Cell(0, "名称")) << tab;
+                // The resource panel has something to offer on the page, whatever its display key.
+                EXPECT_FALSE(Page().GetResourceController()->GetResDisplayList().empty()) << tab;
+                EXPECT_FALSE(Page().Consumption().GetResourceController()->GetResDisplayList().empty()) << tab;
             }
         }
     }
