@@ -3,12 +3,20 @@
 
 #include "platform/commands/bill_code_command.h"
 #include "platform/commands/bill_commands.h"
+#include "platform/commands/bill_detail_commands.h"
+#include "platform/commands/input_commands.h"
 #include "platform/commands/item_layer_commands.h"
+#include "platform/commands/purchase_commands.h"
 #include "platform/commands/quantity_commands.h"
+#include "platform/commands/ration_commands.h"
+#include "platform/commands/resource_commands.h"
 #include "platform/commands/result_commands.h"
 #include "platform/commands/setting_commands.h"
 #include "platform/commands/wastage_commands.h"
+#include "platform/libraries/resource_db.h"
+#include "platform/model/purchases.h"
 #include "platform/model/quantity_formula.h"
+#include "platform/model/settings.h"
 
 #include <random>
 
@@ -84,6 +92,52 @@ CString Records(E& e)
 CString Quantities(E& e) { return Texts(u"数量", {&e.digging, &e.byHand, &e.pipe, &e.cable, &e.pump, &e.bricks}); }
 CString Clipboard(E& e) { return u"|" + e.clipboard.GetLastDataItemType(); }
 CString Numbers(E& e, std::u16string_view key) { return Texts(key, {&e.top, &e.hall, &e.room, &e.yard, &e.road}); }
+// One field of each record of a list, joined by blanks.
+CString Column(const IBillManager& list, std::u16string_view key)
+{
+    std::vector<CString> texts;
+    for (int index = 0; index < list.GetCount(); ++index)
+        texts.push_back(list.GetAt(index)->GetText(key));
+    return CString::Join(texts, u" ");
+}
+CString Characters(E& e)
+{
+    return Column(e.digging.GetCharacters(), u"特征名称") + u"|" + Column(e.wall.GetCharacters(), u"特征名称");
+}
+CString Contents(E& e)
+{
+    return Column(e.digging.GetContents(), u"名称") + u"|" + Column(e.wall.GetContents(), u"名称");
+}
+IMatAndEquipManager& Purchases(E& e) { return e.project.GetMatAndEquipManager(); }
+CString Bought(E& e) { return Column(Purchases(e), u"名称") + u"|" + Column(Purchases(e), u"市场价"); }
+CString Lines(const IWastRatNode& ration) { return Column(ration.GetResources(), u"编码"); }
+
+// An entry of the shipped libraries, with the library that holds it.
+struct Shipped {
+    InputCommand::Library& library;
+    int id;
+};
+Shipped Entry(CommonResManager::KqResourceDbType type, const CString& code)
+{
+    const auto entry = ResControler::IResouceDbControler::Shared().FindEntry(type, {}, code);
+    EXPECT_TRUE(entry) << code;
+    return {*entry.library, entry.item->id};
+}
+const CommonResManager::IRcjDbObject& Resources()
+{
+    return dynamic_cast<const CommonResManager::IRcjDbObject&>(
+        Entry(CommonResManager::KqResourceDbType::Rcj, u"R01").library);
+}
+int ResourceId(const CString& code) { return Entry(CommonResManager::KqResourceDbType::Rcj, code).id; }
+
+// The library's quota, entered behind the wall's bricks.
+IWastRatNode& Entered(E& e, const CString& code)
+{
+    const Shipped quota = Entry(CommonResManager::KqResourceDbType::Ration, code);
+    e.Run<CCmd_InputQuantityWastResource>(e.wall.GetWastages(), &e.bricks, quota.library, std::vector{quota.id},
+                                          InputEvents{});
+    return static_cast<IWastRatNode&>(*e.wall.GetWastages().GetLast());
+}
 
 const Case kLayerCases[] = {
     {"Rename", [](E& e) { return New<CCmd_ModifyItemLayerNode>(e.hall, u"项目名称", u"通信楼"); }, Layers,
@@ -451,6 +505,277 @@ const Case kSweepCases[] = {
      "管材,", " "},
 };
 
+using R = CommonResManager::KqResourceDbType;
+
+const Case kDetailCases[] = {
+    {"InsertCharacteristic", [](E& e) { return New<CCmd_InsertCharaterRecord>(e.digging, 0); }, Characters,
+     " 土壤类别|", " 土壤类别"},
+    {"ModifyCharacteristic",
+     [](E& e) {
+         return New<CCmd_ModifyCharaterRecord>(*e.digging.GetCharacters().GetAt(0),
+                                               ModifyDataValues{{u"特征值", u"坚土"}});
+     },
+     [](E& e) { return Column(e.digging.GetCharacters(), u"特征值"); }, "坚土", "土壤类别 土壤类别"},
+    {"ModifyCharacteristicsOfTwoBills",
+     [](E& e) {
+         Build::Character(e.wall, u"砂浆强度", u"M5");
+         return New<CCmd_BatchModifyCharaterRecord>(
+             ProjectEdit::Nodes{e.digging.GetCharacters().GetAt(0), e.wall.GetCharacters().GetAt(0)},
+             ModifyDataValues{{u"特征值", u"见图"}});
+     },
+     [](E& e) {
+         return Column(e.digging.GetCharacters(), u"特征值") + u"|" + Column(e.wall.GetCharacters(), u"特征值");
+     },
+     "见图|见图", "土壤类别 土壤类别"},
+    {"MoveCharacteristic",
+     [](E& e) {
+         Build::Character(e.digging, u"挖土深度", u"2m以内");
+         return New<CCmd_MoveUpOrDownCharaterRecord>(*e.digging.GetCharacters().GetAt(0), MoveDirection::Down);
+     },
+     Characters, "挖土深度 土壤类别|", "土壤类别 土壤类别"},
+    {"CutCharacteristic",
+     [](E& e) {
+         return New<CCmd_BatchCutCharaterRecord>(e.clipboard, ProjectEdit::Nodes{e.digging.GetCharacters().GetAt(0)});
+     },
+     [](E& e) { return Characters(e) + Clipboard(e); }, "||清单项目特征", "挖土方 土壤类别"},
+    {"PasteCharacteristic",
+     [](E& e) {
+         e.clipboard.Copy(kCharactersClipboardType, {e.digging.GetCharacters().GetAt(0)});
+         return New<CCmd_BatchPasteCharaterRecord>(e.wall, 0, e.clipboard);
+     },
+     [](E& e) { return Characters(e) + u"|" + Column(e.wall.GetCharacters(), u"特征值"); }, "土壤类别|土壤类别|普通土",
+     "土壤类别 砌墙"},
+    {"DeleteCharacteristic",
+     [](E& e) { return New<CCmd_BatchDeleteCharaterRecord>(ProjectEdit::Nodes{e.digging.GetCharacters().GetAt(0)}); },
+     Characters, "|", "挖土方 土壤类别"},
+    {"InsertContent", [](E& e) { return New<CCmd_InsertContentRecord>(e.wall, 0); },
+     [](E& e) { return Column(e.wall.GetContents(), u"序号"); }, "1", " 砌墙"},
+    {"ModifyContent",
+     [](E& e) { return New<CCmd_ModifyContentRecord>(Build::Content(e.wall, u"砌砖"), u"名称", u"砌砖、勾缝"); },
+     Contents, "|砌砖、勾缝", "砌砖、勾缝 砌砖"},
+    {"ModifyContentsOfTwoBills",
+     [](E& e) {
+         return New<CCmd_BatchModifyContentRecord>(
+             ProjectEdit::Nodes{&Build::Content(e.digging, u"挖土"), &Build::Content(e.wall, u"砌砖")}, u"名称",
+             u"运输");
+     },
+     Contents, "运输|运输", "运输 挖土"},
+    {"MoveContent",
+     [](E& e) {
+         Build::Content(e.wall, u"砌砖");
+         return New<CCmd_MoveUpOrDownContentRecord>(Build::Content(e.wall, u"勾缝"), MoveDirection::Up);
+     },
+     Contents, "|勾缝 砌砖", "勾缝 勾缝"},
+    {"PastedContentTakesAFreeName",
+     [](E& e) {
+         e.clipboard.Copy(kContentsClipboardType, {&Build::Content(e.digging, u"运输")});
+         Build::Content(e.wall, u"运输");
+         return New<CCmd_BatchPasteContentRecord>(e.wall, 1, e.clipboard);
+     },
+     Contents, "运输|运输 运输(1)", "运输(1) 运输"},
+    {"CutContent",
+     [](E& e) {
+         return New<CCmd_BatchCutContentRecord>(e.clipboard, ProjectEdit::Nodes{&Build::Content(e.wall, u"砌砖")});
+     },
+     [](E& e) { return Contents(e) + Clipboard(e); }, "||清单工程内容", "砌墙 砌砖"},
+    {"DeleteContent",
+     [](E& e) { return New<CCmd_BatchDeleteContentRecord>(ProjectEdit::Nodes{&Build::Content(e.wall, u"砌砖")}); },
+     Contents, "|", "砌墙 砌砖"},
+    {"InsertTransportType",
+     [](E& e) { return New<CCmd_InsertTrafficRecord>(e.project.GetOption().GetTrafficSetManager(), 0); },
+     [](E& e) { return Column(e.project.GetOption().GetTrafficSetManager(), u"运输类型"); }, "新运输类型", " "},
+    {"InsertPrecisionUnit",
+     [](E& e) { return New<CCmd_InsertPrecisionRecord>(e.project.GetOption().GetPrecisionManager(), 0); },
+     [](E& e) { return Column(e.project.GetOption().GetPrecisionManager(), u"计量单位"); },
+     "新单位 m m2 m3 kg t km 台 套 个 其他未列单位", " "},
+};
+
+const Case kPurchaseCases[] = {
+    {"InsertBlank",
+     [](E& e) { return New<CCmd_InsertPurWastRecord>(Purchases(e), nullptr, bpResTypeEnum::MainMaterial); }, Bought,
+     "|0", " "},
+    {"InsertUserDefined",
+     [](E& e) {
+         Build::Purchase(e.project, bpResTypeEnum::MainMaterial, {u"ZC01", u"钢管", u"m", u"100"}, 24.5);
+         return New<CCmd_InsertPurWastRecord>(Purchases(e), Purchases(e).GetAt(0), bpResTypeEnum::Equipment,
+                                              UserDefineWastage{.name = u"端子箱", .unit = u"台", .price = 3200});
+     },
+     Bought, "端子箱 钢管|3200 24.5", "端子箱 钢管"},
+    {"Modify",
+     [](E& e) {
+         return New<CCmd_ModifyPurWastRecord>(
+             Build::Purchase(e.project, bpResTypeEnum::MainMaterial, {u"ZC01", u"钢管", u"m", u"100"}, 24.5),
+             ModifyDataValues{{u"市场价", u"26"}});
+     },
+     Bought, "钢管|26", "钢管 钢管"},
+    {"MoveDown",
+     [](E& e) {
+         Build::Purchase(e.project, bpResTypeEnum::MainMaterial, {u"ZC01", u"钢管", u"m", u"100"}, 24.5);
+         Build::Purchase(e.project, bpResTypeEnum::Equipment, {u"SB201", u"断路器", u"台", u"2"}, 10000);
+         return New<CCmd_MoveUpOrDownPurWastRecord>(*Purchases(e).GetAt(0), MoveDirection::Down);
+     },
+     Bought, "断路器 钢管|10000 24.5", "钢管 钢管"},
+    {"Cut",
+     [](E& e) {
+         return New<CCmd_BatchCutPurWastRecord>(
+             e.clipboard, u"采购",
+             ProjectEdit::Nodes{
+                 &Build::Purchase(e.project, bpResTypeEnum::MainMaterial, {u"ZC01", u"钢管", u"m", u"100"}, 24.5)});
+     },
+     [](E& e) { return Bought(e) + Clipboard(e); }, "||采购", " 钢管"},
+    {"Paste",
+     [](E& e) {
+         e.clipboard.Copy(u"采购", {&Build::Purchase(e.project, bpResTypeEnum::MainMaterial,
+                                                     {u"ZC01", u"钢管", u"m", u"100"}, 24.5)});
+         return New<CCmd_BatchPastePurWastRecord>(Purchases(e), 0, e.clipboard);
+     },
+     Bought, "钢管 钢管|24.5 24.5", "钢管 钢管"},
+    {"Delete",
+     [](E& e) {
+         return New<CCmd_BatchDeletePurWastRecord>(ProjectEdit::Nodes{
+             &Build::Purchase(e.project, bpResTypeEnum::MainMaterial, {u"ZC01", u"钢管", u"m", u"100"}, 24.5)});
+     },
+     Bought, "|", " 钢管"},
+    {"MaterialToEquipment",
+     [](E& e) {
+         auto& pipe = static_cast<IJgMatRecord&>(
+             Build::Purchase(e.project, bpResTypeEnum::MainMaterial, {u"ZC01", u"钢管", u"m", u"100"}, 24.5));
+         return New<CCmd_PurMatConverEquipNode>(pipe);
+     },
+     [](E& e) { return Bought(e) + u"|" + Column(Purchases(e), u"类别"); }, "钢管|24.5|普通设备", "钢管 钢管"},
+    {"FromTheLibrary",
+     [](E& e) {
+         const Shipped entry = Entry(R::Equipment, u"SB201");
+         return New<CCmd_InputPurWastResource>(Purchases(e), nullptr, entry.library, std::vector{entry.id});
+     },
+     Bought, "断路器|10000", "断路器 "},
+};
+
+const Case kLibraryCases[] = {
+    {"Bill",
+     [](E& e) {
+         const Shipped entry = Entry(R::Bill, u"BJ0101");
+         return New<CCmd_InputBillResource>(e.room, nullptr, entry.library, std::vector{entry.id});
+     },
+     [](E& e) { return Bills(e) + u"|" + Column(e.room.GetBills().GetLast()->GetCharacters(), u"特征名称"); },
+     "挖土方 回填|砌墙 挖一般土方|土壤类别 挖土深度", "挖一般土方 砌墙"},
+    {"BillInASettlement",
+     [](E& e) {
+         const Shipped entry = Entry(R::Bill, u"BJ0101");
+         return New<CCmd_JSBatchInsertItemBillNode>(Settled(e).room, &e.wall, entry.library, std::vector{entry.id});
+     },
+     Bills, "挖土方 回填|砌墙 挖一般土方", "挖一般土方 砌墙"},
+    {"BillWithItsQuotas",
+     [](E& e) {
+         const Shipped entry = Entry(R::Bill, u"BJ0101");
+         return New<CCmd_InputBillDirectResource>(e.room, nullptr, entry.library, entry.id,
+                                                  InputCommand::Rations{{{}, u"YX1-2"}}, InputEvents{});
+     },
+     [](E& e) { return Bills(e) + u"|" + E::Names(e.room.GetBills().GetLast()->GetWastages()); },
+     "挖土方 回填|砌墙 挖一般土方|人工挖土方", "挖一般土方 砌墙"},
+    {"UserDefinedBill",
+     [](E& e) { return New<CCmd_InsertUserDefineBillNode>(e.room, &e.wall, u"B09", u"勾缝", u"m2"); }, Bills,
+     "挖土方 回填|砌墙 勾缝", "勾缝 砌墙"},
+    {"Quota",
+     [](E& e) {
+         const Shipped entry = Entry(R::Ration, u"YX1-2");
+         return New<CCmd_InputQuantityWastResource>(e.wall.GetWastages(), nullptr, entry.library, std::vector{entry.id},
+                                                    InputEvents{});
+     },
+     [](E& e) { return Records(e) + u"|" + Lines(static_cast<IWastRatNode&>(*e.wall.GetWastages().GetLast())); },
+     "人工挖土 敷管 电缆 水泵|钢管|砖墙 人工挖土方|R01", "人工挖土方 砖墙"},
+    {"MainMaterialAndEquipment",
+     [](E& e) {
+         const Shipped material = Entry(R::Material, u"ZC01");
+         e.Run<CCmd_InputQuantityWastResource>(e.digging.GetWastages(), &e.cable, material.library,
+                                               std::vector{material.id}, InputEvents{});
+         const Shipped equipment = Entry(R::Equipment, u"SB201");
+         return New<CCmd_InputQuantityWastResource>(e.digging.GetWastages(), &e.pump, equipment.library,
+                                                    std::vector{equipment.id}, InputEvents{});
+     },
+     Records, "人工挖土 敷管 电缆 钢管 水泵 断路器|钢管|砖墙", "断路器 水泵"},
+    {"UserDefinedRecord",
+     [](E& e) {
+         return New<CCmd_InsertUserDefineWastageNode>(
+             e.wall.GetWastages(), &e.bricks, bpResTypeEnum::MainMaterial,
+             UserDefineWastage{.name = u"砂浆", .unit = u"m3", .quantity = u"1.2", .price = 260});
+     },
+     [](E& e) { return Records(e) + u"|" + Texts(u"数量", {e.wall.GetWastages().GetLast()}); },
+     "人工挖土 敷管 电缆 水泵|钢管|砖墙 砂浆|1.2", "砂浆 砖墙"},
+    {"AnotherQuota",
+     [](E& e) {
+         const Shipped entry = Entry(R::Ration, u"YX1-3");
+         return New<CCmd_AutoModifyWastageNode>(e.bricks, entry.library, entry.id, InputEvents{});
+     },
+     [](E& e) { return Records(e) + u"|" + Lines(e.bricks); }, "人工挖土 敷管 电缆 水泵|钢管|人工挖土方 坚土|R01",
+     "人工挖土方 坚土 砖墙"},
+    {"RestoreQuota",
+     [](E& e) {
+         IWastRatNode& quota = Entered(e, u"YX1-2");
+         e.Run<CCmd_ModifyWastageNode>(quota, u"名称", u"挖土");
+         return New<CCmd_BatchRebackRation>(std::vector{&quota}, InputEvents{});
+     },
+     [](E& e) { return Records(e); }, "人工挖土 敷管 电缆 水泵|钢管|砖墙 人工挖土方", "人工挖土方 挖土"},
+    {"TickAdjustment",
+     [](E& e) {
+         IWastRatNode& quota = Entered(e, u"YX1-2");
+         return New<CCmd_ModifyRatAdjustXs>(*quota.GetAdjustments().GetAt(0), ModifyDataValue{u"    ", u"1"});
+     },
+     [](E& e) { return Column(static_cast<IWastRatNode&>(*e.wall.GetWastages().GetLast()).GetAdjustments(), u"    "); },
+     "1 0", " "},
+    {"RecalculateQuota",
+     [](E& e) {
+         IWastRatNode& quota = Entered(e, u"YX1-2");
+         quota.GetResources().GetAt(0)->Set(WastRcjEnum::Consumption, 1.0);
+         return New<CCmd_UpdeteWastRation>(quota);
+     },
+     [](E& e) { return Texts(u"人工费", {e.wall.GetWastages().GetLast()}); }, "80", "人工挖土方 人工挖土方"},
+    {"ResourceLine",
+     [](E& e) { return New<CCmd_InputRcjResource>(e.bricks, 1, Resources(), std::vector{ResourceId(u"C0101")}); },
+     [](E& e) { return Lines(e.bricks); }, "R1 C0101", "砖墙 砖墙"},
+    {"ReplaceResourceLine",
+     [](E& e) {
+         return New<CCmd_ReplaceRcjWastNode>(*e.bricks.GetResources().GetAt(0), Resources(),
+                                             std::vector{ResourceId(u"R02")});
+     },
+     [](E& e) { return Lines(e.bricks); }, "R02", "砖墙 砖墙"},
+    {"ModifyResourceLine",
+     [](E& e) {
+         return New<CCmd_ModifyRcjWastNode>(*e.bricks.GetResources().GetAt(0), ModifyDataValues{{u"消耗量", u"2"}});
+     },
+     [](E& e) { return Column(e.bricks.GetResources(), u"消耗量"); }, "2", "砖墙 砖墙"},
+    {"DeleteResourceLine", [](E& e) { return New<CCmd_DeleteRcjWastNode>(*e.bricks.GetResources().GetAt(0)); },
+     [](E& e) { return Lines(e.bricks); }, "", "砖墙 砖墙"},
+    {"SplitRecord",
+     [](E& e) {
+         IWastRatRcjRecord& mix = Build::Line(e.bricks, {bpResTypeEnum::Material, u"C09", u"砂浆", u"m3", 0.2, 200});
+         Build::Split(mix, {bpResTypeEnum::Material, u"C0101", u"圆钢", u"kg", 1, 3.86});
+         return New<CCmd_InputRcjDisResource>(mix, 1, Resources(), std::vector{ResourceId(u"R01")});
+     },
+     [](E& e) { return Column(e.bricks.GetResources().GetAt(1)->GetSplitRecords(), u"编码"); }, "C0101 R01",
+     "砖墙 砖墙"},
+    {"ReplaceSplitRecord",
+     [](E& e) {
+         IWastRatRcjRecord& mix = Build::Line(e.bricks, {bpResTypeEnum::Material, u"C09", u"砂浆", u"m3", 0.2, 200});
+         return New<CCmd_ReplaceRcjDisResource>(
+             Build::Split(mix, {bpResTypeEnum::Material, u"C0101", u"圆钢", u"kg", 1, 3.86}), Resources(),
+             std::vector{ResourceId(u"R01")});
+     },
+     [](E& e) { return Column(e.bricks.GetResources().GetAt(1)->GetSplitRecords(), u"编码"); }, "R01", "砖墙 砖墙"},
+    {"DeleteSplitRecord",
+     [](E& e) {
+         IWastRatRcjRecord& mix = Build::Line(e.bricks, {bpResTypeEnum::Material, u"C09", u"砂浆", u"m3", 0.2, 200});
+         return New<CCmd_DeleteRcjDisNode>(
+             Build::Split(mix, {bpResTypeEnum::Material, u"C0101", u"圆钢", u"kg", 1, 3.86}));
+     },
+     [](E& e) { return Column(e.bricks.GetResources().GetAt(1)->GetSplitRecords(), u"编码"); }, "", "砖墙 砖墙"},
+    {"UnmatchedBill",
+     [](E& e) { return New<CCmd_InputNoMatchBillNode>(e.room, &e.wall, ProjectEdit::Nodes{&e.backfill}); }, Bills,
+     "挖土方 回填|砌墙 回填", "回填 砌墙"},
+    {"MatchedBillReplacesABill", [](E& e) { return New<CCmd_ReplaceMatchBillNode>(e.wall, e.backfill); }, Bills,
+     "挖土方 回填|回填", "回填 砌墙"},
+};
+
 class EveryCommand : public SmallEstimate, public testing::WithParamInterface<Case> {
 protected:
     static CString FocusOf(const CommandBase& command)
@@ -460,7 +785,10 @@ protected:
             EXPECT_EQ(shaping->GetFocusItemLayer(), focus);
         }
         EXPECT_TRUE(!focus || focus->IsInProject());
-        return focus ? focus->GetText(u"名称") : CString();
+        if (!focus)
+            return {};
+        // A characteristic goes by its own caption.
+        return dynamic_cast<const IBillCharRecord*>(focus) ? focus->GetText(u"特征名称") : focus->GetText(u"名称");
     }
 };
 
@@ -485,6 +813,9 @@ INSTANTIATE_TEST_SUITE_P(Layers, EveryCommand, testing::ValuesIn(kLayerCases), N
 INSTANTIATE_TEST_SUITE_P(Bills, EveryCommand, testing::ValuesIn(kBillCases), NameOfCase);
 INSTANTIATE_TEST_SUITE_P(Records, EveryCommand, testing::ValuesIn(kRecordCases), NameOfCase);
 INSTANTIATE_TEST_SUITE_P(Sweeps, EveryCommand, testing::ValuesIn(kSweepCases), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Details, EveryCommand, testing::ValuesIn(kDetailCases), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Purchases, EveryCommand, testing::ValuesIn(kPurchaseCases), NameOfCase);
+INSTANTIATE_TEST_SUITE_P(Library, EveryCommand, testing::ValuesIn(kLibraryCases), NameOfCase);
 
 TEST_F(SmallEstimate, ACommandThatCannotBeAppliedChangesNothingAndLeavesNoStep)
 {
