@@ -97,10 +97,15 @@ std::span<const Name> GetRevisionFieldNames(RevisionNodeKind kind, bpPhaseTypeEn
     }
 }
 
+bool ContainsFieldName(std::span<const std::u16string_view> names, const CString& name)
+{
+    return std::ranges::find(names, name.View()) != names.end();
+}
+
 bool IsRevisionTrackedField(const IBillNode* node, bpPhaseTypeEnum phase, const CString& field,
                             const IBillProject* project)
 {
-    return std::ranges::count(GetRevisionFieldNames(GetRevisionNodeKind(node), phase, project), field.View()) > 0;
+    return ContainsFieldName(GetRevisionFieldNames(GetRevisionNodeKind(node), phase, project), field);
 }
 
 bool IsConvertedEstimate(const IBillProject* project)

@@ -29,6 +29,8 @@ RevisionNodeKind GetRevisionNodeKind(const VrQdProjectLib::IBillNode* node);
 // The fields whose changes count. A project that was converted from an estimate has one list for all kinds.
 std::span<const std::u16string_view> GetRevisionFieldNames(RevisionNodeKind kind, VrQdProjectLib::bpPhaseTypeEnum phase,
                                                            const VrQdProjectLib::IBillProject* project);
+// Exact: a name with a trailing blank is another name.
+bool ContainsFieldName(std::span<const std::u16string_view> names, const CString& name);
 bool IsRevisionTrackedField(const VrQdProjectLib::IBillNode* node, VrQdProjectLib::bpPhaseTypeEnum phase,
                             const CString& field, const VrQdProjectLib::IBillProject* project);
 
