@@ -26,7 +26,8 @@ TEST_F(SmallEdits, APastedNumberIsRoundedAndReplacesTheWholeText)
 
     const std::pair<const char*, const char*> cases[] = {
         {"1.5", "1.5"},   {"1.23456", "1.235"}, {"1.9996", "2"}, {"9.9999", "10"},  {"3.0001", "3"},
-        {"-2.5", "-2.5"}, {"12.5\r\n", "12.5"}, {"12a", "7"},    {"1.2.3456", "7"}, {"", "7"}};
+        {"-2.5", "-2.5"}, {"12.5\r\n", "12.5"}, {"12a", "7"},    {"1.2.3456", "7"}, {"", "7"},
+        {"-", "7"},       {".", "7"},           {"-.", "7"}};
     for (const auto& [pasted, shown] : cases)
         EXPECT_EQ(afterPasting(pasted), CString(shown)) << pasted;
 

@@ -23,13 +23,13 @@ CString Rounded(const CString& text, int decimals)
 bool CCountEdit::OnPaste()
 {
     os::TextBox* box = GetTextBox();
-    if (!box || !Has(GetEditFlags(), EditFlags::Integer | EditFlags::Decimal))
+    if (!box || box->IsReadOnly() || !Has(GetEditFlags(), EditFlags::Integer | EditFlags::Decimal))
         return true;
     CString text = Normalised(os::GetClipboardText().value_or(CString()));
     if (Has(GetEditFlags(), EditFlags::NoMinus))
         text = text.Replaced(u"-", u"");
     text = Rounded(text, GetDecimals());
-    if (!text.IsEmpty() && IsValidText(text)) {
+    if (IsValidNumber(text)) {
         box->SetText(text);
         box->SetSelection(text.GetLength(), 0);
     }

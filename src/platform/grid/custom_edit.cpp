@@ -1,5 +1,6 @@
 #include "platform/grid/custom_edit.h"
 
+#include "platform/foundation/data_convert.h"
 #include "platform/foundation/text.h"
 #include "platform/os/controls.h"
 #include "platform/os/desktop.h"
@@ -43,6 +44,11 @@ bool CCustomEdit::IsValidText(const CString& text) const
            text.Find(u'-', 1) < 0 && text.ReverseFind(u'.') == point && !tooManyDecimals;
 }
 
+bool CCustomEdit::IsValidNumber(const CString& text) const
+{
+    return !IsNumeric() || (IsValidText(text) && trelvo::commkit::CStringToolkit::ParseNumber(text).has_value());
+}
+
 CString CCustomEdit::Normalised(const CString& text) const
 {
     return IsNumeric() ? bill::toolkit::CCommonToolkit::DBCtoSBCEx(text).Replaced(u"。", u".").Trimmed() : text;
@@ -52,7 +58,7 @@ bool CCustomEdit::OnTextInput(const CString& text)
 {
     if (!IsNumeric())
         return false;
-    Insert(text);
+    Insert(text, false);
     return true;
 }
 
@@ -60,11 +66,11 @@ bool CCustomEdit::OnPaste()
 {
     if (!IsNumeric())
         return false;
-    Insert(os::GetClipboardText().value_or(CString()));
+    Insert(os::GetClipboardText().value_or(CString()), true);
     return true;
 }
 
-void CCustomEdit::Insert(const CString& text)
+void CCustomEdit::Insert(const CString& text, bool leavesNumber)
 {
     os::TextBox* box = GetTextBox();
     const CString inserted = Normalised(text);
@@ -72,7 +78,8 @@ void CCustomEdit::Insert(const CString& text)
         return;
     const CString present = box->GetText();
     const os::TextRange selection = box->GetSelection();
-    if (IsValidText(present.Left(selection.start) + inserted + present.Mid(selection.end)))
+    const CString result = present.Left(selection.start) + inserted + present.Mid(selection.end);
+    if (leavesNumber ? IsValidNumber(result) : IsValidText(result))
         box->ReplaceSelection(inserted);
 }
 

@@ -42,17 +42,19 @@ public:
     // Whether the character may stand anywhere at all, and whether the whole text is a number or the start of one.
     bool IsValid(char16_t character) const;
     bool IsValidText(const CString& text) const;
+    // Whether the text may be all that the box holds after a paste: a whole number, not only the start of one.
+    bool IsValidNumber(const CString& text) const;
     // Typed or pasted text as the box takes it.
     CString Normalised(const CString& text) const;
 
 protected:
     bool OnTextInput(const CString& text) override;
-    // Pastes the clipboard's text only when the whole of it fits.
+    // Pastes the clipboard's text only when the whole of it fits and leaves a number.
     bool OnPaste() override;
 
 private:
     bool IsNumeric() const { return Has(flags_, EditFlags::Integer | EditFlags::Decimal); }
-    void Insert(const CString& text);
+    void Insert(const CString& text, bool leavesNumber);
 
     os::WindowRef box_;
     EditFlags flags_;

@@ -293,6 +293,15 @@ TEST_F(FrameTest, ACustomEditFiltersTypingAndPasting)
         Press("Ctrl+V");
         EXPECT_EQ(box.GetText(), "12.5");
     }
+    // What is pasted must leave a number, though typing may begin one.
+    box.SetText({});
+    os::SetClipboardText("-");
+    Press("Ctrl+V");
+    EXPECT_EQ(box.GetText(), "");
+    Type("-");
+    os::SetClipboardText("5");
+    Press("Ctrl+V");
+    EXPECT_EQ(box.GetText(), "-5");
 }
 
 } // namespace
