@@ -1,6 +1,7 @@
 #include "controls/title/gradient_static.h"
 #include "controls/title/title_bands.h"
 #include "controls/title/title_dialog.h"
+#include "platform/toolkit/workbench/action.h"
 #include "resources/input_dialogs.h"
 #include "resources/option_dialogs.h"
 #include "support/layout_faults.h"
@@ -116,12 +117,21 @@ TEST_F(TitleDialogs, TheBandSpansAWidenedDialogAndGrowsForASecondLine)
     });
 }
 
-TEST_F(TitleDialogs, TheBandsIconsAreShipped)
+TEST_F(TitleDialogs, TheIconsOfBandsAndBannersAreShipped)
 {
     for (const auto& band :
          {title_bands::SameAttributes(), title_bands::UnpricedMaterials(true), title_bands::ConsumableMaterials(),
           title_bands::QuantityPrecision(), title_bands::SiteTransport()})
         EXPECT_FALSE(band.icon.IsNull()) << band.title;
+
+    // A banner leaves out an image that is no icon.
+    for (const char* path : {"toolicon16\\项目特征.svg", "toolicon16\\批量设置混凝土.svg", "toolicon16\\统计说明.svg",
+                             "toolicon16\\统计工程量.svg", "toolicon16\\统计钢筋量.svg", "toolicon16\\合并工程量.svg",
+                             "toolicon16\\批量替换.svg", "toolicon16\\excel.svg", "toolicon16\\定额系数调整.png"}) {
+        const auto image = rcp::application::WorkbenchPlugin::getImageDescriptor(path)->createImage();
+        ASSERT_TRUE(image) << path;
+        EXPECT_EQ(image->getType(), SWT::ICON) << path;
+    }
 }
 
 TEST_F(TitleDialogs, ARequiredMarkTakesItsRoomBesideTheLabel)

@@ -251,6 +251,7 @@ TEST_F(BillAttributes, TypedTextGoesToItsOwnBillInOneUndoStep)
     annotation.Fill("");
     Strip().Choose("计算规则");
     Undo();
+    EXPECT_EQ(Bill("挖一般土方").GetAnnotation(), "按图纸复核（二）");
     EXPECT_EQ(Text("批注").Text(), "按图纸复核（二）");
     List().Click("挖一般土方");
     Undo();

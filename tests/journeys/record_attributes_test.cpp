@@ -216,13 +216,21 @@ TEST_F(RecordAttributes, TheGreenButtonFoldsThePaneAwayAndBack)
     const UiList basicData = BasicData();
     const os::Rect bounds = basicData->GetBounds();
     const UiWindow splitter = *List()->GetParent();
-    const auto clickButton = [&] {
-        splitter.Click({splitter->GetBounds().Width() / 2, List()->GetBounds().bottom + 2});
+    const int middle = splitter->GetBounds().Width() / 2;
+    const auto clickButton = [&] { splitter.Click({middle, List()->GetBounds().bottom + 2}); };
+    // The arrow on the green button shows where the bar goes next: its upper edge is wide when it points down.
+    const auto arrowPointsDown = [&] {
+        const os::Image picture = splitter.Screenshot();
+        const int scale = picture.GetSize().width / splitter->GetClientRect().Width();
+        return picture.GetPixel({(middle - 8) * scale, List()->GetBounds().bottom * scale}) == os::Rgb(62, 114, 30);
     };
     const int listHeight = List()->GetBounds().Height();
+    EXPECT_TRUE(arrowPointsDown());
     clickButton();
     EXPECT_GE(List()->GetBounds().Height(), listHeight + bounds.Height());
+    EXPECT_FALSE(arrowPointsDown());
     clickButton();
+    EXPECT_TRUE(arrowPointsDown());
     EXPECT_EQ(basicData->GetBounds(), bounds);
     EXPECT_EQ(basicData.Row(0), (Texts{"编码", "YX1-2", "名称", "人工挖土方", "单位", "m3"}));
     EXPECT_FALSE(CanUndo());
