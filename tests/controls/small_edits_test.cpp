@@ -16,11 +16,16 @@ TEST_F(SmallEdits, APastedNumberIsRoundedAndReplacesTheWholeText)
     const auto field = createChild<Text>(shell);
     CCountEdit filter(EditFlags::Decimal, 3);
     filter.SubclassWindow(*field->getTextBox());
+    // A paste that is taken is a change that the owner hears of.
+    int changes = 0;
+    field->addListener(rcp::swt::SWT::Modify, [&](rcp::swt::event::Event&) { ++changes; });
     const auto afterPasting = [&](const CString& text) {
         field->setText(u"7");
         UiWindow(*field->getHandle()).Click();
         os::SetClipboardText(text);
+        changes = 0;
         Press("Ctrl+V");
+        EXPECT_EQ(changes > 0, field->getText() != u"7") << text;
         return field->getText();
     };
 
