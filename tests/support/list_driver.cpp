@@ -2,6 +2,7 @@
 
 #include "platform/grid/cell_layout.h"
 #include "platform/grid/tree_list_impl.h"
+#include "platform/os/controls.h"
 
 #include <stdexcept>
 
@@ -217,6 +218,11 @@ bool UiList::OpenEditor(const UiRow& row, const UiColumn& column) const
 {
     Click(row, column);
     UiDriver::Press(u"F2");
+    if (!window_.IsOpen() || !Get().IsEditing())
+        return false;
+    // F2 leaves the caret after the text; what is typed next replaces it, as it does in a cell typed into.
+    if (const auto* combo = dynamic_cast<const os::ComboBox*>(os::Window::GetFocused()); !combo || combo->IsEditable())
+        UiDriver::Press(u"Ctrl+A");
     return window_.IsOpen() && Get().IsEditing();
 }
 

@@ -77,7 +77,7 @@ public:
     void Expand(const UiRow& row, bool expanded = true) const;
     void Collapse(const UiRow& row) const { Expand(row, false); }
 
-    // Clicks the cell and presses F2; true when its editor is now open.
+    // Clicks the cell, presses F2 and selects the text with Ctrl+A; true when its editor is now open.
     bool OpenEditor(const UiRow& row, const UiColumn& column) const;
     // Opens the editor and leaves it again with Esc.
     bool IsEditable(const UiRow& row, const UiColumn& column) const;

@@ -41,6 +41,8 @@ public:
 
     void Start(const EditStart& start) override
     {
+        if (start.caretAtEnd)
+            return box_.SetSelection(-1, -1);
         box_.SelectAll();
         if (start.typed)
             box_.ReplaceSelection(filter_.Normalised(*start.typed));
@@ -129,7 +131,7 @@ public:
         }
         if (start.typed && !start.typed->IsEmpty())
             ProposeChoice(*start.typed);
-        box_.SetEditSelection(0, kEndOfText);
+        box_.SetEditSelection(start.caretAtEnd ? kEndOfText : 0, kEndOfText);
         if (start.dropDown || !box_.IsEditable())
             box_.ShowDropDown();
     }

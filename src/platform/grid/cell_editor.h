@@ -14,6 +14,7 @@ namespace tabrin::listctrl {
 struct EditStart {
     std::optional<CString> typed; // replaces the text
     bool dropDown = false;        // opens the choices at once
+    bool caretAtEnd = false;      // keeps the text unselected, to be added to as F2 does in a spreadsheet
 };
 
 // Any callback may delete the editor.

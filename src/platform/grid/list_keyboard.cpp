@@ -35,7 +35,7 @@ bool ListKeyboard::ActOnCell(const os::KeyEvent& key)
     else if (format == CellFormat::DropDown && (space || key == os::KeyEvent{Key::Down, os::kAlt}))
         list_.editing_->Begin(row, column, {.dropDown = true});
     else if (key == os::KeyEvent{Key::F2})
-        list_.editing_->Begin(row, column);
+        list_.editing_->Begin(row, column, {.caretAtEnd = true});
     else if (key == os::KeyEvent{Key::Backspace})
         list_.editing_->Begin(row, column, {.typed = CString()});
     else

@@ -23,6 +23,16 @@ TEST_F(Editing, TypingStartsAnEditWithoutLosingTheFirstCharacter)
     }
 }
 
+// As in a spreadsheet: typing replaces the text, F2 adds to it.
+TEST_F(Editing, F2KeepsTheTextAndPutsTheCaretAfterIt)
+{
+    list->SelectItem(1, Name);
+    Press("F2");
+    Type("甲");
+    Press("Enter");
+    EXPECT_EQ(Grid().Cell(1, "名称"), "1.1甲");
+}
+
 TEST_F(Editing, EachWayOutOfTheEditorCommitsOnceExceptEscape)
 {
     os::Edit elsewhere;
