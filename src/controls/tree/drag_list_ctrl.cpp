@@ -69,12 +69,19 @@ bool CDragListCtrl<T>::DragItem()
     if (dragRow_ == kNone)
         return false;
     draggedRows_ = this->GetSelectedItems();
+    const int focusRow = this->GetFocusRow();
+    const int focusColumn = this->GetFocusColumn();
 
     const auto self = this->keepAlive();
-    os::Application::RunGuarded([this] { RunRowDrag(*this, dragRow_, ownFormat_.name); });
+    bool dropped = false;
+    os::Application::RunGuarded([&] { dropped = RunRowDrag(*this, dragRow_, ownFormat_.name); });
     // Rows that come from another list later must not pass for these.
     dragRow_ = kNone;
     ownDragAnnounced_ = false;
+    // On its way the drag selected the rows it passed over; a drag that came to nothing leaves the rows as they were.
+    if (!dropped && !this->isDisposed() &&
+        (this->GetSelectedItems() != draggedRows_ || this->GetFocusRow() != focusRow))
+        this->SelectItems(draggedRows_, focusRow, focusColumn);
     return true;
 }
 

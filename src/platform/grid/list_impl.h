@@ -185,6 +185,9 @@ public:
     // it. Shift and Control act as with a click. An open editor is committed first. False when refused.
     bool SelectItem(int row, int column = kNone, os::Modifiers modifiers = {});
     void SelectAllItems();
+    // Selects exactly those of the rows that the list has, with the focus on one of them, as one reported change.
+    // False when refused or when the focus row is not among them.
+    bool SelectItems(const CListArray<int>& rows, int focusRow, int column = kNone);
     // Moves the focus alone and reports nothing.
     bool SetFocusItem(int row, int column = kNone);
     // Leaves no row selected or focused, cancels an open editor and reports nothing.

@@ -103,6 +103,24 @@ void CListImpl::SelectAllItems()
     ChangeSelection(std::move(all));
 }
 
+bool CListImpl::SelectItems(const CListArray<int>& rows, int focusRow, int column)
+{
+    if (std::ranges::find(rows, focusRow) == rows.end() || !HasItem(focusRow) ||
+        editing_->Commit() == Reply::Destroyed || !HasItem(focusRow))
+        return false;
+    RowSelection selection;
+    for (const int row : rows) {
+        if (HasItem(row) && (!singleSelect_ || row == focusRow))
+            selection.Add(row, row);
+    }
+    const int focusColumn = HasColumn(column) ? column : GetFocusColumn();
+    if (Notify(ListNotification::Selecting, focusRow, focusColumn) != Reply::Accepted ||
+        !SetFocusItem(focusRow, column))
+        return false;
+    anchorRow_ = focusRow;
+    return ChangeSelection(std::move(selection)) != Reply::Refused;
+}
+
 bool CListImpl::SetFocusItem(int row, int column)
 {
     if (!HasItem(row) || editing_->Commit() == Reply::Destroyed)

@@ -84,11 +84,14 @@ TEST_F(DragList, LeavingAndComingBackDoesNotPickUpTheRowHoveredOver)
     }
 }
 
+// The rows passed over were selected on the way; the rows that were dragged are selected again.
 TEST_F(DragList, NothingIsDroppedWhereTheOwnerRefusesOrBelowTheRows)
 {
+    List().Select({"甲", "乙"});
     for (const UiSpot& end : {List().Spot("甲"), Below()}) {
-        List().Window().Drag(List().Spot("甲").point, {List().Spot("乙"), List().Spot("丙"), end});
-        EXPECT_EQ(TakeLog(), Texts{"begin 甲"});
+        List().Window().Drag(List().Spot("甲").point, {List().Spot("丙"), List().Spot("丁"), end});
+        EXPECT_EQ(TakeLog(), Texts{"begin 甲乙"});
+        EXPECT_EQ(List().Selected(0), (Texts{"甲", "乙"}));
     }
 }
 
