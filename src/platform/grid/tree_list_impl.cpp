@@ -158,9 +158,19 @@ bool CTreeListBase::OnMouseDown(const os::MouseEvent& event)
     return CListImpl::OnMouseDown(event);
 }
 
-// Ctrl with the left and right arrows folds and unfolds the focused row.
+// Ctrl with the left and right arrows folds and unfolds the focused row. In the tree's cell, when no column before it
+// is shown, the arrows alone act as in any tree: Left folds the row or else goes up to its parent, and Right unfolds
+// a folded row before it moves on to the next cell.
 bool CTreeListBase::OnKeyDown(const os::KeyEvent& event)
 {
+    if (event == os::KeyEvent{os::Key::Left} && IsFocusInFirstShownTreeCell())
+        return FoldOrGoUp(), true;
+    if (const int row = GetFocusRow(); event == os::KeyEvent{os::Key::Right} && IsFocusInFirstShownTreeCell() &&
+                                       FirstChildOf(NodeAt(row)) && !IsItemExpanded(row)) {
+        ExpandRow(row, true);
+        SelectItem(row);
+        return true;
+    }
     const bool unfold = event == os::KeyEvent{os::Key::Right, os::kControl};
     if (!unfold && event != os::KeyEvent{os::Key::Left, os::kControl})
         return CListImpl::OnKeyDown(event);
@@ -170,6 +180,29 @@ bool CTreeListBase::OnKeyDown(const os::KeyEvent& event)
         SelectItem(row);
     }
     return true;
+}
+
+bool CTreeListBase::IsFocusInFirstShownTreeCell() const
+{
+    if (!IsFocusSubItem() || GetFocusRow() == kNone || GetFocusColumn() != treeColumn_)
+        return false;
+    for (int column = 0; column < treeColumn_; ++column) {
+        if (GetColumnWidth(column) > 0)
+            return false;
+    }
+    return true;
+}
+
+void CTreeListBase::FoldOrGoUp()
+{
+    const int row = GetFocusRow();
+    void* const node = NodeAt(row);
+    if (FirstChildOf(node) && IsItemExpanded(row)) {
+        ExpandRow(row, false);
+        SelectItem(row);
+    } else if (void* const parent = ParentOf(node)) {
+        SelectItem(RowOf(parent));
+    }
 }
 
 void* CTreeListBase::ChildAt(void* node, std::intptr_t position) const

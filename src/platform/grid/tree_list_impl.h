@@ -91,6 +91,9 @@ private:
     void* ChildAt(void* node, std::intptr_t position) const;
     int CountChildren(void* node) const;
     void ExpandRow(int row, bool expanded);
+    // Whether Left has no cell to go to: the focus is in the tree's column and no column before it is shown.
+    bool IsFocusInFirstShownTreeCell() const;
+    void FoldOrGoUp();
     void DrawTreeLines(os::DeviceContext& dc, void* node, const os::Rect& indent, bool hasChildren) const;
     void DrawExpandButton(os::DeviceContext& dc, const os::Rect& indent, bool expanded) const;
 

@@ -64,6 +64,28 @@ TEST_F(StandardTree, TheButtonAndTheKeysFoldARowAndSelectIt)
     EXPECT_FALSE(tree.IsEditing());
 }
 
+// Where Left has no cell to go to, the arrows act as in any tree.
+TEST_F(StandardTree, ArrowsInTheFirstShownColumnFoldAsInATree)
+{
+    tree.SetColumnWidth(0, 0);
+    Tree().Click("基础", "名称");
+    Press("Left");
+    EXPECT_EQ(tree.GetSelectNode(), &hall);
+    Press("Left");
+    EXPECT_THAT(Tree().Column("名称"), ElementsAre("建筑", "主控楼", "围墙", "场地"));
+    EXPECT_EQ(tree.GetSelectNode(), &hall);
+    Press("Right");
+    EXPECT_THAT(Tree().Column("名称"), ElementsAre("建筑", "主控楼", "基础", "围墙", "场地"));
+    Press("Right");
+    EXPECT_EQ(tree.GetFocusColumn(), tree.FieldNameToColumnID(u"je"));
+
+    tree.SetColumnWidth(0, 40);
+    Tree().Click("主控楼", "名称");
+    Press("Left");
+    EXPECT_EQ(tree.GetFocusColumn(), 0);
+    EXPECT_THAT(Tree().Column("名称"), ElementsAre("建筑", "主控楼", "基础", "围墙", "场地"));
+}
+
 TEST_F(StandardTree, NodesAreFoundAfterEveryRebuild)
 {
     const auto expectRowOfSite = [&](int row) {
