@@ -1,8 +1,10 @@
 // The tabs under a consumption record.
 #include "platform/commands/project_command_manager.h"
+#include "platform/foundation/files.h"
 #include "platform/interfaces/bill_editor_part.h"
 #include "platform/interfaces/editor_command.h"
 #include "platform/model/project.h"
+#include "platform/toolkit/workbench/project_log.h"
 #include "support/journey.h"
 #include "support/samples.h"
 
@@ -355,6 +357,13 @@ TEST_F(RecordAttributes, ResourceCellsFollowTheRulesOfSplitAndReadyMixedConcrete
     EXPECT_TRUE(Resources().IsEditable("C0903", "市场价"));
     EXPECT_FALSE(Resources().IsEditable("C0202", "消耗量"));
     Resources().Click("C0903", "暂估价");
+    const CString log =
+        CString::FromUtf8(trelvo::commkit::CFileToolkit::ReadFile(rcp::application::ProjectLogRecord::LogFilePath()))
+            .Trimmed();
+    EXPECT_TRUE(
+        log.Contains(CString::Format(u"消耗性材料暂估价\t材料名称=%s\t单位=m3", Resources().Cell("C0903", "名称"))))
+        << log;
+    EXPECT_TRUE(log.EndsWith(u"\t供货方=乙供\t拆分=否")) << log;
     Resources().Click("C0903", "商品混凝土");
     EXPECT_EQ(LastMessage().text, u"暂估价属性已修改，不能修改商品混凝土属性！");
 
