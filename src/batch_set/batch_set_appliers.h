@@ -1,0 +1,40 @@
+// The appliers: each turns a change list into the modifications of every record of the rows handed over, and runs
+// them as one command, so that one undo takes the whole update back. They show nothing.
+#pragma once
+
+#include "batch_set/batch_set_browsers.h"
+
+#include <memory>
+#include <stdexcept>
+
+class CPrjCmdCaclNoWait;
+
+class IBatchSetInfo {
+public:
+    virtual ~IBatchSetInfo() = default;
+    // True when the command ran.
+    virtual bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) = 0;
+};
+
+// Null for a kind without an applier.
+std::unique_ptr<IBatchSetInfo> CreateBatchSetApplier(BatchSetKind kind, VrQdProjectLib::IBillProject& project,
+                                                     CPrjCmdCaclNoWait& executor);
+
+// The names of the options as the pages show them and the appliers read them.
+namespace batch_option {
+inline constexpr char16_t kQuantityFactor[] = u"调整工程量系数";
+inline constexpr char16_t kBudgetPriceFactor[] = u"预算价(系数)";
+inline constexpr char16_t kPriceFactor[] = u"单价(系数)";
+inline constexpr char16_t kMarketPriceFactor[] = u"市场价(系数)";
+inline constexpr char16_t kPriceConversion[] = u"价格换算";
+inline constexpr char16_t kWithoutTax[] = u"更新：不含税价";
+inline constexpr char16_t kWithTax[] = u"更新：含税价";
+inline constexpr char16_t kRationFactor[] = u"定额系数";
+inline constexpr char16_t kLabourFactor[] = u"人工系数";
+inline constexpr char16_t kMaterialFactor[] = u"材料系数";
+inline constexpr char16_t kMachineFactor[] = u"机械系数";
+inline constexpr char16_t kYes[] = u"是";
+} // namespace batch_option
+
+// The formula of "调整工程量系数": "(F)*V" or "(F)/V", a negative V in brackets, carried into and out of the unit.
+CString ScaledFormula(const VrQdProjectLib::EstimateRow& record, const CString& value, bool multiply);
