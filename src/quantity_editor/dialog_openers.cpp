@@ -1,4 +1,5 @@
 // The quantity page's commands that open a replacement or settings dialog.
+#include "batch_set/batch_set_dialog.h"
 #include "dialogs/consumable_materials_dialog.h"
 #include "dialogs/dialog_commands.h"
 #include "frame/batch_targets.h"
@@ -43,5 +44,33 @@ void ReplaceInLayer(View& view, IItemLayerNode& layer)
 }
 
 const RegisterLayerCommands kLayerCommands{{BatchReplace, CanReplace, ReplaceInLayer}};
+
+} // namespace
+
+namespace {
+
+template <CommandId id, BatchSetKind kind>
+bool CanBatchSet(View& view, IItemLayerNode& layer)
+{
+    if (kind == BatchSetKind::Concrete && !OffersConcretePage(static_cast<int>(view.GetBillItemType())))
+        return false;
+    return view.Commands().Remembered(id, layer,
+                                      [](const IItemLayerNode& scope) { return HasBatchSetTargets(&scope); });
+}
+
+template <CommandId id, BatchSetKind kind>
+void BatchSetInLayer(View& view, IItemLayerNode& layer)
+{
+    if (CanBatchSet<id, kind>(view, layer))
+        RunBatchSetting(view.Project(), *view.GetCommandManager(), layer, static_cast<int>(view.GetBillItemType()),
+                        kind);
+}
+
+template <CommandId id, BatchSetKind kind>
+constexpr LayerCommandLine kBatchSetLine{id, CanBatchSet<id, kind>, BatchSetInLayer<id, kind>};
+
+const RegisterLayerCommands kBatchSetCommands{
+    kBatchSetLine<BatchSetRations, BatchSetKind::Rations>, kBatchSetLine<BatchSetPrices, BatchSetKind::MainMaterials>,
+    kBatchSetLine<BatchSetEquipment, BatchSetKind::Equipment>, kBatchSetLine<BatchSetConcrete, BatchSetKind::Concrete>};
 
 } // namespace

@@ -1,0 +1,115 @@
+// Setting coefficients and prices of many like records at once.
+#include "support/small_project_journey.h"
+
+using namespace VrQdProjectLib;
+using W = WastageEditEnum;
+
+namespace {
+
+class BatchSetting : public SmallProjectJourney {
+protected:
+    IItemBillNode& NewBill(const CString& name) { return Build::Bill(*built.trench, {"BJ0402", name, "m3", "1"}); }
+
+    void BatchSet(CommandId id, const std::function<void(UiWindow)>& script)
+    {
+        ExpectDialog("批量设置", script);
+        Execute(id);
+    }
+
+    static UiList Rows(const UiWindow& dialog) { return UiList::In(dialog, "选择"); }
+
+    // Chooses the option with its operator or mode and types its value.
+    static void SetOption(const UiWindow& dialog, const CString& name, const CString& choice, const CString& value)
+    {
+        dialog.Check(name);
+        const UiWindow list = dialog.Field(name);
+        if (!choice.IsEmpty())
+            list.Choose(choice);
+        list->SetFocus();
+        Press("Tab");
+        if (!value.IsEmpty())
+            Type(value);
+    }
+};
+
+TEST_F(BatchSetting, LikeQuotasAreScaledTogetherAndEachUpdateIsOneUndoStep)
+{
+    for (const char* formula : {"(5)*10/10", "(3)*10/10"}) {
+        IWastRatNode& ration = Build::Ration(NewBill("沟槽").GetWastages(), {"YX1-9", "挖沟槽", "10m3", formula});
+        Build::Line(ration, {bpResTypeEnum::Labour, "R01", "建筑普通工", "工日", 2, 98});
+    }
+    built.project->Recalculate();
+    Open("电缆沟道");
+    const auto before = SavedBytes();
+    const double total = Project().GetTotal();
+
+    BatchSet(CommandId::BatchSetRations, [&](UiWindow dialog) {
+        const UiList rows = Rows(dialog);
+        ASSERT_EQ(rows.RowCount(), 1);
+        EXPECT_EQ(rows.Cell(0, "选择"), "1");
+        EXPECT_EQ(rows.Cell(0, "数量"), "8");
+        EXPECT_FALSE(dialog.Button("更新(&R)").IsEnabled());
+        SetOption(dialog, "调整工程量系数", "*", "1.2");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(rows.Cell(0, "数量"), "9.6");
+        EXPECT_FALSE(dialog.Button("调整工程量系数").IsChecked());
+        SetOption(dialog, "人工系数", "累乘", "1.15");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(rows.Cell(0, "人工系数"), "1.15");
+        dialog.Close();
+    });
+
+    const auto quantities = [&] {
+        std::vector<double> values;
+        for (const IItemBillNode* bill : Find<IItemLayerNode>("电缆沟道").GetBills())
+            values.push_back(bill->GetWastages().GetAt(0)->GetQuantity());
+        return values;
+    };
+    EXPECT_EQ(quantities(), (std::vector<double>{6, 3.6}));
+    EXPECT_NE(Project().GetTotal(), total);
+    Undo();
+    EXPECT_DOUBLE_EQ(Find<IWastRatNode>("挖沟槽").GetLabourCoefficient(), 1);
+    Undo();
+    EXPECT_EQ(quantities(), (std::vector<double>{5, 3}));
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(BatchSetting, PricesWithoutTaxComeFromThoseWithTaxOnTheTickedRowsOnly)
+{
+    IWastageManager& records = NewBill("设备安装").GetWastages();
+    Build::Equipment(records, {"SB201", "断路器", "台", "1"}, 9000).Set(W::MarketPriceWithTax, 11300);
+    Build::Equipment(records, {"SB203", "隔离开关", "台", "1"}, 4000).Set(W::MarketPriceWithTax, 5000);
+    built.project->Recalculate();
+    Open("电缆沟道");
+    const auto before = SavedBytes();
+
+    BatchSet(CommandId::BatchSetEquipment, [&](UiWindow dialog) {
+        const UiList rows = Rows(dialog);
+        rows.Click("隔离开关", "选择");
+        EXPECT_EQ(rows.Cell("隔离开关", "选择"), "0");
+        SetOption(dialog, "价格换算", "更新：不含税价", "");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(
+            LastMessage(),
+            (Message{"批量设置", "您勾选了【价格换算】，但是没有设置【增值税率】的值，请确认价格是否需要换算。"}));
+        EXPECT_EQ(SavedBytes(), before);
+        dialog.Field("增值税率(%)：").Fill("13");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(rows.Cell("断路器", "单价不含税"), "10000");
+        EXPECT_EQ(rows.Cell("隔离开关", "单价不含税"), "4000");
+
+        SetOption(dialog, "单价(系数)", "*", "");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(LastMessage(), (Message{"批量设置", "【单价(系数)】的值不是有效的数字！请重新输入！"}));
+        SetOption(dialog, "单价(系数)", "/", "0");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(LastMessage(), (Message{"批量设置", "调整设备中的单价系数的除数为“0”！请重新输入！"}));
+        dialog.Close();
+    });
+    EXPECT_DOUBLE_EQ(Find<IWastEquipNode>("断路器").GetMarketPrice(), 10000);
+    Undo();
+    EXPECT_DOUBLE_EQ(Find<IWastEquipNode>("断路器").GetMarketPrice(), 9000);
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+} // namespace
