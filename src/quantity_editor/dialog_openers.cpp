@@ -1,5 +1,6 @@
 // The quantity page's commands that open a replacement or settings dialog.
 #include "batch_set/batch_set_dialog.h"
+#include "batch_set/character_dialogs.h"
 #include "dialogs/consumable_materials_dialog.h"
 #include "dialogs/dialog_commands.h"
 #include "frame/batch_targets.h"
@@ -29,6 +30,8 @@ const RegisterPageCommands kPageCommands{
      [](View& view) { RunScaffoldingSettings(view.Project(), *view.GetCommandManager()); }},
     {ViewConsumableMaterials, [](View& view) { return CJgXHDlg::IsOffered(&view.Project()); },
      [](View& view) { CJgXHDlg(view.Project()).DoModal(); }},
+    {BatchSetCharacteristics, [](View&) { return true; },
+     [](View& view) { RunCharacterBatchSetting(view.Project(), view.Layers(), *view.GetCommandManager(), &view); }},
 };
 
 bool CanReplace(View& view, IItemLayerNode& layer)

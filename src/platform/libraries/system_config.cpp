@@ -75,6 +75,8 @@ void CSystemConfig::ReadLine(const TextRecord& line)
         resourceTypes_.emplace_back(line.Cell(0), CellsFrom(line, 1));
     } else if (line.tag == u"提示") {
         tips_[line.Cell(0)] = line.Cell(1);
+    } else if (line.tag == u"特征统计") {
+        characterSources_[line.Cell(0)] = line.Cell(1);
     } else if (line.tag == u"批量设置") {
         for (const CString& key : line.cells) {
             for (const TextRecord& option : line.children) {
@@ -123,6 +125,11 @@ std::vector<ConcreteInfo> CSystemConfig::GetConcreteOffers(const CString& catego
 }
 
 CString CSystemConfig::GetTip(const CString& key) const { return ValueOrNothing(tips_, key); }
+
+CString CSystemConfig::GetCharacterSource(const CString& characteristic) const
+{
+    return ValueOrNothing(characterSources_, characteristic);
+}
 
 std::vector<BatchSetOptionItem> CSystemConfig::GetBatchSetOptions(const CString& key) const
 {

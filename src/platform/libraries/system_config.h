@@ -63,6 +63,10 @@ public:
     CString GetTip(const CString& key) const;
     std::vector<BatchSetOptionItem> GetBatchSetOptions(const CString& key) const;
 
+    // The field of a bill's main materials and equipment from which the statistics take the characteristic of that
+    // name; empty for a characteristic that they leave alone.
+    CString GetCharacterSource(const CString& characteristic) const;
+
     // What the resource panel offers on the page with that display key, as the texts of resource kinds.
     std::vector<CString> GetResourceTypes(const CString& displayKey) const;
 
@@ -85,6 +89,7 @@ private:
     std::map<CString, CString> tips_;
     std::map<CString, std::vector<BatchSetOptionItem>> batchSetOptions_;
     std::vector<std::pair<CString, std::vector<CString>>> resourceTypes_;
+    std::map<CString, CString> characterSources_;
 };
 
 } // namespace vrqd

@@ -8,6 +8,7 @@ void RegisterHostServices(orvane::framework::IBundleContext& context)
     RegisterResourceServices(context);
     RegisterResIntelInputService(context);
     RegisterProjectServices(context);
+    RegisterCharacterStatService(context);
     RegisterNetworkTempService(context);
     RegisterSoftwareListenerService(context);
     RegisterWindowServices(context);

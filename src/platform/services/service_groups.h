@@ -7,6 +7,7 @@ void RegisterSettingsServices(orvane::framework::IBundleContext& context);
 void RegisterResourceServices(orvane::framework::IBundleContext& context);
 void RegisterResIntelInputService(orvane::framework::IBundleContext& context);
 void RegisterProjectServices(orvane::framework::IBundleContext& context);
+void RegisterCharacterStatService(orvane::framework::IBundleContext& context);
 void RegisterNetworkTempService(orvane::framework::IBundleContext& context);
 void RegisterSoftwareListenerService(orvane::framework::IBundleContext& context);
 // After the settings services, in which a tip that is switched off is remembered.
