@@ -1,5 +1,6 @@
 #include "attribute_views/purchase_edits.h"
 
+#include "batch_set/batch_set_dialog.h"
 #include "frame/activator.h"
 #include "frame/constants.h"
 #include "frame/service_cache.h"
@@ -102,6 +103,12 @@ void PurchaseEdits::AddRecordCommands()
     lines_[ResourceTypeInUse] = {
         [this] { return bill::toolkit::CPrjInfoToolkit::CheckResTypeIsUse(controller_.GetResController()); }};
     lines_[PurchasedRecordsState] = {[this] { return rows_.Focused() != nullptr; }};
+    const auto batchSets = [this](BatchSetKind kind) {
+        return Line{[this] { return !purchases_.IsEmpty(); },
+                    [this, kind] { RunPurchaseBatchSetting(project_, manager_, purchases_, kind); }};
+    };
+    lines_[BatchSetPrices] = batchSets(BatchSetKind::PurchasedMaterials);
+    lines_[BatchSetEquipment] = batchSets(BatchSetKind::PurchasedEquipment);
 }
 
 bool PurchaseEdits::IsAllowEdit() const

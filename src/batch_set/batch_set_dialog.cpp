@@ -151,3 +151,10 @@ void RunBatchSetting(IBillProject& project, CPrjCmdCaclNoWait& executor, IBillNo
     CBatchSetWastDlg dialog(project, executor, &node, pageFlag, kind, nullptr);
     dialog.open();
 }
+
+void RunPurchaseBatchSetting(IBillProject& project, CPrjCmdCaclNoWait& executor, const IMatAndEquipManager& records,
+                             BatchSetKind kind)
+{
+    CBatchSetWastDlg dialog(project, executor, kind, nullptr, records);
+    dialog.open();
+}

@@ -38,5 +38,8 @@ private:
 // Opens the dialog of the kind for the node, as the views do for their batch-setting commands.
 void RunBatchSetting(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor,
                      VrQdProjectLib::IBillNode& node, int pageFlag, BatchSetKind kind);
+// Opens the dialog of the kind over the purchased materials and equipment.
+void RunPurchaseBatchSetting(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor,
+                             const VrQdProjectLib::IMatAndEquipManager& records, BatchSetKind kind);
 // Whether the concrete page is offered on a page with that bill item type.
 bool OffersConcretePage(int pageFlag);
