@@ -94,6 +94,7 @@ CharacterBatchDialog::CharacterBatchDialog(int dialogId, IBillProject& project, 
     : SWTTitleDialog(dialogId), project_(project), layers_(layers), manager_(manager), notify_(notify)
 {
     SetTitle(u"设置清单项目特征");
+    SetSubTitle({});
     SetTitleImage(CString(kBannerImage));
 }
 

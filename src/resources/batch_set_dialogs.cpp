@@ -49,7 +49,7 @@ const DialogResource resource{kDialog, u"自动统计项目特征", {
 
 namespace look_consumption {
 const DialogResource resource{kDialog, u"查看消耗量", {
-    Place(kList, 40, 12),
+    Place(kList, 56, 12),
 }, DialogResource::Template::Resizable};
 }
 // clang-format on
