@@ -10,6 +10,8 @@
 #include "platform/model/quantity_formula.h"
 #include "platform/model/wastage.h"
 
+#include <array>
+
 using namespace VrQdProjectLib;
 using batch_option::kQuantityFactor, batch_option::kBudgetPriceFactor, batch_option::kPriceFactor,
     batch_option::kMarketPriceFactor, batch_option::kPriceConversion, batch_option::kWithoutTax, batch_option::kWithTax,
@@ -42,6 +44,28 @@ Conversion ConversionOf(const CString& value)
         throw std::invalid_argument("price conversion without a rate");
     return {parts[0], Number(parts[1]) / 100 + 1};
 }
+
+// In the mode "更新：不含税价" the price without tax follows the one with tax, in "更新：含税价" the other way round.
+void Convert(const Conversion& conversion, double& withoutTax, double& withTax)
+{
+    if (conversion.mode == kWithoutTax)
+        withoutTax = DataConvert::FloatRound2(withTax, 2) / conversion.rate;
+    else if (conversion.mode == kWithTax)
+        withTax = DataConvert::FloatRound2(withoutTax, 2) * conversion.rate;
+}
+
+// The four working prices of a material, written all at once.
+struct Prices {
+    double budget, budgetWithTax, price, priceWithTax;
+
+    template <class Field, class KeyOf>
+    void AppendTo(ModifyDataValues& values, KeyOf keyOf, std::array<Field, 4> fields) const
+    {
+        const double figures[] = {budget, budgetWithTax, price, priceWithTax};
+        for (size_t index = 0; index < fields.size(); ++index)
+            values.push_back({keyOf(fields[index]), Price(figures[index])});
+    }
+};
 
 double Scaled(double price, const BatchSetChange& change)
 {
@@ -208,10 +232,9 @@ private:
             }
         }
         if (pricesChanged) {
-            values.push_back({WastageEditEnumToText(W::BudgetPrice), Price(budget)});
-            values.push_back({WastageEditEnumToText(W::BudgetPriceWithTax), Price(budgetWithTax)});
-            values.push_back({WastageEditEnumToText(W::MarketPrice), Price(price)});
-            values.push_back({WastageEditEnumToText(W::MarketPriceWithTax), Price(priceWithTax)});
+            Prices{budget, budgetWithTax, price, priceWithTax}.AppendTo<W>(
+                values, WastageEditEnumToText,
+                {W::BudgetPrice, W::BudgetPriceWithTax, W::MarketPrice, W::MarketPriceWithTax});
         }
         return values;
     }
@@ -241,11 +264,7 @@ private:
                 price = Scaled(price, change);
                 priceWithTax = Scaled(priceWithTax, change);
             } else if (name == kPriceConversion) {
-                const Conversion conversion = ConversionOf(change.value);
-                if (conversion.mode == kWithoutTax)
-                    price = DataConvert::FloatRound2(priceWithTax, 2) / conversion.rate;
-                else if (conversion.mode == kWithTax)
-                    priceWithTax = DataConvert::FloatRound2(price, 2) * conversion.rate;
+                Convert(ConversionOf(change.value), price, priceWithTax);
             } else if (name == u"设备类型") {
                 values.push_back({WastageEditEnumToText(W::EquipType), change.value});
                 AddFreightOfType(values, equipment, change.value);
@@ -397,21 +416,15 @@ private:
                 values.push_back({JgMatAndYgEquipEnumToText(J::LossRate), change.value});
             } else if (name == kPriceConversion) {
                 const Conversion conversion = ConversionOf(change.value);
-                if (conversion.mode == kWithoutTax) {
-                    price = DataConvert::FloatRound2(priceWithTax, 2) / conversion.rate;
-                    budget = DataConvert::FloatRound2(budgetWithTax, 2) / conversion.rate;
-                } else if (conversion.mode == kWithTax) {
-                    priceWithTax = DataConvert::FloatRound2(price, 2) * conversion.rate;
-                    budgetWithTax = DataConvert::FloatRound2(budget, 2) * conversion.rate;
-                }
+                Convert(conversion, price, priceWithTax);
+                Convert(conversion, budget, budgetWithTax);
                 pricesChanged = true;
             }
         }
         if (pricesChanged) {
-            values.push_back({JgMatAndYgEquipEnumToText(J::BudgetPrice), Price(budget)});
-            values.push_back({JgMatAndYgEquipEnumToText(J::BudgetPriceWithTax), Price(budgetWithTax)});
-            values.push_back({JgMatAndYgEquipEnumToText(J::MarketPrice), Price(price)});
-            values.push_back({JgMatAndYgEquipEnumToText(J::MarketPriceWithTax), Price(priceWithTax)});
+            Prices{budget, budgetWithTax, price, priceWithTax}.AppendTo<J>(
+                values, JgMatAndYgEquipEnumToText,
+                {J::BudgetPrice, J::BudgetPriceWithTax, J::MarketPrice, J::MarketPriceWithTax});
         }
         return values;
     }
@@ -455,11 +468,7 @@ private:
             } else if (name == u"监造物料") {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Supervised), YesNo(change.value)});
             } else if (name == kPriceConversion) {
-                const Conversion conversion = ConversionOf(change.value);
-                if (conversion.mode == kWithoutTax)
-                    price = DataConvert::FloatRound2(priceWithTax, 2) / conversion.rate;
-                else if (conversion.mode == kWithTax)
-                    priceWithTax = DataConvert::FloatRound2(price, 2) * conversion.rate;
+                Convert(ConversionOf(change.value), price, priceWithTax);
             }
         }
         if (!DataConvert::FloatEqual(price, record.GetMarketPrice(), -1))

@@ -132,6 +132,22 @@ std::vector<CString> CharacterBatchDialog::ChoicesFor(const std::vector<IBillCha
     return choices;
 }
 
+std::optional<bool> CharacterBatchDialog::OnBillTreeCell(CharacterList& bills, CListNotify& cell) const
+{
+    CharacterRow* row = bills.GetItem(cell.row);
+    if (cell.code == ListNotification::LinkClick) {
+        if (row && row->Bill())
+            ShowConsumption(*row->Bill());
+        return false;
+    }
+    if (cell.code != ListNotification::BeginEdit)
+        return std::nullopt;
+    if (!row || !row->Record() || cell.column != bills.ColumnOf(Content::Value))
+        return true;
+    bills.SetChoices(ChoicesFor({row->Record()}));
+    return false;
+}
+
 CString CharacterBatchDialog::Typed(const CString& text)
 {
     return CString(bill::toolkit::CCommonToolkit::DBCtoSBCEx(text)).Trimmed();
@@ -245,16 +261,9 @@ bool CBatchSetCharacterByCharacterDlg::OnBillCell(CListNotify& cell)
 {
     CharacterRow* row = bills_->GetItem(cell.row);
     const bool isValue = cell.column == bills_->ColumnOf(Content::Value);
+    if (const std::optional<bool> refused = OnBillTreeCell(*bills_, cell))
+        return *refused;
     switch (cell.code) {
-    case ListNotification::LinkClick:
-        if (row && row->Bill())
-            ShowConsumption(*row->Bill());
-        return false;
-    case ListNotification::BeginEdit:
-        if (!row || !row->Record() || !isValue)
-            return true;
-        bills_->SetChoices(ChoicesFor({row->Record()}));
-        return false;
     case ListNotification::EndEdit:
         if (row && row->Record() && isValue && Typed(cell.newText) != Typed(cell.oldText)) {
             pending_.Set(*row->Record(), Typed(cell.newText));
@@ -390,6 +399,8 @@ bool CBatchSetCharacterByItemBillDlg::OnBillCell(CListNotify& cell)
 {
     CharacterRow* row = bills_->GetItem(cell.row);
     const bool isValue = cell.column == bills_->ColumnOf(Content::Value);
+    if (const std::optional<bool> refused = OnBillTreeCell(*bills_, cell))
+        return *refused;
     switch (cell.code) {
     case ListNotification::Selected: {
         const CString name = row && row->Record() ? row->name : CString();
@@ -399,15 +410,6 @@ bool CBatchSetCharacterByItemBillDlg::OnBillCell(CListNotify& cell)
         }
         return false;
     }
-    case ListNotification::LinkClick:
-        if (row && row->Bill())
-            ShowConsumption(*row->Bill());
-        return false;
-    case ListNotification::BeginEdit:
-        if (!row || !row->Record() || !isValue)
-            return true;
-        bills_->SetChoices(ChoicesFor({row->Record()}));
-        return false;
     case ListNotification::EndEdit:
         if (row && row->Record() && isValue) {
             pending_.Set(*row->Record(), Typed(cell.newText));

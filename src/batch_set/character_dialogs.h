@@ -8,6 +8,7 @@
 #include "platform/grid/list_edit_config.h"
 #include "platform/grid/standard_data.h"
 
+#include <optional>
 #include <unordered_set>
 
 class CStandardTreeListCtrlEx;
@@ -34,6 +35,8 @@ protected:
 
     void ConnectButtons(int filterId, const std::function<void()>& filter);
     void ShowConsumption(const VrQdProjectLib::IItemBillNode& bill) const;
+    // What both bill trees do with a link and with the start of an edit; nothing for other notifications.
+    std::optional<bool> OnBillTreeCell(CharacterList& bills, tabrin::listctrl::CListNotify& cell) const;
     // The values that the library knows for the records' characteristic, each once.
     static std::vector<CString> ChoicesFor(const std::vector<VrQdProjectLib::IBillCharRecord*>& records);
     static CString Typed(const CString& text);
