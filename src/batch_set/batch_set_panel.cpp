@@ -4,6 +4,7 @@
 #include "frame/input_checks.h"
 #include "platform/commands/project_command_manager.h"
 #include "platform/foundation/data_convert.h"
+#include "platform/libraries/config_toolkit.h"
 #include "platform/model/project.h"
 #include "platform/os/desktop.h"
 #include "platform/services/main_module_service.h"
@@ -134,6 +135,8 @@ void CBatchSetCompositeCtrlBase::CreateOption(Composite& group, const BatchSetOp
     layout::GridData top;
     top.verticalAlignment = SWT::TOP;
     entry.radio->setLayoutData(top);
+    if (item.name == batch_option::kPriceConversion)
+        entry.radio->setToolTipText(vrqd::toolkit::CConfigToolkit::LoadTipConfig(item.name));
 
     const auto controls = createChild<Composite>(&group);
     controls->setLayoutData(layout::GridData(layout::GridData::FILL_HORIZONTAL));
