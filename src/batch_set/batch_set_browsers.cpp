@@ -2,6 +2,7 @@
 
 #include "platform/foundation/data_convert.h"
 #include "platform/libraries/config_toolkit.h"
+#include "platform/model/groupware.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
@@ -38,26 +39,30 @@ CBatchSetWastNode* FreeChild(const IBatchSetWastNode& row, std::vector<const IBa
     return nullptr;
 }
 
-void JoinWithSubRecords(CBatchSetWastNode& row, IWastNode& record, bool settlement)
+using RecordKey = std::function<CString(const IWastNode&)>;
+
+// A new child row takes the group text of its parent.
+void JoinWithSubRecords(CBatchSetWastNode& row, IWastNode& record, bool settlement, const RecordKey& keyOf = GoodsKey)
 {
     if (settlement)
         row.SetPhaseMark(true);
-    row.SetKey(GoodsKey(record));
+    row.SetKey(keyOf(record));
     row.AddNode(&record);
     std::vector<const IBatchSetWastNode*> taken;
     for (IWastNode* sub : record.GetSubRecords()) {
         if (sub->IsDeleted())
             continue;
-        const CString key = IsGoods(*sub) ? GoodsKey(*sub) : CString();
+        const CString key = IsGoods(*sub) ? keyOf(*sub) : CString();
         CBatchSetWastNode* child =
             FreeChild(row, taken, [&](const IBatchSetWastNode& candidate) { return candidate.GetKey() == key; });
         if (!child) {
             auto made = std::make_unique<CBatchSetWastNode>();
+            made->SetGroupText(row.GetGroupText());
             child = made.get();
             row.AddChild(std::move(made));
             taken.push_back(child);
         }
-        JoinWithSubRecords(*child, *sub, settlement);
+        JoinWithSubRecords(*child, *sub, settlement, keyOf);
     }
 }
 
@@ -116,6 +121,15 @@ CString GoodsKey(const IWastNode& record)
                            Flag(record.IsProvisional()));
 }
 
+CString StatisticsKey(const IWastNode& material, const CString& group)
+{
+    return CString::Format(u"%s,%s,%s,%s,%d,%.2f,%.4f,%.4f,%s,%d,%s,%s,%s", material.GetCode(), material.GetName(),
+                           material.GetUnit(), material.GetSpec(), static_cast<int>(material.GetSupplier()),
+                           material.GetLossRate(), material.GetBudgetPrice(), material.GetBudgetPriceWithTax(),
+                           material.GetFeeType(), material.HasPriceLink() ? 1 : 0, material.GetProperty(u"tjlx"),
+                           material.GetTransportType(), group);
+}
+
 CString ConcreteKey(const IWastRatRcjRecord& line)
 {
     return CString::Format(u"%s,%s,%s,%d,%s,%d", line.GetCode(), line.GetName(), line.GetUnit(),
@@ -142,11 +156,18 @@ CString PurchaseKey(const PurchasedRecord& record)
 // Deleted sub-records count in the number here, as they do not when rows are joined.
 bool MatchesStructure(const IBatchSetWastNode& row, const IWastNode& record)
 {
-    if (row.GetKey() != GoodsKey(record) || RecordsOf(record) != row.GetChildCount())
+    return MatchesStructureBy(row, record, GoodsKey);
+}
+
+bool MatchesStructureBy(const IBatchSetWastNode& row, const IWastNode& record,
+                        const std::function<CString(const IWastNode&)>& keyOf)
+{
+    if (row.GetKey() != keyOf(record) || RecordsOf(record) != row.GetChildCount())
         return false;
     std::vector<const IBatchSetWastNode*> taken;
     for (const IWastNode* sub : record.GetSubRecords()) {
-        if (!FreeChild(row, taken, [&](const IBatchSetWastNode& child) { return MatchesStructure(child, *sub); }))
+        if (!FreeChild(row, taken,
+                       [&](const IBatchSetWastNode& child) { return MatchesStructureBy(child, *sub, keyOf); }))
             return false;
     }
     return true;
@@ -274,4 +295,41 @@ BatchSetRows CBatchSetPurNodeBrowser::GetRows(BatchSetKind kind) const
     return kind == BatchSetKind::PurchasedMaterials   ? materials_.Get()
            : kind == BatchSetKind::PurchasedEquipment ? equipment_.Get()
                                                       : BatchSetRows();
+}
+
+CBatchSetStatNodeBrowser::CBatchSetStatNodeBrowser(const BillGroupwareLib::IGroupwareCatalog* group,
+                                                   IBillProject& project)
+    : project_(project)
+{
+    if (group)
+        Walk(*group);
+}
+
+void CBatchSetStatNodeBrowser::Walk(const BillGroupwareLib::IGroupwareCatalog& group)
+{
+    if (!group.GetChildCatalogs().IsEmpty()) {
+        for (const BillGroupwareLib::IGroupwareCatalog* child : group.GetChildCatalogs())
+            Walk(*child);
+        return;
+    }
+    const CString& text = group.GetName();
+    const RecordKey keyOf = [&text](const IWastNode& record) { return StatisticsKey(record, text); };
+    const bpPhaseTypeEnum phase = project_.GetPhase();
+    const bool settlement = phase == bpPhaseTypeEnum::Settlement || phase == bpPhaseTypeEnum::Audit;
+    for (const BillGroupwareLib::IGroupwareItem* item : group.GetItems()) {
+        for (IWastNode* material : item->GetMaterials()) {
+            if (material->IsDeleted() || material->GetResType() != bpResTypeEnum::MainMaterial)
+                continue;
+            const CString key = keyOf(*material);
+            const auto found = materials_.byKey.find(key);
+            CBatchSetWastNode* row =
+                found != materials_.byKey.end() && MatchesStructureBy(*found->second, *material, keyOf) ? found->second
+                                                                                                        : nullptr;
+            if (!row) {
+                row = &materials_.NewRow(key);
+                row->SetGroupText(text);
+            }
+            JoinWithSubRecords(*row, *material, settlement, keyOf);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/editing/batch_set_adapters.h"
 
+#include <functional>
 #include <unordered_map>
 
 // The kinds of records that a page works on.
@@ -66,11 +67,29 @@ private:
     BatchSetRowsOfKind materials_, equipment_;
 };
 
+// The main materials of the components in a statistics group and the groups below it, one row per group and key.
+class CBatchSetStatNodeBrowser final : public IBatchSetBrowser {
+public:
+    CBatchSetStatNodeBrowser(const BillGroupwareLib::IGroupwareCatalog* group, VrQdProjectLib::IBillProject& project);
+
+    // The same rows for any kind.
+    BatchSetRows GetRows(BatchSetKind) const override { return materials_.Get(); }
+
+private:
+    void Walk(const BillGroupwareLib::IGroupwareCatalog& group);
+
+    VrQdProjectLib::IBillProject& project_;
+    BatchSetRowsOfKind materials_;
+};
+
 // The key texts by which records count as equal.
 CString RationKey(const VrQdProjectLib::IWastRatNode& ration, const VrQdProjectLib::IBillProject& project);
 CString GoodsKey(const VrQdProjectLib::IWastNode& record);
 CString ConcreteKey(const VrQdProjectLib::IWastRatRcjRecord& line);
 CString PurchaseKey(const VrQdProjectLib::PurchasedRecord& record);
+CString StatisticsKey(const VrQdProjectLib::IWastNode& material, const CString& group);
 
 // Whether the row and its child rows have the shape of the record and its sub-records.
 bool MatchesStructure(const IBatchSetWastNode& row, const VrQdProjectLib::IWastNode& record);
+bool MatchesStructureBy(const IBatchSetWastNode& row, const VrQdProjectLib::IWastNode& record,
+                        const std::function<CString(const VrQdProjectLib::IWastNode&)>& keyOf);

@@ -1,6 +1,7 @@
 #include "batch_set/batch_set_dialog.h"
 
 #include "frame/activator.h"
+#include "platform/model/groupware.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
@@ -41,7 +42,7 @@ CBatchSetWastDlg::CBatchSetWastDlg(IBillProject& project, CPrjCmdCaclNoWait& exe
                                    BatchSetKind kind, ShellPtr parent)
     : CMyTitleDialogImpl(std::move(parent)),
       browser_(std::make_unique<CBatchSetNodeBrowser>(node, project, kind != Concrete)), project_(project),
-      executor_(executor), pageFlag_(pageFlag), kind_(kind), purchased_(false)
+      executor_(executor), pageFlag_(pageFlag), kind_(kind), mode_(Mode::ByNode)
 {
     if (const auto* row = dynamic_cast<const EstimateRow*>(node);
         row && (dynamic_cast<const IItemLayerNode*>(node) || dynamic_cast<const IItemBillNode*>(node)))
@@ -52,10 +53,22 @@ CBatchSetWastDlg::CBatchSetWastDlg(IBillProject& project, CPrjCmdCaclNoWait& exe
 CBatchSetWastDlg::CBatchSetWastDlg(IBillProject& project, CPrjCmdCaclNoWait& executor, BatchSetKind kind,
                                    ShellPtr parent, const IMatAndEquipManager& records)
     : CMyTitleDialogImpl(std::move(parent)), browser_(std::make_unique<CBatchSetPurNodeBrowser>(records, project)),
-      project_(project), executor_(executor), pageFlag_(0), kind_(kind), purchased_(true)
+      project_(project), executor_(executor), pageFlag_(0), kind_(kind), mode_(Mode::Purchased)
 {
     SetTitle(project.GetOption().KeepsParts() ? u"批量设置配件" : u"批量设置主材和设备");
     SetSubTitle(kSubtitle);
+}
+
+CBatchSetWastDlg::CBatchSetWastDlg(IBillProject& project, CPrjCmdCaclNoWait& executor, ShellPtr parent,
+                                   const BillGroupwareLib::IGroupwareCatalog* group)
+    : CMyTitleDialogImpl(std::move(parent)), browser_(std::make_unique<CBatchSetStatNodeBrowser>(group, project)),
+      project_(project), executor_(executor), pageFlag_(0), kind_(StatisticsMaterials), mode_(Mode::Statistics)
+{
+    SetTitle(group ? group->GetName() : CString(u"批量设置主材"));
+    SetSubTitle(u"    "
+                u"输入主材的增值税率，软件根据含税价（不含税价）计算更新不含税价（含税价）。点击表头，还可通过表头排序"
+                u"实现资源的快速"
+                u"筛选。");
 }
 
 CBatchSetWastDlg::~CBatchSetWastDlg() = default;
@@ -109,7 +122,9 @@ void CBatchSetWastDlg::CreateDialogContents(const CompositePtr& content)
     const bool maintenance = project_.GetOption().KeepsParts();
     int initial = 0;
     using enum bpBillItemTypeEnum;
-    if (purchased_) {
+    if (mode_ == Mode::Statistics) {
+        AddPage(StatisticsMaterials, u"批量设置主材", StandardImage::MainMaterial);
+    } else if (mode_ == Mode::Purchased) {
         if (maintenance) {
             AddPage(PurchasedEquipment, u"批量设置配件", StandardImage::SparePart);
         } else {

@@ -14,6 +14,9 @@ public:
     // For the purchased materials and equipment of the project.
     CBatchSetWastDlg(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor, BatchSetKind kind,
                      ShellPtr parent, const VrQdProjectLib::IMatAndEquipManager& records);
+    // For the main materials of the components in a statistics group; without one there are no rows.
+    CBatchSetWastDlg(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor, ShellPtr parent,
+                     const BillGroupwareLib::IGroupwareCatalog* group);
     ~CBatchSetWastDlg() override;
 
     std::vector<BatchSetOptionItem> GetKindOptions(BatchSetKind kind) const;
@@ -30,7 +33,7 @@ private:
     CPrjCmdCaclNoWait& executor_;
     int pageFlag_;
     BatchSetKind kind_;
-    bool purchased_;
+    enum class Mode { ByNode, Purchased, Statistics } mode_;
     trelvo::share_ptr<rcp::swt::widgets::CTabPaneContainer> tabs_;
     std::vector<CBatchSetCompositeCtrl*> pages_;
 };

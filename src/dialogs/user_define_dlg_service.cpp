@@ -1,5 +1,6 @@
 #include "platform/services/user_define_dlg_service.h"
 
+#include "batch_set/batch_set_dialog.h"
 #include "dialogs/batch_replace_dialog.h"
 #include "dialogs/custom_material_dialog.h"
 #include "dialogs/input_uncalc_type.h"
@@ -65,6 +66,12 @@ public:
         const int code = dialog.open();
         results = dialog.GetResults();
         return dialog.HasReplaceInfo() ? code : IDCANCEL;
+    }
+
+    void BatchSetStatMainMaterial(IBillProject& project, CPrjCmdCaclNoWait& executor,
+                                  const BillGroupwareLib::IGroupwareCatalog* group) override
+    {
+        CBatchSetWastDlg(project, executor, nullptr, group).open();
     }
 
     void SelectConcreteType(CString& concreteType) override

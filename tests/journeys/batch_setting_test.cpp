@@ -1,4 +1,8 @@
 // Setting coefficients and prices of many like records at once.
+#include "platform/commands/project_command_manager.h"
+#include "platform/foundation/service_ids.h"
+#include "platform/model/groupware.h"
+#include "platform/services/user_define_dlg_service.h"
 #include "support/small_project_journey.h"
 
 using namespace VrQdProjectLib;
@@ -109,6 +113,32 @@ TEST_F(BatchSetting, PricesWithoutTaxComeFromThoseWithTaxOnTheTickedRowsOnly)
     EXPECT_DOUBLE_EQ(Find<IWastEquipNode>("断路器").GetMarketPrice(), 10000);
     Undo();
     EXPECT_DOUBLE_EQ(Find<IWastEquipNode>("断路器").GetMarketPrice(), 9000);
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(BatchSetting, AnotherPluginSetsThePricesOfTheMaterialsOfComponents)
+{
+    OpenSample(Sample::kLine);
+    const auto before = SavedBytes();
+    const auto service =
+        Host().GetServices().getServiceAs<Bill_Rcp::Service_Rcp::IUserDefineDlgService>(QD_SERVICE_USER_DEFINE_DLG);
+    const BillGroupwareLib::IGroupwareCatalog& group = Project().GetGroupwareCatalog();
+    const IWastNode& material = *group.GetChildCatalogs().GetAt(0)->GetItems().GetAt(0)->GetMaterials().GetAt(0);
+    const double price = material.GetBudgetPrice();
+    CPrjCmdCaclNoWait history(&Project());
+
+    ExpectDialog("批量设置", [&](UiWindow dialog) {
+        const UiList rows = Rows(dialog);
+        EXPECT_EQ(rows.Cell(material.GetCode(), "统计分组"), group.GetChildCatalogs().GetAt(0)->GetName());
+        SetOption(dialog, "预算价(系数)", "*", "2");
+        dialog.ClickButton("更新(&R)");
+        dialog.Close();
+    });
+    service->BatchSetStatMainMaterial(Project(), history, &group);
+
+    EXPECT_DOUBLE_EQ(material.GetBudgetPrice(), price * 2);
+    EXPECT_EQ(history.GetCommandCount(), 1U);
+    history.UndoLast();
     EXPECT_EQ(SavedBytes(), before);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/share_ptr.h"
 #include "platform/model/model_fwd.h"
 
+class CPrjCmdCaclNoWait;
 class CResControllerBase;
 struct ReplaceResults;
 namespace rcp::swt::widgets {
@@ -54,6 +55,11 @@ public:
     virtual int BatchReplaceResources(const trelvo::share_ptr<rcp::swt::widgets::AppShell>& parent,
                                       const BillGroupwareLib::IGroupwareCatalog& group, CResControllerBase* controller,
                                       IBillProject& project, ReplaceResults& results) = 0;
+
+    // Sets prices and supply terms of the main materials of the components in the group, each update one undo step of
+    // the executor. Without a group the dialog has no rows.
+    virtual void BatchSetStatMainMaterial(IBillProject& project, CPrjCmdCaclNoWait& executor,
+                                          const BillGroupwareLib::IGroupwareCatalog* group) = 0;
 
     // "商品混凝土", or empty for concrete that is mixed on site.
     virtual void SelectConcreteType(CString& concreteType) = 0;
