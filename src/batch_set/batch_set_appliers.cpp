@@ -8,7 +8,9 @@
 #include "platform/model/project.h"
 #include "platform/model/purchases.h"
 #include "platform/model/quantity_formula.h"
+#include "platform/model/resources.h"
 #include "platform/model/wastage.h"
+#include "platform/os/desktop.h"
 
 #include <array>
 
@@ -479,7 +481,75 @@ private:
     }
 };
 
+// Market prices of the resource analysis: a material keeps three places, anything else two.
+class CBatchSetAnalysisRcj final : public Applier {
+public:
+    using Applier::Applier;
+
+    bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) override
+    {
+        return CheckAnalysisChanges(changes) && Applier::Apply(rows, changes);
+    }
+
+private:
+    using A = AnalysisRcjEnum;
+
+    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    {
+        return TickedRecords(rows, false, true);
+    }
+
+    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
+    {
+        const auto& record = static_cast<const ResourceRecord&>(node);
+        const int places = record.GetResType() == bpResTypeEnum::Material ? 3 : 2;
+        const bool secondPrice = record.HasPriceLink();
+        ModifyDataValues values;
+        for (const BatchSetChange& change : changes) {
+            if (change.name != batch_option::kMarketPriceConversion)
+                continue;
+            const Conversion conversion = ConversionOf(change.value);
+            const auto write = [&](A field, A second, double price) {
+                const CString text = DataConvert::Float2Text(price, places, false);
+                values.push_back({AnalysisRcjEnumToText(field), text});
+                if (secondPrice)
+                    values.push_back({AnalysisRcjEnumToText(second), text});
+            };
+            if (conversion.mode == u"更新：市场价含税" || conversion.mode == u"更新：单价含税")
+                write(A::MarketPriceWithTax, A::BudgetPriceWithTax,
+                      DataConvert::FloatRound2(record.GetMarketPrice(), places) * conversion.rate);
+            else if (conversion.mode == u"更新：市场价不含税" || conversion.mode == u"更新：单价不含税")
+                write(A::MarketPrice, A::BudgetPrice,
+                      DataConvert::FloatRound2(record.GetMarketPriceWithTax(), places) / conversion.rate);
+        }
+        return values;
+    }
+
+    bool Run(std::vector<BatchSetWastInfo> infos) override
+    {
+        return executor_.Execute(std::make_unique<CCmd_BatchModifyAnalysisRcjArray>(std::move(infos))) != nullptr;
+    }
+};
+
 } // namespace
+
+// A rate that is missing, no number, or -100 % or less would leave the prices undefined.
+bool CheckAnalysisChanges(const BatchSetChanges& changes)
+{
+    for (const BatchSetChange& change : changes) {
+        if (change.name != batch_option::kMarketPriceConversion)
+            continue;
+        std::vector<CString> parts;
+        SplitText(change.value, u',', parts);
+        const std::optional<double> rate = parts.size() < 2 ? std::nullopt : CStringToolkit::ParseNumber(parts[1]);
+        if (!rate || *rate <= -100) {
+            os::ShowMessageBox(u"您没有设置【增值税率】的值，请确认价格是否需要换算。",
+                               batch_option::kMarketPriceConversion, os::MessageButtons::Ok, os::MessageIcon::Error);
+            return false;
+        }
+    }
+    return true;
+}
 
 CString ScaledFormula(const EstimateRow& record, const CString& value, bool multiply)
 {
@@ -502,6 +572,9 @@ std::unique_ptr<IBatchSetInfo> CreateBatchSetApplier(BatchSetKind kind, IBillPro
     case BatchSetKind::Concrete: return std::make_unique<CBatchSetHnt>(project, executor);
     case BatchSetKind::PurchasedMaterials: return std::make_unique<CBatchSetPurMat>(project, executor);
     case BatchSetKind::PurchasedEquipment: return std::make_unique<CBatchSetPurEquip>(project, executor);
+    case BatchSetKind::AnalysisMaterials:
+    case BatchSetKind::AnalysisMainMaterials:
+    case BatchSetKind::AnalysisEquipment: return std::make_unique<CBatchSetAnalysisRcj>(project, executor);
     }
     return nullptr;
 }

@@ -20,6 +20,9 @@ public:
 std::unique_ptr<IBatchSetInfo> CreateBatchSetApplier(BatchSetKind kind, VrQdProjectLib::IBillProject& project,
                                                      CPrjCmdCaclNoWait& executor);
 
+// The analysis page's own check, which shows its message itself; true when the changes may be applied.
+bool CheckAnalysisChanges(const BatchSetChanges& changes);
+
 // The names of the options as the pages show them and the appliers read them.
 namespace batch_option {
 inline constexpr char16_t kQuantityFactor[] = u"调整工程量系数";
@@ -34,6 +37,7 @@ inline constexpr char16_t kLabourFactor[] = u"人工系数";
 inline constexpr char16_t kMaterialFactor[] = u"材料系数";
 inline constexpr char16_t kMachineFactor[] = u"机械系数";
 inline constexpr char16_t kYes[] = u"是";
+inline constexpr char16_t kMarketPriceConversion[] = u"市场价换算";
 } // namespace batch_option
 
 // The formula of "调整工程量系数": "(F)*V" or "(F)/V", a negative V in brackets, carried into and out of the unit.

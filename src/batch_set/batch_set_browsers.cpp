@@ -7,6 +7,7 @@
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
 #include "platform/model/purchases.h"
+#include "platform/model/resources.h"
 #include "platform/model/wastage.h"
 
 #include <algorithm>
@@ -331,5 +332,28 @@ void CBatchSetStatNodeBrowser::Walk(const BillGroupwareLib::IGroupwareCatalog& g
             }
             JoinWithSubRecords(*row, *material, settlement, keyOf);
         }
+    }
+}
+
+CBatchSetAnalysisRcjNodeBrowser::CBatchSetAnalysisRcjNodeBrowser(const IAnalysisRcjList* records,
+                                                                 const IAnalysisRcjDisList* splits, IBillProject&)
+{
+    AddNodes(records, splits);
+}
+
+// Without keys: every record is a row of its own.
+void CBatchSetAnalysisRcjNodeBrowser::AddNodes(const IAnalysisRcjList* records, const IAnalysisRcjDisList* splits)
+{
+    const auto add = [this](IBillNode& record) {
+        rows_.rows.push_back(std::make_unique<CBatchSetWastNode>());
+        rows_.rows.back()->AddNode(&record);
+    };
+    for (int index = 0; records && index < records->GetCount(); ++index) {
+        if (!records->GetAt(index)->IsExcluded())
+            add(*records->GetAt(index));
+    }
+    for (int index = 0; splits && index < splits->GetCount(); ++index) {
+        if (splits->GetAt(index)->GetResType() == bpResTypeEnum::Material)
+            add(*splits->GetAt(index));
     }
 }

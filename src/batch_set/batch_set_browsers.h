@@ -4,6 +4,11 @@
 
 #include "platform/editing/batch_set_adapters.h"
 
+namespace VrQdProjectLib {
+class IAnalysisRcjList;
+class IAnalysisRcjDisList;
+} // namespace VrQdProjectLib
+
 #include <functional>
 #include <unordered_map>
 
@@ -16,6 +21,9 @@ enum class BatchSetKind {
     PurchasedMaterials = 4,
     PurchasedEquipment = 5,
     StatisticsMaterials = 6,
+    AnalysisMaterials = 7, // of the resource analysis
+    AnalysisMainMaterials = 8,
+    AnalysisEquipment = 9,
 };
 
 class IBatchSetBrowser {
@@ -80,6 +88,21 @@ private:
 
     VrQdProjectLib::IBillProject& project_;
     BatchSetRowsOfKind materials_;
+};
+
+// The rows of the resource analysis, one record each: those that are analysed, and the split lines of materials.
+class CBatchSetAnalysisRcjNodeBrowser final : public IBatchSetBrowser {
+public:
+    CBatchSetAnalysisRcjNodeBrowser(const VrQdProjectLib::IAnalysisRcjList* records,
+                                    const VrQdProjectLib::IAnalysisRcjDisList* splits,
+                                    VrQdProjectLib::IBillProject& project);
+
+    BatchSetRows GetRows(BatchSetKind) const override { return rows_.Get(); }
+
+private:
+    void AddNodes(const VrQdProjectLib::IAnalysisRcjList* records, const VrQdProjectLib::IAnalysisRcjDisList* splits);
+
+    BatchSetRowsOfKind rows_;
 };
 
 // The key texts by which records count as equal.

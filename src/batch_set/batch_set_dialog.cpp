@@ -71,6 +71,19 @@ CBatchSetWastDlg::CBatchSetWastDlg(IBillProject& project, CPrjCmdCaclNoWait& exe
                 u"筛选。");
 }
 
+CBatchSetWastDlg::CBatchSetWastDlg(IBillProject& project, CPrjCmdCaclNoWait& executor, BatchSetKind kind,
+                                   ShellPtr parent, int pageFlag, const CString& title, const IAnalysisRcjList* records,
+                                   const IAnalysisRcjDisList* splits)
+    : CMyTitleDialogImpl(std::move(parent)),
+      browser_(std::make_unique<CBatchSetAnalysisRcjNodeBrowser>(records, splits, project)), project_(project),
+      executor_(executor), pageFlag_(pageFlag), kind_(kind), mode_(Mode::Analysis)
+{
+    SetTitle(title);
+    SetSubTitle(u"    "
+                u"输入增值税率，软件根据含税价（不含税价）计算更新不含税价（含税价）。点击表头，还可通过表头排序实现资"
+                u"源的快速筛选。");
+}
+
 CBatchSetWastDlg::~CBatchSetWastDlg() = default;
 
 std::vector<BatchSetOptionItem> CBatchSetWastDlg::GetKindOptions(BatchSetKind kind) const
@@ -103,6 +116,9 @@ std::vector<BatchSetOptionItem> CBatchSetWastDlg::GetKindOptions(BatchSetKind ki
     case PurchasedMaterials: key = u"采购材料"; break;
     case PurchasedEquipment: key = u"采购设备"; break;
     case StatisticsMaterials: key = byPhase(u"概预算统计主材", u"统计主材", u"统计主材(结算)"); break;
+    case AnalysisMaterials:
+    case AnalysisMainMaterials: key = u"材机分析"; break;
+    case AnalysisEquipment: key = u"材机分析(设备)"; break;
     }
     const auto service = Services().GetLoadSystemConfigService();
     return service ? service->GetConfig().GetBatchSetOptions(key) : std::vector<BatchSetOptionItem>();
@@ -111,7 +127,7 @@ std::vector<BatchSetOptionItem> CBatchSetWastDlg::GetKindOptions(BatchSetKind ki
 void CBatchSetWastDlg::CreateDialogContents(const CompositePtr& content)
 {
     const bool concrete = kind_ == Concrete;
-    getShell()->setText(concrete ? u"批量设置混凝土" : kBatchSetCaption);
+    getShell()->setText(concrete ? u"批量设置混凝土" : mode_ == Mode::Analysis ? u"市场价换算" : kBatchSetCaption);
     if (concrete)
         SetSubTitle(u"    可勾选混凝土，并设置为商品混凝土。");
     SetTitleImage(CString(concrete ? u"toolicon16\\批量设置混凝土.svg" : u"toolicon16\\批量设置.svg"));
@@ -122,7 +138,12 @@ void CBatchSetWastDlg::CreateDialogContents(const CompositePtr& content)
     const bool maintenance = project_.GetOption().KeepsParts();
     int initial = 0;
     using enum bpBillItemTypeEnum;
-    if (mode_ == Mode::Statistics) {
+    if (mode_ == Mode::Analysis) {
+        const auto [title, icon] = kind_ == AnalysisMaterials       ? std::pair(u"材料", StandardImage::Material)
+                                   : kind_ == AnalysisMainMaterials ? std::pair(u"主材", StandardImage::MainMaterial)
+                                                                    : std::pair(u"设备", StandardImage::Equipment);
+        AddPage(kind_, title, icon);
+    } else if (mode_ == Mode::Statistics) {
         AddPage(StatisticsMaterials, u"批量设置主材", StandardImage::MainMaterial);
     } else if (mode_ == Mode::Purchased) {
         if (maintenance) {
@@ -151,9 +172,14 @@ void CBatchSetWastDlg::CreateDialogContents(const CompositePtr& content)
 
 void CBatchSetWastDlg::AddPage(BatchSetKind kind, const CString& title, int icon)
 {
-    const int pageFlag = kind <= Equipment ? pageFlag_ : 0;
-    const auto page =
-        createChild<CBatchSetCompositeCtrl>(tabs_, kind, project_, GetKindOptions(kind), executor_, pageFlag);
+    const bool analysis = mode_ == Mode::Analysis;
+    const int pageFlag = kind <= Equipment || analysis ? pageFlag_ : 0;
+    trelvo::share_ptr<CBatchSetCompositeCtrlBase> page;
+    if (analysis)
+        page =
+            createChild<CBatchSetCompositeFilterCtrl>(tabs_, kind, project_, GetKindOptions(kind), executor_, pageFlag);
+    else
+        page = createChild<CBatchSetCompositeCtrl>(tabs_, kind, project_, GetKindOptions(kind), executor_, pageFlag);
     page->SetRows(browser_->GetRows(kind));
     const os::Image image = icon < 0 ? os::Image() : CSingleImageLoader::GetStandardImageList().GetImage(icon);
     tabs_->InsertItem(tabs_->GetItemCount(), title, page, image);
@@ -171,5 +197,12 @@ void RunPurchaseBatchSetting(IBillProject& project, CPrjCmdCaclNoWait& executor,
                              BatchSetKind kind)
 {
     CBatchSetWastDlg dialog(project, executor, kind, nullptr, records);
+    dialog.open();
+}
+
+void RunAnalysisBatchSetting(IBillProject& project, CPrjCmdCaclNoWait& executor, BatchSetKind kind, int pageFlag,
+                             const CString& title, const IAnalysisRcjList* records, const IAnalysisRcjDisList* splits)
+{
+    CBatchSetWastDlg dialog(project, executor, kind, nullptr, pageFlag, title, records, splits);
     dialog.open();
 }

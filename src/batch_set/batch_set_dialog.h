@@ -17,11 +17,16 @@ public:
     // For the main materials of the components in a statistics group; without one there are no rows.
     CBatchSetWastDlg(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor, ShellPtr parent,
                      const BillGroupwareLib::IGroupwareCatalog* group);
+    // For rows of the resource analysis, the kind being 7 to 9; either list may be null.
+    CBatchSetWastDlg(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor, BatchSetKind kind,
+                     ShellPtr parent, int pageFlag, const CString& title,
+                     const VrQdProjectLib::IAnalysisRcjList* records,
+                     const VrQdProjectLib::IAnalysisRcjDisList* splits);
     ~CBatchSetWastDlg() override;
 
     std::vector<BatchSetOptionItem> GetKindOptions(BatchSetKind kind) const;
     // The pages, in the order of their tabs; empty until the dialog is open.
-    const std::vector<CBatchSetCompositeCtrl*>& GetPages() const { return pages_; }
+    const std::vector<CBatchSetCompositeCtrlBase*>& GetPages() const { return pages_; }
 
 private:
     os::Size getInitialSize() override { return {900, 660}; }
@@ -33,9 +38,9 @@ private:
     CPrjCmdCaclNoWait& executor_;
     int pageFlag_;
     BatchSetKind kind_;
-    enum class Mode { ByNode, Purchased, Statistics } mode_;
+    enum class Mode { ByNode, Purchased, Statistics, Analysis } mode_;
     trelvo::share_ptr<rcp::swt::widgets::CTabPaneContainer> tabs_;
-    std::vector<CBatchSetCompositeCtrl*> pages_;
+    std::vector<CBatchSetCompositeCtrlBase*> pages_;
 };
 
 // Opens the dialog of the kind for the node, as the views do for their batch-setting commands.
@@ -44,5 +49,9 @@ void RunBatchSetting(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& e
 // Opens the dialog of the kind over the purchased materials and equipment.
 void RunPurchaseBatchSetting(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor,
                              const VrQdProjectLib::IMatAndEquipManager& records, BatchSetKind kind);
+// Opens the resource analysis's dialog of the kind.
+void RunAnalysisBatchSetting(VrQdProjectLib::IBillProject& project, CPrjCmdCaclNoWait& executor, BatchSetKind kind,
+                             int pageFlag, const CString& title, const VrQdProjectLib::IAnalysisRcjList* records,
+                             const VrQdProjectLib::IAnalysisRcjDisList* splits);
 // Whether the concrete page is offered on a page with that bill item type.
 bool OffersConcretePage(int pageFlag);

@@ -86,7 +86,7 @@ void CBatchSetCompositeCtrlBase::createWidget()
 
 void CBatchSetCompositeCtrlBase::CreateControls()
 {
-    const auto grid = useLayout<layout::GridLayout>(2);
+    useLayout<layout::GridLayout>(2);
     tree_ = createChild<CSortTreeCtrl>(this, *this);
     tree_->setLayoutData(layout::GridData(layout::GridData::FILL_BOTH));
     tree_->ShowHeaderSort(true);
@@ -95,25 +95,14 @@ void CBatchSetCompositeCtrlBase::CreateControls()
     tree_->addListener(SWT::AtlListCtrlMouseClick,
                        [this](event::Event& event) { OnListClick(*event.getListNotify()); });
 
-    const auto group = createChild<Group>(this);
+    const auto side = createChild<Composite>(this);
     layout::GridData place(layout::GridData::FILL_VERTICAL);
     place.verticalAlignment = SWT::FILL;
-    group->setLayoutData(place);
-    group->setThemeClass(u"group");
-    group->setText(options_.empty() ? CString() : options_.front().group);
-    group->useLayout<layout::GridLayout>(2);
+    side->setLayoutData(place);
+    side->useLayout<layout::GridLayout>(1)->setMargins(0);
+    Composite& group = CreateOptionGroups(*side);
 
-    // Supervised materials are no matter of building work.
-    if (IsBuildingPage(pageFlag_)) {
-        const auto supervised =
-            std::ranges::find_if(options_, [](const BatchSetOptionItem& item) { return item.name == u"监造物料"; });
-        if (supervised != options_.end())
-            options_.erase(supervised);
-    }
-    for (const BatchSetOptionItem& item : options_)
-        CreateOption(*group, item);
-
-    update_ = createChild<Button>(group, SWT::PUSH);
+    update_ = createChild<Button>(&group, SWT::PUSH);
     update_->setText(u"更新(&R)");
     layout::GridData foot(layout::GridData::FILL_HORIZONTAL);
     foot.horizontalSpan = 2;
@@ -123,10 +112,38 @@ void CBatchSetCompositeCtrlBase::CreateControls()
     update_->setEnabled(false);
     update_->onSelected([this] { Update(); });
     SetTitleAndColumns();
-    (void)grid;
 }
 
-void CBatchSetCompositeCtrlBase::CreateOption(Composite& group, const BatchSetOptionItem& item)
+Group& CBatchSetCompositeCtrlBase::MakeGroup(Composite& side, const CString& text)
+{
+    const auto group = createChild<Group>(&side);
+    layout::GridData place(layout::GridData::FILL_BOTH);
+    place.verticalAlignment = SWT::FILL;
+    group->setLayoutData(place);
+    group->setThemeClass(u"group");
+    group->setText(text);
+    group->useLayout<layout::GridLayout>(2);
+    return *group;
+}
+
+Composite& CBatchSetCompositeCtrlBase::CreateOptionGroups(Composite& side)
+{
+    Group& group = MakeGroup(side, options_.empty() ? CString() : options_.front().group);
+    // Supervised materials are no matter of building work.
+    if (IsBuildingPage(pageFlag_)) {
+        const auto supervised =
+            std::ranges::find_if(options_, [](const BatchSetOptionItem& item) { return item.name == u"监造物料"; });
+        if (supervised != options_.end())
+            options_.erase(supervised);
+    }
+    for (const BatchSetOptionItem& item : options_)
+        entries_.push_back(CreateOption(group, item, false));
+    ConnectOptionButtons();
+    return group;
+}
+
+BatchSetOptionEntry CBatchSetCompositeCtrlBase::CreateOption(Composite& group, const BatchSetOptionItem& item,
+                                                             bool isFilter)
 {
     BatchSetOptionEntry entry;
     entry.radio = createChild<Button>(&group, SWT::RADIO);
@@ -135,7 +152,7 @@ void CBatchSetCompositeCtrlBase::CreateOption(Composite& group, const BatchSetOp
     layout::GridData top;
     top.verticalAlignment = SWT::TOP;
     entry.radio->setLayoutData(top);
-    if (item.name == batch_option::kPriceConversion)
+    if (item.name == rateOption_)
         entry.radio->setToolTipText(vrqd::toolkit::CConfigToolkit::LoadTipConfig(item.name));
 
     const auto controls = createChild<Composite>(&group);
@@ -152,7 +169,7 @@ void CBatchSetCompositeCtrlBase::CreateOption(Composite& group, const BatchSetOp
         entry.list->setEnabled(false);
     };
     const auto makeEdit = [&] {
-        if (item.name == batch_option::kPriceConversion) {
+        if (item.name == rateOption_) {
             createChild<Label>(controls, SWT::LEFT)->setText(u"增值税率(%)：");
             grid->numColumns = 2;
         }
@@ -164,7 +181,7 @@ void CBatchSetCompositeCtrlBase::CreateOption(Composite& group, const BatchSetOp
         entry.edit->setEnabled(false);
         auto typed = std::make_shared<CString>(item.defaultText);
         Text* edit = entry.edit.get();
-        const bool isRate = item.name == batch_option::kPriceConversion;
+        const bool isRate = item.name == rateOption_;
         entry.edit->addListener(SWT::Modify, [edit, typed, isRate](event::Event&) {
             const CString text = edit->getText();
             if (isRate && text == u"-")
@@ -181,26 +198,32 @@ void CBatchSetCompositeCtrlBase::CreateOption(Composite& group, const BatchSetOp
             makeEdit();
         } else if (kind == u"编辑框") {
             makeEdit();
+        } else if (kind == u"下拉框" && isFilter) {
+            // The empty item lifts the filter.
+            makeList({});
+            entry.list->removeAll();
+            entry.list->add({});
+            for (const CString& choice : item.choices)
+                entry.list->add(choice);
+            entry.list->select(0);
         } else if (kind == u"下拉框") {
-            makeList(!item.defaultText.IsEmpty() ? item.defaultText
-                     : item.choices.empty()      ? CString()
-                                                 : item.choices.front());
+            const CString first = item.choices.empty() ? CString() : item.choices.front();
+            makeList(!item.defaultText.IsEmpty() && !listsStartAtFirst_ ? item.defaultText : first);
         }
     }
     // The rate stands under its mode.
-    if (item.name == batch_option::kPriceConversion && entry.list) {
+    if (item.name == rateOption_ && entry.list) {
         layout::GridData across;
         across.horizontalSpan = 2;
         entry.list->setLayoutData(across);
     }
-    entries_.push_back(entry);
-    Button* radio = entry.radio.get();
-    entry.radio->onSelected([this, radio] {
-        for (const BatchSetOptionEntry& each : entries_) {
-            if (each.radio.get() == radio)
-                OnOptionSelected(each);
-        }
-    });
+    return entry;
+}
+
+void CBatchSetCompositeCtrlBase::ConnectOptionButtons()
+{
+    for (const BatchSetOptionEntry& entry : entries_)
+        entry.radio->onSelected([this, entry] { OnOptionSelected(entry); });
 }
 
 CString CBatchSetCompositeCtrlBase::GetTitle() const
@@ -225,6 +248,9 @@ CString CBatchSetCompositeCtrlBase::GetTitle() const
     case BatchSetKind::StatisticsMaterials:
         return option.GetProjectInfo(ProjectInfoEnum::EstimateKind) == u"概预算" ? u"概预算批量设置统计主材"
                                                                                  : u"批量设置统计主材";
+    case BatchSetKind::AnalysisMaterials:
+    case BatchSetKind::AnalysisMainMaterials: return u"批量设置材机分析";
+    case BatchSetKind::AnalysisEquipment: return u"批量设置材机分析(设备)";
     }
     return {};
 }
@@ -278,7 +304,7 @@ void CBatchSetCompositeCtrlBase::RefreshTree()
     const IBatchSetWastNode* focused = RowAt(tree_->GetFocusRow());
 
     auto adapters = std::make_unique<CBatchSetWastAdapters>();
-    adapters->InitializeObject(nullptr, rows_);
+    adapters->InitializeObject(nullptr, rows_, RowFilter());
     tree_->SetRootNodes(adapters.get());
     adapters_ = std::move(adapters);
     const std::function<void(const CBatchSetWastAdapters&)> restore = [&](const CBatchSetWastAdapters& rows) {
@@ -529,4 +555,57 @@ void CBatchSetCompositeCtrlBase::SortRows(int column, int direction)
     std::ranges::transform(keyed, rows_.begin(), &Keyed::row);
     RefreshTree();
     tree_->SelectItem(0);
+}
+
+CBatchSetCompositeFilterCtrl::CBatchSetCompositeFilterCtrl(ParentRef parent, BatchSetKind kind, IBillProject& project,
+                                                           std::vector<BatchSetOptionItem> options,
+                                                           CPrjCmdCaclNoWait& executor, int pageFlag)
+    : CBatchSetCompositeCtrlBase(parent, kind, project, std::move(options), executor, pageFlag)
+{
+    rateOption_ = batch_option::kMarketPriceConversion;
+    listsStartAtFirst_ = true;
+}
+
+// The filters stand in a group of their own above the options, and never become changes.
+Composite& CBatchSetCompositeFilterCtrl::CreateOptionGroups(Composite& side)
+{
+    Group& filters = MakeGroup(side, kFilterGroup);
+    const auto isFilter = [](const BatchSetOptionItem& item) { return item.group == kFilterGroup; };
+    const auto other = std::ranges::find_if_not(Options(), isFilter);
+    Group& options = MakeGroup(side, other == Options().end() ? CString() : other->group);
+    for (const BatchSetOptionItem& item : Options()) {
+        if (isFilter(item))
+            filters_.push_back(CreateOption(filters, item, true));
+        else
+            Entries().push_back(CreateOption(options, item, false));
+    }
+    ConnectOptionButtons();
+    ConnectFilterLists();
+    return options;
+}
+
+void CBatchSetCompositeFilterCtrl::ConnectFilterLists()
+{
+    for (const BatchSetOptionEntry& entry : filters_) {
+        entry.radio->onSelected([this, entry] {
+            if (entry.list)
+                entry.list->setEnabled(entry.radio->getSelection());
+            Refilter();
+        });
+        if (entry.list) {
+            entry.list->onSelected([this, entry] {
+                const CString value = entry.list->getText();
+                filterText_ = value.IsEmpty() ? CString() : entry.radio->getText() + u":" + value;
+                Refilter();
+            });
+        }
+    }
+}
+
+// Only a change of a list changes the filter; the one in force stays when another radio button is chosen.
+void CBatchSetCompositeFilterCtrl::Refilter()
+{
+    filter_ = MakeBatchSetNodeFilter(filterText_);
+    RefreshTree();
+    EnableUpdateButton();
 }

@@ -50,11 +50,30 @@ public:
 
 protected:
     virtual void CreateControls();
+    // Makes the group boxes of the options, and answers the one that takes the update button.
+    virtual rcp::swt::widgets::Composite& CreateOptionGroups(rcp::swt::widgets::Composite& side);
     virtual std::unique_ptr<IBatchSetInfo> CreateBatchSetInfo(BatchSetKind kind);
+    // Which rows are shown; all without one.
+    virtual const IBatchSetRowFilter* RowFilter() const { return nullptr; }
+
+    rcp::swt::widgets::Group& MakeGroup(rcp::swt::widgets::Composite& side, const CString& text);
+    BatchSetOptionEntry CreateOption(rcp::swt::widgets::Composite& group, const BatchSetOptionItem& item,
+                                     bool isFilter);
+    void ConnectOptionButtons();
+
+    VrQdProjectLib::IBillProject& Project() const { return project_; }
+    CPrjCmdCaclNoWait& Executor() const { return executor_; }
+    int PageFlag() const { return pageFlag_; }
+    std::vector<BatchSetOptionItem>& Options() { return options_; }
+    std::vector<BatchSetOptionEntry>& Entries() { return entries_; }
+
+    // The option whose value edit takes a VAT rate.
+    CString rateOption_ = batch_option::kPriceConversion;
+    // A drop-down shows its first choice, not its default.
+    bool listsStartAtFirst_ = false;
 
 private:
     void SetTitleAndColumns();
-    void CreateOption(rcp::swt::widgets::Composite& group, const BatchSetOptionItem& item);
     void OnOptionSelected(const BatchSetOptionEntry& entry);
     void OnCellModified(const tabrin::listctrl::CListNotify& cell);
     void OnListClick(const tabrin::listctrl::CListNotify& click);
@@ -83,6 +102,28 @@ private:
 class CBatchSetCompositeCtrl final : public CBatchSetCompositeCtrlBase {
 public:
     using CBatchSetCompositeCtrlBase::CBatchSetCompositeCtrlBase;
+};
+
+// The page of the resource analysis: filters narrow its rows, and its option converts market prices.
+class CBatchSetCompositeFilterCtrl final : public CBatchSetCompositeCtrlBase {
+public:
+    CBatchSetCompositeFilterCtrl(rcp::swt::widgets::ParentRef parent, BatchSetKind kind,
+                                 VrQdProjectLib::IBillProject& project, std::vector<BatchSetOptionItem> options,
+                                 CPrjCmdCaclNoWait& executor, int pageFlag);
+
+    const std::vector<BatchSetOptionEntry>& GetFilterEntries() const { return filters_; }
+
+private:
+    rcp::swt::widgets::Composite& CreateOptionGroups(rcp::swt::widgets::Composite& side) override;
+    const IBatchSetRowFilter* RowFilter() const override { return filter_.get(); }
+    void ConnectFilterLists();
+    void Refilter();
+
+    static constexpr char16_t kFilterGroup[] = u"数据筛选";
+
+    std::vector<BatchSetOptionEntry> filters_;
+    CString filterText_;
+    std::unique_ptr<IBatchSetRowFilter> filter_;
 };
 
 // Whether the text can be typed into a value edit: a sign, digits and one point with up to three decimals.

@@ -74,6 +74,15 @@ public:
         CBatchSetWastDlg(project, executor, nullptr, group).open();
     }
 
+    void BatchSetAnalysisRcj(IBillProject& project, CPrjCmdCaclNoWait& executor, int kind, int pageFlag,
+                             const CString& title, const VrQdProjectLib::IAnalysisRcjList* records,
+                             const VrQdProjectLib::IAnalysisRcjDisList* splits) override
+    {
+        const auto batchKind = static_cast<BatchSetKind>(kind);
+        if (batchKind >= BatchSetKind::AnalysisMaterials && batchKind <= BatchSetKind::AnalysisEquipment)
+            RunAnalysisBatchSetting(project, executor, batchKind, pageFlag, title, records, splits);
+    }
+
     void SelectConcreteType(CString& concreteType) override
     {
         if (CInputUnCalcType question; question.ShowConcreteTypeDlg())

@@ -2,6 +2,7 @@
 #include "platform/commands/project_command_manager.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/model/groupware.h"
+#include "platform/model/resources.h"
 #include "platform/services/user_define_dlg_service.h"
 #include "support/small_project_journey.h"
 
@@ -138,6 +139,45 @@ TEST_F(BatchSetting, AnotherPluginSetsThePricesOfTheMaterialsOfComponents)
 
     EXPECT_DOUBLE_EQ(material.GetBudgetPrice(), price * 2);
     EXPECT_EQ(history.GetCommandCount(), 1U);
+    history.UndoLast();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(BatchSetting, AnotherPluginConvertsTheMarketPricesOfTheFilteredAnalysisRows)
+{
+    for (const auto& [code, name, supplier] : {std::tuple(u"C0101", u"水泥", u"甲供"), {u"C0201", u"中砂", u"乙供"}}) {
+        IAnalysisRcjNode& row = built.project->GetAnalysisResources().Add();
+        row.Set(AnalysisRcjEnum::Code, CString(code));
+        row.Set(AnalysisRcjEnum::Name, CString(name));
+        row.Set(AnalysisRcjEnum::Kind, u"材料");
+        row.Set(AnalysisRcjEnum::Supplier, CString(supplier));
+        row.Set(AnalysisRcjEnum::MarketPrice, 90.0);
+        row.Set(AnalysisRcjEnum::MarketPriceWithTax, 113.0);
+    }
+    Open();
+    const auto before = SavedBytes();
+    const auto service =
+        Host().GetServices().getServiceAs<Bill_Rcp::Service_Rcp::IUserDefineDlgService>(QD_SERVICE_USER_DEFINE_DLG);
+    CPrjCmdCaclNoWait history(&Project());
+
+    ExpectDialog("市场价换算", [&](UiWindow dialog) {
+        const UiList rows = Rows(dialog);
+        EXPECT_EQ(rows.RowCount(), 2);
+        dialog.Check("供货方");
+        dialog.Field("供货方").Choose("甲供");
+        EXPECT_EQ(rows.Column("名称"), (UiList::Texts{"水泥"}));
+        SetOption(dialog, "市场价换算", "更新：市场价不含税", "");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(LastMessage(), (Message{"市场价换算", "您没有设置【增值税率】的值，请确认价格是否需要换算。"}));
+        dialog.Field("增值税率(%)：").Fill("13");
+        dialog.ClickButton("更新(&R)");
+        dialog.Close();
+    });
+    service->BatchSetAnalysisRcj(Project(), history, 7, 0, "材料市场价", &Project().GetAnalysisResources(), nullptr);
+
+    const IAnalysisRcjList& analysis = Project().GetAnalysisResources();
+    EXPECT_DOUBLE_EQ(analysis.GetAt(0)->GetMarketPrice(), 100);
+    EXPECT_DOUBLE_EQ(analysis.GetAt(1)->GetMarketPrice(), 90);
     history.UndoLast();
     EXPECT_EQ(SavedBytes(), before);
 }

@@ -56,6 +56,12 @@ public:
     using BatchSetCommand::BatchSetCommand;
 };
 
+// The market prices of rows of the resource analysis.
+class CCmd_BatchModifyAnalysisRcjArray : public BatchSetCommand {
+public:
+    using BatchSetCommand::BatchSetCommand;
+};
+
 // After the reference, or at the end of the list without one. GetOperNode is the new record.
 class CCmd_InsertWastageNode : public ProjectCommand {
 public:

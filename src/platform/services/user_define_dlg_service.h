@@ -7,6 +7,10 @@
 #include "platform/model/model_fwd.h"
 
 class CPrjCmdCaclNoWait;
+namespace VrQdProjectLib {
+class IAnalysisRcjList;
+class IAnalysisRcjDisList;
+} // namespace VrQdProjectLib
 class CResControllerBase;
 struct ReplaceResults;
 namespace rcp::swt::widgets {
@@ -60,6 +64,12 @@ public:
     // the executor. Without a group the dialog has no rows.
     virtual void BatchSetStatMainMaterial(IBillProject& project, CPrjCmdCaclNoWait& executor,
                                           const BillGroupwareLib::IGroupwareCatalog* group) = 0;
+
+    // Converts the market prices of rows of the resource analysis; `kind` is 7 (materials), 8 (main materials) or 9
+    // (equipment). Either list may be null.
+    virtual void BatchSetAnalysisRcj(IBillProject& project, CPrjCmdCaclNoWait& executor, int kind, int pageFlag,
+                                     const CString& title, const VrQdProjectLib::IAnalysisRcjList* records,
+                                     const VrQdProjectLib::IAnalysisRcjDisList* splits) = 0;
 
     // "商品混凝土", or empty for concrete that is mixed on site.
     virtual void SelectConcreteType(CString& concreteType) = 0;
