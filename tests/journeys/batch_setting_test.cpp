@@ -109,11 +109,65 @@ TEST_F(BatchSetting, PricesWithoutTaxComeFromThoseWithTaxOnTheTickedRowsOnly)
         SetOption(dialog, "单价(系数)", "/", "0");
         dialog.ClickButton("更新(&R)");
         EXPECT_EQ(LastMessage(), (Message{"批量设置", "调整设备中的单价系数的除数为“0”！请重新输入！"}));
+        // A rate of -100 %, a minus put in front of 100, would divide by zero.
+        SetOption(dialog, "价格换算", "更新：不含税价", "");
+        dialog.Field("增值税率(%)：").Fill("100");
+        Press("Home");
+        Type("-");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(LastMessage().text, "您勾选了【价格换算】，但是没有设置【增值税率】的值，请确认价格是否需要换算。");
+        EXPECT_EQ(rows.Cell("断路器", "单价不含税"), "10000");
         dialog.Close();
     });
     EXPECT_DOUBLE_EQ(Find<IWastEquipNode>("断路器").GetMarketPrice(), 10000);
     Undo();
     EXPECT_DOUBLE_EQ(Find<IWastEquipNode>("断路器").GetMarketPrice(), 9000);
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(BatchSetting, TheHeaderTicksAndInvertsAndAChildUnticksItsParent)
+{
+    IWastageManager& records = NewBill("钢筋").GetWastages();
+    IWastMatNode& composite = Build::Material(records, {"ZC01", "钢筋", "t", "2"}, 4000);
+    Build::Material(composite.GetSubRecords(), {"ZC02", "圆钢", "t", "1"}, 3000);
+    Build::Material(records, {"ZC03", "螺纹钢", "t", "1"}, 3500);
+    built.project->Recalculate();
+    Open("电缆沟道");
+
+    BatchSet(CommandId::BatchSetPrices, [&](UiWindow dialog) {
+        const UiList rows = Rows(dialog);
+        EXPECT_EQ(rows.Column("选择"), (UiList::Texts{"1", "1", "1"}));
+        rows.Click("圆钢", "选择");
+        EXPECT_EQ(rows.Column("选择"), (UiList::Texts{"0", "0", "1"}));
+        rows.Click("钢筋", "选择");
+        EXPECT_EQ(rows.Column("选择"), (UiList::Texts{"1", "1", "1"}));
+        rows.ClickHeader("选择");
+        EXPECT_EQ(rows.Column("选择"), (UiList::Texts{"0", "0", "0"}));
+        EXPECT_FALSE(dialog.Button("更新(&R)").IsEnabled());
+        rows.ClickHeader("选择");
+        EXPECT_EQ(rows.Column("选择"), (UiList::Texts{"1", "1", "1"}));
+        // A typed 0 multiplies.
+        SetOption(dialog, "预算价(系数)", "*", "0");
+        dialog.ClickButton("更新(&R)");
+        EXPECT_EQ(rows.Cell("螺纹钢", "预算价不含税"), "");
+        dialog.Close();
+    });
+    EXPECT_DOUBLE_EQ(Find<IWastMatNode>("螺纹钢").GetBudgetPrice(), 0);
+}
+
+TEST_F(BatchSetting, TheConsumptionOfALockedBillIsShownAndNotEdited)
+{
+    built.foundation->Set(WastageEditEnum::Locked, true);
+    Open();
+    List().Click("独立基础");
+    const auto before = SavedBytes();
+    ExpectDialog("查看消耗量", [](UiWindow dialog) {
+        const UiList rows = UiList::In(dialog, "名称");
+        EXPECT_TRUE(rows.HasRow("浇制独立基础"));
+        EXPECT_FALSE(rows.IsEditable("浇制独立基础", "数量"));
+        dialog.Close();
+    });
+    Execute(CommandId::ViewLockedConsumption);
     EXPECT_EQ(SavedBytes(), before);
 }
 
