@@ -2,6 +2,7 @@
 #include "platform/commands/project_command_manager.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/model/groupware.h"
+#include "platform/model/purchases.h"
 #include "platform/model/resources.h"
 #include "platform/services/user_define_dlg_service.h"
 #include "support/small_project_journey.h"
@@ -168,6 +169,33 @@ TEST_F(BatchSetting, TheConsumptionOfALockedBillIsShownAndNotEdited)
         dialog.Close();
     });
     Execute(CommandId::ViewLockedConsumption);
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(BatchSetting, PurchasedMaterialsAndEquipmentHaveTheirOwnPages)
+{
+    const auto project = Sample::Open(Sample::kBillOfQuantities);
+    project->GetMatAndEquipManager().Clear();
+    Build::Purchase(*project, bpResTypeEnum::MainMaterial, {u"C2", u"电缆", u"100m", u"(250)/100"}, 900);
+    Build::Purchase(*project, bpResTypeEnum::Equipment, {u"S1", u"水泵", u"台", u"1"}, 700);
+    OpenProject(*project);
+    ShowTab(u"采购材料、设备");
+    const auto before = SavedBytes();
+
+    BatchSet(CommandId::BatchSetEquipment, [&](UiWindow dialog) {
+        EXPECT_EQ(UiWindow(dialog.Find<os::TabBar>()).Items(), (UiList::Texts{"批量设置主材", "批量设置设备"}));
+        EXPECT_EQ(Rows(dialog).Column("名称"), (UiList::Texts{"水泵"}));
+        SetOption(dialog, "单价(系数)", "*", "2");
+        dialog.ClickButton("更新(&R)");
+        dialog.ClickTab("批量设置主材");
+        SetOption(dialog, "调整工程量系数", "*", "2");
+        dialog.ClickButton("更新(&R)");
+        dialog.Close();
+    });
+    EXPECT_DOUBLE_EQ(Project().GetMatAndEquipManager().GetAt(1)->GetMarketPrice(), 1400);
+    EXPECT_DOUBLE_EQ(Project().GetMatAndEquipManager().GetAt(0)->GetQuantity(), 5);
+    Undo();
+    Undo();
     EXPECT_EQ(SavedBytes(), before);
 }
 
