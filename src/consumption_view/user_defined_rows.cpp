@@ -3,6 +3,7 @@
 #include "consumption_view/consumption_context.h"
 #include "consumption_view/input_rules.h"
 #include "consumption_view/wast_work_view.h"
+#include "frame/constants.h"
 #include "platform/commands/input_commands.h"
 #include "platform/foundation/data_convert.h"
 #include "platform/model/project.h"
@@ -13,8 +14,6 @@ using namespace VrQdProjectLib;
 using namespace bill::toolkit::CPrjInfoToolkit;
 
 namespace {
-
-constexpr char16_t kPlaceholderCode[] = u"<录入编码>";
 
 struct UserDefinedKind {
     CommandId id;
@@ -111,7 +110,7 @@ private:
 
     UserDefineWastage Placeholder(const UserDefinedKind& kind) const
     {
-        UserDefineWastage values{.name = kind.name, .code = kPlaceholderCode};
+        UserDefineWastage values{.name = kind.name, .code = TEXT_ENTER_CODE};
         if (kind.kind == bpResTypeEnum::MainMaterial)
             values.feeType = u"取费";
         if (kind.kind == bpResTypeEnum::Equipment && CarriesEquipmentFreight(context_.Page())) {
