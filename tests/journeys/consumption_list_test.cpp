@@ -210,6 +210,10 @@ TEST_F(ConsumptionRows, ColourMarksAreSetExplainedClearedAndUndone)
     EXPECT_EQ(Find("独立基础").GetColorSign(), kRed);
     EXPECT_EQ(Find("挖基坑土方").GetColorSign(), kRed);
     EXPECT_EQ(TipOver("独立基础"), "待核对");
+    // The tip watches the cursor and goes once it has left the list.
+    const UiSpot outside = Tree().Spot("电缆沟道");
+    outside.window.MoveMouse(outside.point);
+    UiDriver::WaitUntil([] { return ShownTip().IsEmpty(); });
     EXPECT_EQ(TipOver("基础模板"), "");
 
     List().Click("独立基础", "标记");
