@@ -178,6 +178,20 @@ TEST_F(ResourceInput, TheGuideEntersABillWithTheTickedQuotasOrLendsThemToABillOf
     ExpectUndoneBy(3);
 }
 
+// The guide lends its quotas to a bill's own records, never to the materials under a quota.
+TEST_F(ResourceInput, TheGuideLendsNoQuotasBelowAQuota)
+{
+    Open(Sample::kSubstation, "1号主变基础");
+    List().Click("YX4-4");
+    Press("Ctrl+Right");
+    List().Click("ZC08");
+    Press("F4");
+    MainWindow().ClickTab("清单指引");
+    Entries().DoubleClick("BJ0106");
+    EXPECT_EQ(LastMessage(), (Message{"录入消耗量", "请选择最小级项目划分！"}));
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(ResourceInput, ARefusedPickSaysWhyAndChangesNothing)
 {
     struct Case {
