@@ -1,6 +1,8 @@
 // sample_builder <folder of sources> <folder for the projects>: builds one project file from each source.
+// sample_builder --xmdx <file.xml> <file.xmd>: writes a readable rule library in the compact form.
 #include "platform/foundation/exception.h"
 #include "platform/foundation/files.h"
+#include "platform/foundation/xml/xml_document.h"
 #include "platform/model/project.h"
 #include "sample_builder/sample_source.h"
 
@@ -10,6 +12,15 @@ using namespace trelvo::commkit::CFileToolkit;
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--xmdx") {
+        trelvo::access::CXmlDocument document;
+        if (!document.LoadFile(CString(argv[2])) ||
+            !document.SaveFile(CString(argv[3]), trelvo::access::DocumentFormat::Xmdx)) {
+            std::cerr << document.GetLastError() << '\n';
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::cerr << "usage: sample_builder <sources> <output folder>\n";
         return 2;

@@ -1,5 +1,11 @@
 #include "platform/commands/result_commands.h"
 
+#include "platform/foundation/data_convert.h"
+#include "platform/libraries/node_loading.h"
+#include "platform/model/field_names.h"
+#include "platform/model/item_bill.h"
+#include "platform/model/item_layer.h"
+#include "platform/model/quantity_formula.h"
 #include "platform/model/wastage.h"
 
 #include <unordered_set>
@@ -14,7 +20,95 @@ ProjectEdit::Nodes RecordsAmong(ProjectEdit::Nodes nodes)
     return nodes;
 }
 
+// What an earlier run of the statistics put there from that entry.
+template <class Row, class List>
+Row* FindAutoStatRow(const List& list, const CStatSteelRatItem& result)
+{
+    for (auto* row : list) {
+        if (row->IsAutoStat() && row->GetLibraryCode() == result.code && row->GetLibraryName() == result.library)
+            return dynamic_cast<Row*>(row);
+    }
+    return nullptr;
+}
+
+CString QuantityText(const IBillNode& row, double amount)
+{
+    CString formula = trelvo::commkit::DataConvert::Float2Text(amount);
+    bill::toolkit::CPrjInfoToolkit::ConvertByJlUnit(&row, formula);
+    return formula;
+}
+
+// Fills a new row, or gives an earlier one the new amount.
+template <class Row>
+Row* PutRow(ProjectEdit& edit, IBillManager& list, Row* earlier, std::unique_ptr<Row> made, double amount)
+{
+    if (earlier) {
+        const CString formula = QuantityText(*earlier, amount);
+        if (formula != earlier->GetFormula())
+            edit.Edit(*earlier, WastageEditEnum::Formula, formula);
+        return earlier;
+    }
+    if (!made)
+        return nullptr;
+    made->SetText(WastageEditEnum::Formula, QuantityText(*made, amount));
+    made->Set(WastageEditEnum::AutoStat, true);
+    return &edit.Insert(list, list.GetCount(), std::move(made));
+}
+
 } // namespace
+
+CCmd_InputSteelRatStatResult::CCmd_InputSteelRatStatResult(IBillProject& project, CStatSteelRatItems results,
+                                                           Libraries bills, Libraries rations, bpBillItemTypeEnum page,
+                                                           bool wholeProject)
+    : ProjectCommand(u"统计钢筋量"), project_(project), results_(std::move(results)), bills_(bills), rations_(rations),
+      page_(page), wholeProject_(wholeProject)
+{}
+
+IWastNode* CCmd_InputSteelRatStatResult::PutRation(ProjectEdit& edit, IWastageManager& list,
+                                                   const CStatSteelRatItem& result)
+{
+    std::unique_ptr<IWastNode> made;
+    auto* earlier = FindAutoStatRow<IWastNode>(list, result);
+    if (!earlier && rations_) {
+        if (const auto entry = rations_->FindByCode(result.code, result.library))
+            made = NewWastNodeFromLibrary(*entry.library, entry.item->id, &project_);
+    }
+    return PutRow(edit, list, earlier, std::move(made), result.amount);
+}
+
+bool CCmd_InputSteelRatStatResult::Apply(ProjectEdit& edit)
+{
+    IBillNode* first = nullptr;
+    IItemLayerNode* layer = nullptr;
+    IItemBillNode* bill = nullptr;
+    for (const CStatSteelRatItem& result : results_) {
+        if (result.node != layer) {
+            layer = result.node;
+            bill = nullptr;
+        }
+        if (!layer || layer->HasChildLayers())
+            continue;
+        IBillNode* put = nullptr;
+        if (result.kind == CStatSteelRatItem::kBill) {
+            std::unique_ptr<IItemBillNode> made;
+            auto* earlier = FindAutoStatRow<IItemBillNode>(layer->GetBills(), result);
+            if (!earlier && bills_ && !layer->HoldsWastages()) {
+                if (const auto entry = bills_->FindByCode(result.code, result.library))
+                    made = NewBillFromLibrary(*entry.library, entry.item->id, &project_);
+            }
+            put = bill = PutRow(edit, layer->GetBills(), earlier, std::move(made), result.amount);
+        } else if (bill) {
+            put = PutRation(edit, bill->GetWastages(), result);
+        } else if (layer->GetBillCount() == 0) {
+            put = PutRation(edit, layer->GetWastages(), result);
+        }
+        if (!first)
+            first = put;
+    }
+    WorkOn(first);
+    // A run that found everything as it was is no undo step.
+    return first != nullptr && !edit.GetEntries().empty();
+}
 
 ProjectEdit::Nodes CCmd_BatchReplaceWastNode::GetRatOperArray() const
 {

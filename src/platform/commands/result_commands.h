@@ -4,6 +4,8 @@
 
 #include "platform/commands/project_command.h"
 #include "platform/commands/replace_info.h"
+#include "platform/libraries/resource_manager.h"
+#include "platform/model/kinds.h"
 
 // The line statistics: replaces the records of the earlier run.
 class CCmd_InputGroupWareResult : public ProjectCommand {
@@ -14,14 +16,46 @@ public:
 // The same in a ration-priced project.
 class CCmd_InputDeStatResult : public CCmd_InputGroupWareResult {};
 
+// A result of the steel statistics: so much of a bill (kind 8) or a quota (kind 0) of a library for a layer.
+struct CStatSteelRatItem {
+    static constexpr int kBill = 8;
+    static constexpr int kRation = 0;
+
+    VrQdProjectLib::IItemLayerNode* node = nullptr;
+    CString code;
+    CString library;
+    double amount = 0;
+    int kind = kRation;
+};
+using CStatSteelRatItems = std::vector<CStatSteelRatItem>;
+
+// Puts the steel results into their layers: a bill into the layer, a quota under the bill before it or, without one,
+// into the layer. What an earlier run put there is given the new amount instead of being doubled. An entry that no
+// library has is passed over; the command fails when none went in.
 class CCmd_InputSteelRatStatResult : public ProjectCommand {
 public:
-    explicit CCmd_InputSteelRatStatResult(bool wholeProject) : wholeProject_(wholeProject) {}
+    using Libraries = const CommonResManager::CResourceLibAgentList*;
 
+    CCmd_InputSteelRatStatResult(IBillProject& project, CStatSteelRatItems results, Libraries bills, Libraries rations,
+                                 VrQdProjectLib::bpBillItemTypeEnum page, bool wholeProject);
+
+    // The layers that the user chose; empty for the whole project.
+    void SetItemLayers(std::vector<IItemLayerNode*> layers) { layers_ = std::move(layers); }
     bool IsStatAllPrj() const { return wholeProject_; }
 
+protected:
+    bool Apply(ProjectEdit& edit) override;
+
 private:
+    IWastNode* PutRation(ProjectEdit& edit, IWastageManager& list, const CStatSteelRatItem& result);
+
+    IBillProject& project_;
+    CStatSteelRatItems results_;
+    Libraries bills_;
+    Libraries rations_;
+    VrQdProjectLib::bpBillItemTypeEnum page_;
     bool wholeProject_;
+    std::vector<IItemLayerNode*> layers_;
 };
 
 // Replaces resource lines of quotas.
