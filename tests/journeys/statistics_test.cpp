@@ -1,5 +1,11 @@
 // The statistics of the 统计 menu: the steel that quotas consume, and the quantities of a line's components.
+#include "platform/commands/project_command_manager.h"
+#include "platform/model/groupware.h"
+#include "platform/model/item_bill.h"
 #include "platform/model/resources.h"
+#include "platform/model/rows.h"
+#include "platform/os/rich_text/rich_edit.h"
+#include "platform/services/stat_quantity_service.h"
 #include "support/small_project_journey.h"
 
 using namespace VrQdProjectLib;
@@ -47,6 +53,106 @@ TEST_F(SteelStatistics, TheRuleGivesItsBillAndQuotaInTonnesOnceAndOneUndoTakesBo
     EXPECT_EQ(SavedBytes(), once);
 
     Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+} // namespace
+
+namespace {
+
+class LineStatistics : public JourneyTest {
+protected:
+    const IItemBillNode& Bill(const CString& name) const { return Sample::Find<IItemBillNode>(Project(), name); }
+
+    static std::map<std::string, std::string> WithoutInformation(std::map<std::string, std::string> entries)
+    {
+        entries.erase("工程信息.xmdx");
+        return entries;
+    }
+
+    static std::vector<CString> RationsOf(const IItemBillNode& bill)
+    {
+        std::vector<CString> codes;
+        for (const IWastNode* record : bill.GetWastages())
+            codes.push_back(record->GetCode());
+        return codes;
+    }
+};
+
+TEST_F(LineStatistics, AMaterialCorrectedInTheReviewCountsAgainAndEachRunIsItsOwnUndoStep)
+{
+    OpenSample(Sample::kLine);
+    const auto before = SavedBytes();
+    std::map<std::string, std::string> afterEdit;
+    ExpectDialog("统计说明", [](UiWindow remark) { remark.ClickButton("确定"); });
+    ExpectDialog("统计工程量", [&](UiWindow progress) {
+        ExpectDialog("生成提示", [&](UiWindow review) {
+            const UiList materials = UiList::In(review, "单重");
+            EXPECT_EQ(materials.Cell("杆号牌", "单重"), "0");
+            materials.Type("杆号牌", "单重", "2.5");
+            WillAnswer(os::Answer::Yes);
+            review.ClickButton("保存主材修改");
+            EXPECT_EQ(LastMessage(), (Message{"重新统计", "主材修改成功，是否重新统计工程量？"}));
+            afterEdit = SavedBytes();
+        });
+        WaitUntilClosed(progress);
+    });
+    ChooseMenu({"统计", "线路统计"});
+
+    const IItemBillNode& towers = Bill("角钢塔组立");
+    EXPECT_DOUBLE_EQ(towers.GetQuantity(), 72.8 + 43);
+    EXPECT_EQ(RationsOf(towers), (std::vector<CString>{"YL4-1", "YL1-1"}));
+    // 0.5 km by hand for the steel and for 19 plates of 2.5 kg.
+    EXPECT_NEAR(towers.GetWastages().GetAt(1)->GetQuantity(), (115.8 + 19 * 0.0025) * 0.5, 1e-4);
+    std::vector<CString> components;
+    for (const IStatSourceRecord* source : towers.GetStatSources())
+        components.push_back(source->GetText(StatSourceEnum::ComponentNumber));
+    EXPECT_EQ(components, (std::vector<CString>{"N1-N16", "J1-J5"}));
+    EXPECT_DOUBLE_EQ(Bill("导线架设").GetQuantity(), 6);
+
+    // That the first statistics are done is noted in the project, outside the undo history.
+    EXPECT_EQ(Project().GetOption().GetProjectInfo(u"安装工程量是否首次统计工程量"), "否");
+    Undo();
+    EXPECT_EQ(WithoutInformation(SavedBytes()), WithoutInformation(afterEdit));
+    Undo();
+    Undo();
+    EXPECT_EQ(WithoutInformation(SavedBytes()), WithoutInformation(before));
+}
+
+} // namespace
+
+namespace {
+
+using LineStatisticsService = LineStatistics;
+
+// Another plug-in gets an empty result list in: nothing changes, and no undo step is made.
+TEST_F(LineStatisticsService, StandsUnderItsIdAndItsEmptyInputChangesNothing)
+{
+    OpenSample(Sample::kLine);
+    const auto before = SavedBytes();
+    auto* service =
+        Host().GetServices().getServiceAs<Bill_Rcp::Service_Rcp::IStatQuantityService>(u"QD_统计工程量").get();
+    ASSERT_NE(service, nullptr);
+    CString key = Project().GetKey();
+    auto& view = View<IEditorCommand>();
+    service->StatQuantity(key, *view.GetCommandManager(), nullptr, Project(),
+                          *Project().GetItemLayerManager(bpBillItemTypeEnum::Line));
+    Settle();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(LineStatistics, TheRemarkShowsTheShippedTextReadOnlyAndCancelStartsNothing)
+{
+    OpenSample(Sample::kLine);
+    const auto before = SavedBytes();
+    ExpectDialog("统计说明", [](UiWindow remark) {
+        const os::RichEdit& viewer = remark.Find<os::RichEdit>();
+        EXPECT_TRUE(viewer.GetText().Contains(u"线路工程量统计说明"));
+        EXPECT_TRUE(viewer.IsReadOnly());
+        remark.ClickButton("取消");
+    });
+    ChooseMenu({"统计", "线路统计"});
     EXPECT_EQ(SavedBytes(), before);
 }
 

@@ -1,11 +1,15 @@
 #include "platform/commands/result_commands.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/libraries/line_statistics.h"
 #include "platform/libraries/node_loading.h"
 #include "platform/model/field_names.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
+#include "platform/model/project_info.h"
 #include "platform/model/quantity_formula.h"
+#include "platform/model/resources.h"
+#include "platform/model/rows.h"
 #include "platform/model/wastage.h"
 
 #include <unordered_set>
@@ -55,7 +59,82 @@ Row* PutRow(ProjectEdit& edit, IBillManager& list, Row* earlier, std::unique_ptr
     return &edit.Insert(list, list.GetCount(), std::move(made));
 }
 
+std::unique_ptr<IStatSourceList> SourcesOf(const std::vector<BillGroupwareLib::StatSource>& sources)
+{
+    using enum StatSourceEnum;
+    auto list = std::make_unique<IStatSourceList>();
+    for (const BillGroupwareLib::StatSource& source : sources) {
+        IStatSourceRecord& record = list->Add();
+        record.Set(ComponentType, source.componentType);
+        record.Set(ComponentNumber, source.componentNumber);
+        record.Set(ComponentName, source.componentName);
+        record.Set(MaterialNumber, source.materialNumber);
+        record.Set(MaterialName, source.materialName);
+        record.Set(Quantity, source.quantity);
+    }
+    return list;
+}
+
 } // namespace
+
+CCmd_InputGroupWareResult::CCmd_InputGroupWareResult(IBillProject& project, IItemLayerManager& page,
+                                                     const BillGroupwareLib::CStatResultList& results, Library*,
+                                                     Library* rations)
+    : ProjectCommand(u"统计工程量"), project_(project), page_(page),
+      results_(std::make_unique<BillGroupwareLib::CStatResultList>(results)), rations_(rations)
+{}
+
+CCmd_InputGroupWareResult::~CCmd_InputGroupWareResult() = default;
+
+bool CCmd_InputGroupWareResult::Apply(ProjectEdit& edit)
+{
+    if (results_->IsEmpty())
+        return false;
+    std::vector<IBillNode*> nodes;
+    page_.Enumerate(nodes);
+    std::map<CString, IItemBillNode*> bills;
+    Nodes earlier;
+    for (IBillNode* node : nodes) {
+        if (auto* bill = dynamic_cast<IItemBillNode*>(node))
+            bills.try_emplace(bill->GetCode(), bill);
+        const auto* ration = dynamic_cast<const IWastRatNode*>(node);
+        if (ration && ration->IsAutoStat() && !ration->GetParentRecord())
+            earlier.push_back(node);
+    }
+    edit.Remove(earlier);
+
+    IBillNode* first = nullptr;
+    for (const BillGroupwareLib::StatBillResult& result : results_->Results()) {
+        const auto found = bills.find(result.billCode);
+        if (found == bills.end())
+            continue;
+        IItemBillNode& bill = *found->second;
+        const CString formula = QuantityText(bill, result.quantity);
+        if (formula != bill.GetFormula())
+            edit.Edit(bill, WastageEditEnum::Formula, formula);
+        edit.Store(bill, WastageEditEnum::AutoStat, CString(kYes));
+        edit.ReplaceContents(bill.GetStatSources(), SourcesOf(result.sources));
+        for (const BillGroupwareLib::StatRationResult& made : result.rations) {
+            const KqResLib::IResourceItem* item = rations_ ? rations_->FindItemByCode(made.code) : nullptr;
+            std::unique_ptr<IWastNode> ration = item ? NewWastNodeFromLibrary(*rations_, item->id, &project_) : nullptr;
+            if (!ration)
+                continue;
+            ration->SetText(WastageEditEnum::Formula, QuantityText(*ration, made.quantity));
+            ration->Set(WastageEditEnum::AutoStat, true);
+            ration->GetStatSources().ExchangeContents(*SourcesOf(made.sources));
+            if (const auto* quota = dynamic_cast<const IWastRatNode*>(ration.get())) {
+                for (const IWastRatRcjRecord* line : quota->GetResources())
+                    if (line->IsUnpriced())
+                        ration->GetSubRecords().Append(NewMaterialForUnpricedLine(*line, &project_));
+            }
+            edit.Insert(bill.GetWastages(), bill.GetWastages().GetCount(), std::move(ration));
+        }
+        if (!first)
+            first = &bill;
+    }
+    WorkOn(first);
+    return first != nullptr;
+}
 
 CCmd_InputSteelRatStatResult::CCmd_InputSteelRatStatResult(IBillProject& project, CStatSteelRatItems results,
                                                            Libraries bills, Libraries rations, bpBillItemTypeEnum page,

@@ -7,14 +7,42 @@
 #include "platform/libraries/resource_manager.h"
 #include "platform/model/kinds.h"
 
-// The line statistics: replaces the records of the earlier run.
+namespace BillGroupwareLib {
+class CStatResultList;
+}
+
+// The line statistics: gives each bill of the page that a result names its quantity and sources, and the quotas of the
+// result in place of those that the earlier run made, all in one undo step. An empty list changes nothing, and the
+// command fails. A quota that the library lacks is passed over; unpriced lines become main materials.
 class CCmd_InputGroupWareResult : public ProjectCommand {
 public:
+    using Library = CommonResManager::IResourceDbObject;
+
+    // The bill library is not needed; it names where the page's bills came from. The results are copied.
+    CCmd_InputGroupWareResult(IBillProject& project, IItemLayerManager& page,
+                              const BillGroupwareLib::CStatResultList& results, Library* bills, Library* rations);
+    ~CCmd_InputGroupWareResult() override;
+
     Nodes GetRemovedWastageArray() const { return GetRemovedNodes(); }
+
+protected:
+    bool Apply(ProjectEdit& edit) override;
+
+private:
+    IBillProject& project_;
+    IItemLayerManager& page_;
+    std::unique_ptr<BillGroupwareLib::CStatResultList> results_;
+    Library* rations_;
 };
 
-// The same in a ration-priced project.
-class CCmd_InputDeStatResult : public CCmd_InputGroupWareResult {};
+// The same in a ration-priced project, which has no bill library.
+class CCmd_InputDeStatResult : public CCmd_InputGroupWareResult {
+public:
+    CCmd_InputDeStatResult(IBillProject& project, IItemLayerManager& page,
+                           const BillGroupwareLib::CStatResultList& results, Library* rations)
+        : CCmd_InputGroupWareResult(project, page, results, nullptr, rations)
+    {}
+};
 
 // A result of the steel statistics: so much of a bill (kind 8) or a quota (kind 0) of a library for a layer.
 struct CStatSteelRatItem {

@@ -5,6 +5,8 @@
 #include "platform/model/storage/project_data.h"
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 namespace VrQdProjectLib {
 
@@ -44,6 +46,18 @@ typename Map::mapped_type* FindIn(Map& map, typename Map::key_type key)
 
 const IBillProject& AsProject(const IBillNode& node) { return static_cast<const IBillProject&>(node); }
 
+// The projects that exist, by key. A worker may look one up.
+struct ProjectsByKey {
+    std::mutex lock;
+    std::map<CString, IBillProject*> projects;
+};
+
+ProjectsByKey& LivingProjects()
+{
+    static ProjectsByKey living;
+    return living;
+}
+
 } // namespace
 
 IBillProject::IBillProject() : data_(std::make_unique<Data>())
@@ -63,9 +77,26 @@ IBillProject::IBillProject() : data_(std::make_unique<Data>())
 
     AddUsualSettings(data_->option);
     data_->modified = false;
+
+    ProjectsByKey& living = LivingProjects();
+    const std::lock_guard guard(living.lock);
+    living.projects[data_->key] = this;
 }
 
-IBillProject::~IBillProject() = default;
+IBillProject::~IBillProject()
+{
+    ProjectsByKey& living = LivingProjects();
+    const std::lock_guard guard(living.lock);
+    living.projects.erase(data_->key);
+}
+
+IBillProject* IBillProject::FindByKey(const CString& key)
+{
+    ProjectsByKey& living = LivingProjects();
+    const std::lock_guard guard(living.lock);
+    const auto found = living.projects.find(key);
+    return found == living.projects.end() ? nullptr : found->second;
+}
 
 const CString& IBillProject::GetKey() const { return data_->key; }
 CString IBillProject::GetName() const { return data_->option.GetProjectInfo(ProjectInfoEnum::Name); }

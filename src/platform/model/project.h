@@ -35,6 +35,8 @@ public:
 
     // By which services know the project: no other project object has it. It is not saved.
     const CString& GetKey() const;
+    // The project that has the key, or null.
+    static IBillProject* FindByKey(const CString& key);
     CString GetName() const;
     bpPhaseTypeEnum GetPhase() const { return GetOption().GetPhase(); }
 

@@ -9,6 +9,7 @@ void RegisterHostServices(orvane::framework::IBundleContext& context)
     RegisterResIntelInputService(context);
     RegisterProjectServices(context);
     RegisterCharacterStatService(context);
+    RegisterStatisticsServices(context);
     RegisterNetworkTempService(context);
     RegisterSoftwareListenerService(context);
     RegisterWindowServices(context);

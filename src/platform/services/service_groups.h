@@ -8,6 +8,7 @@ void RegisterResourceServices(orvane::framework::IBundleContext& context);
 void RegisterResIntelInputService(orvane::framework::IBundleContext& context);
 void RegisterProjectServices(orvane::framework::IBundleContext& context);
 void RegisterCharacterStatService(orvane::framework::IBundleContext& context);
+void RegisterStatisticsServices(orvane::framework::IBundleContext& context);
 void RegisterNetworkTempService(orvane::framework::IBundleContext& context);
 void RegisterSoftwareListenerService(orvane::framework::IBundleContext& context);
 // After the settings services, in which a tip that is switched off is remembered.

@@ -41,8 +41,44 @@ class LoadSystemConfigService final : public ILoadSystemConfigService {
 public:
     const vrqd::CSystemConfig& GetConfig() const override { return config_; }
 
+    const BillGroupwareLib::IStatRuleLibFile* LoadStatRuleLib(const CString& path, CString* error) override
+    {
+        return Load(rationRules_, path, error);
+    }
+    const BillGroupwareLib::CBillItemStatRuleLibFile* LoadBillItemStatRuleLib(const CString& path,
+                                                                              CString* error) override
+    {
+        return Load(billRules_, path, error);
+    }
+
 private:
+    template <class Library>
+    struct Loaded {
+        std::unique_ptr<Library> library;
+        CString error;
+    };
+
+    template <class Library>
+    static const Library* Load(std::map<CString, Loaded<Library>>& cache, const CString& path, CString* error)
+    {
+        auto found = cache.find(path);
+        if (found == cache.end()) {
+            Loaded<Library> loaded;
+            try {
+                loaded.library = Library::Load(path);
+            } catch (const trelvo::Exception& failure) {
+                loaded.error = failure.GetMessage();
+            }
+            found = cache.emplace(path, std::move(loaded)).first;
+        }
+        if (error)
+            *error = found->second.error;
+        return found->second.library.get();
+    }
+
     const vrqd::CSystemConfig& config_ = vrqd::CSystemConfig::Shared();
+    std::map<CString, Loaded<BillGroupwareLib::IStatRuleLibFile>> rationRules_;
+    std::map<CString, Loaded<BillGroupwareLib::CBillItemStatRuleLibFile>> billRules_;
 };
 
 class ApplicationService final : public IApplicationService {

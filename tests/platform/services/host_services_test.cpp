@@ -6,6 +6,7 @@
 #include "platform/foundation/xmdx/xmdx_reader.h"
 #include "platform/model/project_builder.h"
 #include "platform/services/application_service.h"
+#include "platform/services/auto_stat_quantity_service.h"
 #include "platform/services/bill_res_input_service.h"
 #include "platform/services/file_dialog_service.h"
 #include "platform/services/host_services.h"
@@ -64,6 +65,7 @@ TEST(HostServices, StandUnderTheirIdsWithTheInterfacesThatThePlugInAsksFor)
     expect("ProjectCalcServiceName", services.GetProjectCalcService());
     expect("WastageOutLayCalcService", services.GetWastageOutLayCalcService());
     expect("service_statmanagerservice", services.GetStatManagerService());
+    expect("service_statquantityservice", services.GetAutoStatQuantityService());
     expect("kqfiledialogservicename", services.GetFileDialogService());
     expect("tipagaindlgservice", services.GetTipAgainDlgService());
 }
