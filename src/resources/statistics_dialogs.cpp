@@ -26,4 +26,17 @@ const DialogResource resource{kDialog, u"统计说明", {
     Buttons({Ok(kOk), Cancel(kCancel)}),
 }, DialogResource::Template::Resizable};
 }
+namespace merge_project {
+const DialogResource resource{kDialog, u"合并工程量", {
+    Row({Label(u"被合并工程："), Edit(kPath).ReadOnly().Wide(30), Button(kChoose, u"选择工程(&B)...")}),
+    Buttons({Ok(kOk), Cancel(kCancel)}),
+}};
+}
+
+namespace merge_progress {
+const DialogResource resource{kDialog, u"工程量合并", {
+    Label(u"请稍候...").Id(kStatus).Wide(24),
+    Progress(kProgress),
+}};
+}
 // clang-format on

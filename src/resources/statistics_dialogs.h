@@ -12,3 +12,11 @@ enum Id { kDialog = 416, kAcknowledge = 1, kPages = 1093, kCopy = 1097, kSave = 
 namespace stat_remark {
 enum Id { kDialog = 1499, kOk = 1, kCancel = 1007, kViewer = 1501 };
 }
+
+namespace merge_project {
+enum Id { kDialog = 119, kOk = 1, kCancel = 2, kChoose = 1027, kPath = 1064 };
+}
+
+namespace merge_progress {
+enum Id { kDialog = 120, kStatus = 1066, kProgress = 1081 };
+}

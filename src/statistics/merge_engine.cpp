@@ -1,0 +1,476 @@
+#include "statistics/merge_engine.h"
+
+#include "frame/activator.h"
+#include "platform/foundation/data_convert.h"
+#include "platform/foundation/exception.h"
+#include "platform/foundation/files.h"
+#include "platform/foundation/formula/analysis_formula.h"
+#include "platform/foundation/package/file_package.h"
+#include "platform/foundation/paths.h"
+#include "platform/foundation/xmdx/xmdx_reader.h"
+#include "platform/foundation/xml/xml_document.h"
+#include "platform/model/fee_tables.h"
+#include "platform/model/field_names.h"
+#include "platform/model/item_bill.h"
+#include "platform/model/item_layer.h"
+#include "platform/model/project.h"
+#include "platform/model/project_toolkit.h"
+#include "platform/model/purchases.h"
+#include "platform/model/revisions.h"
+#include "platform/model/rows.h"
+#include "platform/model/settings.h"
+#include "platform/model/wastage.h"
+#include "platform/services/share_price_service.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+using namespace VrQdProjectLib;
+using trelvo::commkit::CStringToolkit::StrToDouble;
+using Info = ProjectInfoEnum;
+
+namespace {
+
+bool IsSettlement(const IBillProject& project)
+{
+    const bpPhaseTypeEnum phase = project.GetPhase();
+    return phase == bpPhaseTypeEnum::Settlement || phase == bpPhaseTypeEnum::Audit;
+}
+
+CString InfoOf(const IBillProject& project, Info key) { return project.GetOption().GetProjectInfo(key); }
+
+// What the merge replaces of each trade.
+struct TradeParts {
+    std::vector<bpBillItemTypeEnum> pages;
+    std::vector<bpBillItemCostTypeEnum> costTypes;
+    std::vector<bpReckonSpeTypeEnum> feeTableTypes;
+    std::vector<bpBillItemTypeEnum> adjustedPages;
+    bpBillItemCostTypeEnum adjustedCostType;
+    std::vector<const char16_t*> priceCategories;
+};
+
+TradeParts PartsOf(int kind, bool gys)
+{
+    using P = bpBillItemTypeEnum;
+    using F = bpReckonSpeTypeEnum;
+    using C = bpBillItemCostTypeEnum;
+    if (kind == kMergeBuilding) {
+        TradeParts parts{{P::Building, P::BuildingMeasures, P::BuildingClearing},
+                         {C::BuildingMeasures, C::BuildingStatutory},
+                         {F::Building, F::BuildingClearing},
+                         {P::Building, P::BuildingMeasures, P::DayWork},
+                         C::BuildingMeasures,
+                         {u"变电建筑", u"建筑措施项目二", u"余物清理建筑"}};
+        if (!gys) {
+            parts.pages.push_back(P::DayWork);
+            parts.feeTableTypes.push_back(F::DayWork);
+        }
+        return parts;
+    }
+    return {{P::Installation, P::InstallationMeasures, P::InstallationClearing},
+            {C::InstallationMeasures, C::InstallationStatutory},
+            {F::Installation, F::InstallationClearing},
+            {P::Installation, P::InstallationMeasures},
+            C::InstallationMeasures,
+            {u"变电安装", u"安装措施项目二", u"余物清理安装"}};
+}
+
+template <class Row>
+void RemapFeeTable(Row& row, const std::map<CString, CString>& keys)
+{
+    const auto found = keys.find(row.GetOwnFeeTableKey());
+    if (found != keys.end())
+        row.Set(ItemLayerNodeEnum::FeeTable, found->second);
+}
+
+// The layers of a division at every depth.
+void ForEachLayer(const IItemLayerManager& layers, const std::function<void(IItemLayerNode&)>& visit)
+{
+    for (IItemLayerNode* layer : layers) {
+        visit(*layer);
+        ForEachLayer(layer->GetChildLayers(), visit);
+    }
+}
+
+std::int64_t WholeNumber(const CString& text)
+{
+    std::int64_t value = 0;
+    const std::string digits = text.Trimmed().ToUtf8();
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+} // namespace
+
+CString GetProjectInfoValue(const CString& key, const IBillProject* project)
+{
+    return project ? project->GetOption().GetProjectInfo(key.View()) : CString();
+}
+
+CUnionConsistencyChecker::CUnionConsistencyChecker(const IBillProject& other, const IBillProject& current)
+    : other_(other), current_(current)
+{}
+
+bool CUnionConsistencyChecker::CompareProperties()
+{
+    difference_ = {};
+    const auto value = [](const CString& key, const IBillProject& project) {
+        return GetProjectInfoValue(key, &project);
+    };
+    if (value(u"工程深度", other_) != value(u"工程深度", current_))
+        difference_ = u"工程深度";
+    if (value(u"工程类型", current_) == u"工程量清单")
+        return true;
+    const struct {
+        const char16_t* key;
+        bool number;
+    } items[] = {
+        {u"工资津贴补差", true},
+        {u"商品砼预算价", true},
+        {u"工程税率", true},
+        {u"甲供材料计入综合单价", false},
+        {u"甲供材料是否计取税金", false},
+        {u"主材配送费计算方式", false},
+        {u"配送单价", true},
+        {u"配送距离", true},
+        {u"主材配送费费率", true},
+        {u"装卸单价", true},
+    };
+    for (const auto& item : items) {
+        const CString ours = value(item.key, current_), theirs = value(item.key, other_);
+        const bool differs = item.number ? std::fabs(StrToDouble(ours) - StrToDouble(theirs)) >= 0.01 : ours != theirs;
+        if (differs)
+            difference_ += (difference_.IsEmpty() ? u"" : u"、") + CString(item.key);
+    }
+    return difference_.IsEmpty();
+}
+
+CString CUnionConsistencyChecker::GetClauseConfigurationFile() const
+{
+    const IBillOption& option = other_.GetOption();
+    CString name;
+    if (option.GetQuality() != bpProjectQuality::NewBuild)
+        name += bpProjectQualityToText(option.GetQuality()) + u".";
+    name += bpBillSpeTypeEnumToText(option.GetSpeciality()) + u".";
+    if (InfoOf(other_, Info::PriceComposition) == u"全费用综合单价")
+        name += u"全费用综合单价.";
+    return vrqd::toolkit::CConfigToolkit::GetSystemDirectoryW() + u"AssistantData/结算条款/" + name +
+           u"工程价款调整配置.xml";
+}
+
+bool CUnionConsistencyChecker::CompareSettlementClauses()
+{
+    trelvo::access::CXmlDocument configuration;
+    if (!configuration.LoadFile(GetClauseConfigurationFile())) {
+        difference_ = u"工程价款调整配置文件加载失败，不能合并。";
+        return false;
+    }
+    const auto clauseOf = [](const IBillProject& project) {
+        return [&project](const CString& field) { return project.GetSettlementClauses().GetProperty(field.View()); };
+    };
+    const std::function<bool(const trelvo::access::CXmlElement&)> compare =
+        [&](const trelvo::access::CXmlElement& parent) {
+            for (const auto& child : parent.GetChildElements()) {
+                const CString condition = child->GetAttrValue(u"展现条件");
+                bool holds = true;
+                if (!condition.IsEmpty()) {
+                    holds = CAnalysisFormula(condition, clauseOf(other_)).A_AndOr();
+                    if (holds != CAnalysisFormula(condition, clauseOf(current_)).A_AndOr())
+                        return false;
+                }
+                if (!holds)
+                    continue;
+                const CString field = child->GetAttrValue(u"字段");
+                if (!field.IsEmpty() && clauseOf(other_)(field) != clauseOf(current_)(field))
+                    return false;
+                if (!compare(*child))
+                    return false;
+            }
+            return true;
+        };
+    if (compare(*configuration.GetElementRoot()))
+        return true;
+    difference_ = u"结算条款不同，不能合并。";
+    return false;
+}
+
+bool CUnionRevisionFilter::IsRevisionOfKind(const IRevisionRecord& record) const
+{
+    if (kind_ != kMergeBuilding && kind_ != kMergeInstallation)
+        return false;
+    trelvo::access::CXmlDocument document;
+    document.SetXmlString(record.GetXmlText());
+    const trelvo::access::CXmlElement& root = *document.GetElementRoot();
+    const CString type = root.GetAttrValue(u"Type");
+    const auto number = [&root](const char16_t* child, const char16_t* attribute) {
+        const trelvo::access::CXmlElement* element = root.GetChildElementAt(child, 1);
+        return element ? static_cast<int>(StrToDouble(element->GetAttrValue(attribute).Split(u'_').front())) : 0;
+    };
+    const auto layerOfKind = [this](int page) {
+        return kind_ == kMergeBuilding ? page == 64 || page == 4096 || page == 8192 : page == 256 || page == 0x8000;
+    };
+    for (const char16_t* subject : {u"项目划分", u"清单", u"消耗量", u"清单项目特征", u"清单工程内容"})
+        if (type == subject)
+            return layerOfKind(number(u"项目划分管理器", u"Type"));
+    if (type == u"规费" || type == u"工程费用" || type == u"结算工程费用") {
+        const int cost = number(u"费用管理器", u"Type");
+        return kind_ == kMergeBuilding ? cost == 1 || cost == 64 : cost == 2 || cost == 128;
+    }
+    if (type == u"取费表" || type == u"取费记录") {
+        const int table = number(u"取费表", u"Key");
+        return kind_ == kMergeBuilding ? table == 1 || table == 6 : table == 2;
+    }
+    if (type == u"材机分析")
+        return layerOfKind(number(u"项目划分管理器", u"Key"));
+    return false;
+}
+
+// In one pass, each text parsed once.
+void CUnionRevisionFilter::RemoveRevisionsOfKind(IRevisionList& list) const
+{
+    std::vector<IBillNode*> removed;
+    for (IRevisionRecord* record : list)
+        if (IsRevisionOfKind(*record))
+            removed.push_back(record);
+    list.Remove(removed);
+}
+
+void CUnionRevisionFilter::CopyRevisionsOfKind(const IRevisionList& from, IRevisionList& to) const
+{
+    for (const IRevisionRecord* record : from)
+        if (IsRevisionOfKind(*record))
+            to.Append(CloneOf(*record));
+}
+
+void CUnionRevisionFilter::MergeRevisions() const
+{
+    RemoveRevisionsOfKind(current_.GetRevisions());
+    CopyRevisionsOfKind(other_.GetRevisions(), current_.GetRevisions());
+}
+
+CUnionDisposeObject::CUnionDisposeObject(IBillProject& current) : current_(current) {}
+
+CUnionDisposeObject::~CUnionDisposeObject() = default;
+
+bool CUnionDisposeObject::OpenUnionProject(const CString& path)
+{
+    message_ = {};
+    directory_ = trelvo::commkit::CFileToolkit::GetFileDirectory(path);
+    other_ = std::make_unique<IBillProject>();
+    try {
+        other_->Open(path);
+    } catch (const trelvo::Exception&) {
+        throw;
+    } catch (...) {
+        throw trelvo::Exception(u"无法读取文件内容，可能文件已被占用。");
+    }
+    if (other_->GetOption().IsYes(Info::AwardDataMissing) && IsSettlement(*other_)) {
+        message_ = CString::Format(u"您导入的工程[%s]未检测到中标数据，请确认该工程是否进行了保存",
+                                   InfoOf(*other_, Info::Name));
+        return false;
+    }
+    return true;
+}
+
+void CUnionDisposeObject::CloseUnionProject()
+{
+    if (other_)
+        other_->Close();
+}
+
+bool CUnionDisposeObject::CheckConsistency()
+{
+    if (!other_)
+        return false;
+    CUnionConsistencyChecker checker(*other_, current_);
+    if (IsSettlement(*other_) && !checker.CompareSettlementClauses()) {
+        message_ = checker.GetDifferenceText();
+        return false;
+    }
+    checker.CompareProperties();
+    message_ = checker.GetDifferenceText();
+    return true;
+}
+
+bool CUnionDisposeObject::Merge(const CString&, int kind)
+{
+    kind_ = kind;
+    if (!other_ || !other_->GetFilePackage()) {
+        message_ = u"打开被合并工程失败，请重新选择被合并文件。";
+        return false;
+    }
+    const bool gys = bill::toolkit::CPrjInfoToolkit::BillProjectIsGYSPhase(&current_);
+    const TradeParts parts = PartsOf(kind, gys);
+    const IBillProject& other = *other_;
+
+    // Everything that goes in is made first: nothing below can fail half-way for want of data.
+    IReckonManager& tables = current_.GetReckonManager();
+    std::vector<std::pair<const IReckonTable*, bpReckonSpeTypeEnum>> incomingTables;
+    for (const bpReckonSpeTypeEnum type : parts.feeTableTypes)
+        for (const IReckonTable* table : other.GetReckonManager())
+            if (table->GetType() == type)
+                incomingTables.emplace_back(table, type);
+    std::vector<std::pair<IItemLayerManager*, NodeArray>> divisions;
+    for (const bpBillItemTypeEnum page : parts.pages) {
+        NodeArray layers;
+        if (const IItemLayerManager* theirs = other.GetItemLayerManager(page))
+            for (const IItemLayerNode* layer : *theirs)
+                layers.push_back(layer->Clone());
+        if (IItemLayerManager* ours = current_.GetItemLayerManager(page))
+            divisions.emplace_back(ours, std::move(layers));
+    }
+    std::vector<std::pair<ICostItemManager*, NodeArray>> costs;
+    for (const bpBillItemCostTypeEnum type : parts.costTypes) {
+        NodeArray records;
+        if (const ICostItemManager* theirs = other.GetCostItemManager(type))
+            for (const ICostTableRecord* record : *theirs)
+                records.push_back(record->Clone());
+        if (ICostItemManager* ours = current_.GetCostItemManager(type))
+            costs.emplace_back(ours, std::move(records));
+    }
+
+    written_ = true;
+    const auto share = Services().GetSharePriceService();
+    if (share)
+        for (const char16_t* category : parts.priceCategories)
+            share->ClearSharePrices(current_, category);
+
+    // Fee tables, and what names them.
+    std::map<CString, CString> feeKeys;
+    std::vector<IBillNode*> replacedTables;
+    for (IReckonTable* table : tables)
+        if (std::ranges::find(parts.feeTableTypes, table->GetType()) != parts.feeTableTypes.end())
+            replacedTables.push_back(table);
+    tables.Remove(replacedTables);
+    for (const auto& [source, type] : incomingTables) {
+        IReckonTable& added = tables.AddTable(source->GetName(), type);
+        const CString key = added.GetKey();
+        added.GetRoot().ExchangeContents(*source->GetRoot().Clone());
+        feeKeys[source->GetKey()] = key;
+    }
+    for (IFeeRecord* record : tables.GetFeeRecords())
+        if (const auto found = feeKeys.find(record->GetFeeTableKey()); found != feeKeys.end())
+            record->Set(CostRecordEnum::FeeTable, found->second);
+
+    // Project information.
+    IBillOption& ours = current_.GetOption();
+    const auto copy = [&](Info key) { ours.SetProjectInfo(key, InfoOf(other, key)); };
+    const CString highest = InfoOf(current_, Info::HighestNumber);
+    const CString theirHighest = InfoOf(other, Info::HighestNumber);
+    ours.SetProjectInfo(Info::HighestNumber, WholeNumber(highest) > WholeNumber(theirHighest) ? highest : theirHighest);
+    const bool nature = ours.GetQuality() != bpProjectQuality::NewBuild;
+    const int style = static_cast<int>(ours.GetStyle());
+    const bool lineStyle = style >= 10 && style <= 15;
+    if (nature) {
+        copy(Info::TaxRate);
+        if (!lineStyle) {
+            copy(Info::OwnerMaterialInUnitPrice);
+            copy(Info::OwnerMaterialTaxed);
+        }
+    }
+    for (const Info key : {Info::PriceRegion, Info::PriceYear})
+        if (InfoOf(current_, key) != InfoOf(other, key))
+            ours.SetProjectInfo(key, {});
+    const bool settlement = IsSettlement(current_);
+    if (kind == kMergeBuilding) {
+        for (const Info key :
+             {Info::ScaffoldingBase, Info::ScaffoldingRate, Info::BuildingWageAllowance,
+              Info::BuildingMaterialAdjustment, Info::BuildingMachineAdjustment, Info::BuildingLabourAdjustment,
+              Info::CommercialConcretePrice, Info::BuildingPriceFile, Info::BuildingPricePeriod,
+              Info::BuildingClearingLabour, Info::BuildingClearingMaterial, Info::BuildingClearingMachine})
+            copy(key);
+        if (settlement)
+            copy(Info::BuildingSettlementLabour);
+        if (!nature && !lineStyle)
+            for (const Info key :
+                 {Info::PumpedShare, Info::MixedOnSiteShare, Info::MixedOnSiteCostChange, Info::PumpedCostChange})
+                copy(key);
+    } else {
+        for (const Info key :
+             {Info::InstallationWageAllowance, Info::MainEquipmentFreightRate, Info::OrdinaryEquipmentFreightRate,
+              Info::InstallationLabourAdjustment, Info::InstallationMaterialAdjustment,
+              Info::InstallationMachineAdjustment, Info::CommissioningAdjustment, Info::InstallationPriceFile,
+              Info::InstallationPricePeriod})
+            copy(key);
+        if (settlement)
+            for (const Info key : {Info::InstallationSettlementLabour, Info::InstallationSettlementMaterial,
+                                   Info::InstallationSettlementMachine})
+                copy(key);
+    }
+
+    // Divisions and their quantities, cost items, purchases.
+    for (auto& [manager, layers] : divisions) {
+        manager->ExchangeRecords(std::move(layers));
+        ForEachLayer(*manager, [&feeKeys](IItemLayerNode& layer) {
+            RemapFeeTable(layer, feeKeys);
+            for (IItemBillNode* bill : layer.GetBills())
+                RemapFeeTable(*bill, feeKeys);
+            for (IWastNode* record : layer.GetWastages())
+                RemapFeeTable(*record, feeKeys);
+        });
+    }
+    for (auto& [manager, records] : costs)
+        manager->ExchangeRecords(std::move(records));
+    for (const PurchasedRecord* record : other.GetMatAndEquipManager())
+        current_.GetMatAndEquipManager().Append(CloneOf(*record));
+
+    CUnionRevisionFilter(other, current_, kind).MergeRevisions();
+
+    if (settlement) {
+        if (kind == kMergeBuilding && ours.GetStyle() != bpBillPrjStyleEnum::Substation)
+            if (IItemLayerManager* building = current_.GetItemLayerManager(bpBillItemTypeEnum::Building)) {
+                std::vector<IBillNode*> nodes;
+                building->Enumerate(nodes);
+                for (IBillNode* node : nodes)
+                    if (node->GetProperty(Property::kCalculationImport) == kYes)
+                        node->SetProperty(Property::kCalculationImport, {});
+            }
+        std::map<CString, CString> basisKeys;
+        IProjectTZYJManager& bases = current_.GetAdjustmentBases();
+        for (const IProjectTZYJRecord* basis : other.GetAdjustmentBases()) {
+            const IProjectTZYJRecord* match = nullptr;
+            for (const IProjectTZYJRecord* mine : bases)
+                if (!match && mine->GetName() == basis->GetName())
+                    match = mine;
+            if (match) {
+                basisKeys[basis->GetKey()] = match->GetKey();
+            } else {
+                IProjectTZYJRecord& added = bases.AddRecord(basis->GetName());
+                basisKeys[basis->GetKey()] = added.GetKey();
+            }
+        }
+        for (const bpBillItemTypeEnum page : parts.adjustedPages)
+            if (IItemLayerManager* manager = current_.GetItemLayerManager(page)) {
+                std::vector<IBillNode*> nodes;
+                manager->Enumerate(nodes);
+                for (IBillNode* node : nodes)
+                    if (const auto found = basisKeys.find(node->GetProperty(Property::kAdjustReason));
+                        found != basisKeys.end())
+                        node->SetProperty(Property::kAdjustReason, found->second);
+            }
+    }
+
+    current_.Recalculate();
+    try {
+        ImportSharePrices(kind);
+    } catch (...) {
+        message_ = u"更新唯一市场价失败!";
+        return false;
+    }
+    return true;
+}
+
+void CUnionDisposeObject::ImportSharePrices(int kind)
+{
+    const trelvo::access::CFilePackage* package = other_->GetFilePackage();
+    const trelvo::access::PackageEntry* entry = package ? package->FindEntry(ProjectEntryName::kSharePrices) : nullptr;
+    if (!entry)
+        return;
+    const trelvo::access::CXmdxDocumentReader document(*package->OpenEntry(*entry));
+    if (!document.IsValid())
+        throw trelvo::Exception(document.GetLastError());
+    if (const auto share = Services().GetSharePriceService())
+        for (const char16_t* category : PartsOf(kind, false).priceCategories)
+            share->ImportSharePrices(current_, document.GetRoot(), category);
+}

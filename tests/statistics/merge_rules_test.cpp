@@ -1,0 +1,94 @@
+#include "platform/model/project.h"
+#include "platform/model/revisions.h"
+#include "platform/model/settings.h"
+#include "statistics/merge_engine.h"
+
+#include <gtest/gtest.h>
+
+using namespace VrQdProjectLib;
+
+namespace {
+
+TEST(MergeConsistency, DifferingPricingPropertiesAreNamedInOrderAndSmallNumbersCountAsEqual)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<CString, CString>> ours, theirs;
+        CString expected;
+    } cases[] = {
+        {"half a hundredth is no difference", {{u"工资津贴补差", u"1.005"}}, {{u"工资津贴补差", u"1"}}, u""},
+        {"two hundredths are", {{u"工资津贴补差", u"1.02"}}, {{u"工资津贴补差", u"1"}}, u"工资津贴补差"},
+        {"in the table's order, depth first",
+         {{u"装卸单价", u"3"}, {u"工程税率", u"9"}, {u"工程深度", u"初设"}},
+         {{u"装卸单价", u"4"}, {u"工程税率", u"13"}},
+         u"工程深度、工程税率、装卸单价"},
+        {"texts compare exactly", {{u"甲供材料是否计取税金", u"是"}}, {{u"甲供材料是否计取税金", u"否"}},
+         u"甲供材料是否计取税金"},
+        {"a bill of quantities looks at the depth alone",
+         {{u"工程类型", u"工程量清单"}, {u"工程税率", u"9"}, {u"工程深度", u"施工图"}},
+         {{u"工程税率", u"13"}},
+         u"工程深度"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IBillProject current, other;
+        for (const auto& [key, value] : c.ours)
+            current.GetOption().SetProjectInfo(key.View(), value);
+        for (const auto& [key, value] : c.theirs)
+            other.GetOption().SetProjectInfo(key.View(), value);
+        CUnionConsistencyChecker checker(other, current);
+        EXPECT_EQ(checker.CompareProperties(), c.expected.IsEmpty());
+        EXPECT_EQ(checker.GetDifferenceText(), c.expected);
+    }
+}
+
+TEST(MergeConsistency, SettlementClausesFollowTheirConditionsAndAMissingConfigurationRefuses)
+{
+    IBillProject current, other;
+    for (IBillProject* project : {&current, &other}) {
+        project->GetSettlementClauses().SetProperty(u"人工费调整方式", u"按系数调整");
+        project->GetSettlementClauses().SetProperty(u"人工费调整系数", u"1.1");
+    }
+    CUnionConsistencyChecker checker(other, current);
+    EXPECT_TRUE(checker.CompareSettlementClauses());
+
+    // A field under a condition that holds for neither is not compared.
+    current.GetSettlementClauses().SetProperty(u"材料风险幅度", u"3");
+    EXPECT_TRUE(checker.CompareSettlementClauses());
+    other.GetSettlementClauses().SetProperty(u"人工费调整系数", u"1.2");
+    EXPECT_FALSE(checker.CompareSettlementClauses());
+    EXPECT_EQ(checker.GetDifferenceText(), "结算条款不同，不能合并。");
+
+    other.GetOption().SetProjectInfo(ProjectInfoEnum::Quality, u"技改");
+    CUnionConsistencyChecker unconfigured(other, current);
+    EXPECT_FALSE(unconfigured.CompareSettlementClauses());
+    EXPECT_EQ(unconfigured.GetDifferenceText(), "工程价款调整配置文件加载失败，不能合并。");
+}
+
+TEST(MergeRevisions, ARecordGoesWithTheTradeOfItsPage)
+{
+    const struct {
+        CString subject;
+        bpBillItemTypeEnum page;
+        bool building, installation;
+    } cases[] = {
+        {u"清单", bpBillItemTypeEnum::Building, true, false},
+        {u"消耗量", bpBillItemTypeEnum::DayWork, true, false},
+        {u"项目划分", bpBillItemTypeEnum::InstallationMeasures, false, true},
+        // Reloaded with the building, yet kept: the rule knows page 2 under neither trade.
+        {u"清单", bpBillItemTypeEnum::BuildingClearing, false, false},
+        {u"其他", bpBillItemTypeEnum::Building, false, false},
+    };
+    IBillProject current, other;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject.ToUtf8() + " " + std::to_string(static_cast<int>(c.page)));
+        IRevisionRecord record;
+        record.SetText(u"对象类型", c.subject);
+        record.SetText(u"页面", CString::Format(u"%d", static_cast<int>(c.page)));
+        EXPECT_EQ(CUnionRevisionFilter(other, current, kMergeBuilding).IsRevisionOfKind(record), c.building);
+        EXPECT_EQ(CUnionRevisionFilter(other, current, kMergeInstallation).IsRevisionOfKind(record), c.installation);
+        EXPECT_FALSE(CUnionRevisionFilter(other, current, 1).IsRevisionOfKind(record));
+    }
+}
+
+} // namespace
