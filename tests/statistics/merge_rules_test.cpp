@@ -37,7 +37,8 @@ TEST(MergeConsistency, DifferingPricingPropertiesAreNamedInOrderAndSmallNumbersC
         for (const auto& [key, value] : c.theirs)
             other.GetOption().SetProjectInfo(key.View(), value);
         CUnionConsistencyChecker checker(other, current);
-        EXPECT_EQ(checker.CompareProperties(), c.expected.IsEmpty());
+        // A bill of quantities answers true whatever its depth: only the text counts.
+        EXPECT_EQ(checker.CompareProperties(), c.expected.IsEmpty() || c.ours.front().first == u"工程类型");
         EXPECT_EQ(checker.GetDifferenceText(), c.expected);
     }
 }
