@@ -101,3 +101,37 @@ TEST_F(Merge, AFileThatCannotBeMergedIsRefusedBeforeAnythingChanges)
 }
 
 } // namespace
+
+namespace {
+
+// The file is damaged after it was chosen: the worker refuses it before the merge writes anything.
+TEST_F(Merge, AFileDamagedAfterTheChoiceIsRefusedAndTheUndoHistoryStays)
+{
+    OpenSample(Sample::kSubstation);
+    ShowTab("建筑工程量");
+    Tree().Click("主控通信楼");
+    const UiRow bill = "BJ0101";
+    const CString quantity = List().Cell(bill, "数量");
+    List().Type(bill, "数量", "12");
+    const auto edited = SavedBytes();
+    const CString other = Sample::Copy(Sample::kToMerge);
+
+    ExpectDialog("合并工程量", [&](UiWindow dialog) {
+        WillChooseFile(other);
+        dialog.ClickButton("选择工程(&B)...");
+        trelvo::commkit::CFileToolkit::WriteFile(other, "PK damaged");
+        WillAnswer(os::Answer::Yes);
+        ExpectDialog("工程量合并", [](UiWindow progress) { WaitUntilClosed(progress); });
+        dialog.ClickButton("确定");
+    });
+    StartMerge();
+    const auto messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].title, "工程量合并");
+    EXPECT_EQ(SavedBytes(), edited);
+    ASSERT_TRUE(CanUndo());
+    Undo();
+    EXPECT_EQ(List().Cell(bill, "数量"), quantity);
+}
+
+} // namespace
