@@ -13,7 +13,7 @@
 #include "platform/services/service_groups.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_set>
 
 using namespace VrQdProjectLib;
 using namespace BillGroupwareLib;
@@ -58,12 +58,12 @@ public:
 
     void Conclude(const IItemLayerManager& page, CStatResultList& results)
     {
-        std::map<CString, int> billsOnPage;
+        std::unordered_set<CString> billsOnPage;
         std::vector<IBillNode*> nodes;
         page.Enumerate(nodes);
         for (const IBillNode* node : nodes)
             if (const auto* bill = dynamic_cast<const IItemBillNode*>(node))
-                ++billsOnPage[bill->GetCode()];
+                billsOnPage.insert(bill->GetCode());
 
         const IStatRuleLibFile* rules = environment_.GetRuleLib();
         for (BillTally& tally : tallies_) {
