@@ -109,6 +109,8 @@ TEST_F(LineStatistics, AMaterialCorrectedInTheReviewCountsAgainAndEachRunIsItsOw
         components.push_back(source->GetText(StatSourceEnum::ComponentNumber));
     EXPECT_EQ(components, (std::vector<CString>{"N1-N16", "J1-J5"}));
     EXPECT_DOUBLE_EQ(Bill("导线架设").GetQuantity(), 6);
+    // The quota that was typed in is replaced by the one that the statistics bring.
+    EXPECT_EQ(RationsOf(Bill("钢管杆组立")), (std::vector<CString>{"YL4-2", "YL1-1"}));
 
     // That the first statistics are done is noted in the project, outside the undo history.
     EXPECT_EQ(Project().GetOption().GetProjectInfo(u"安装工程量是否首次统计工程量"), "否");

@@ -12,6 +12,7 @@
 #include "platform/model/rows.h"
 #include "platform/model/wastage.h"
 
+#include <set>
 #include <unordered_set>
 
 using namespace VrQdProjectLib;
@@ -93,12 +94,22 @@ bool CCmd_InputGroupWareResult::Apply(ProjectEdit& edit)
     std::vector<IBillNode*> nodes;
     page_.Enumerate(nodes);
     std::map<CString, IItemBillNode*> bills;
-    Nodes earlier;
-    for (IBillNode* node : nodes) {
+    for (IBillNode* node : nodes)
         if (auto* bill = dynamic_cast<IItemBillNode*>(node))
             bills.try_emplace(bill->GetCode(), bill);
+    // What the earlier run made, and the quotas that a result brings again, typed in or not, so that none counts twice.
+    std::map<const IItemBillNode*, std::set<CString>> resulting;
+    for (const BillGroupwareLib::StatBillResult& result : results_->Results())
+        if (const auto found = bills.find(result.billCode); found != bills.end())
+            for (const BillGroupwareLib::StatRationResult& ration : result.rations)
+                resulting[found->second].insert(ration.code);
+    Nodes earlier;
+    for (IBillNode* node : nodes) {
         const auto* ration = dynamic_cast<const IWastRatNode*>(node);
-        if (ration && ration->IsAutoStat() && !ration->GetParentRecord())
+        if (!ration || ration->GetParentRecord())
+            continue;
+        const auto codes = resulting.find(ration->GetBill());
+        if (ration->IsAutoStat() || (codes != resulting.end() && codes->second.contains(ration->GetCode())))
             earlier.push_back(node);
     }
     edit.Remove(earlier);
