@@ -101,6 +101,24 @@ std::int64_t WholeNumber(const CString& text)
     return value;
 }
 
+// For each list of the trade, copies of the other project's records and the current project's list that they replace.
+template <class Manager, class Key>
+std::vector<std::pair<Manager*, NodeArray>> CopiesOf(const std::vector<Key>& keys,
+                                                     Manager* (IBillProject::*list)(Key) const,
+                                                     const IBillProject& from, const IBillProject& to)
+{
+    std::vector<std::pair<Manager*, NodeArray>> copies;
+    for (const Key key : keys) {
+        NodeArray records;
+        if (const Manager* theirs = (from.*list)(key))
+            for (const auto* record : *theirs)
+                records.push_back(record->Clone());
+        if (Manager* ours = (to.*list)(key))
+            copies.emplace_back(ours, std::move(records));
+    }
+    return copies;
+}
+
 } // namespace
 
 CString GetProjectInfoValue(const CString& key, const IBillProject* project)
@@ -311,24 +329,8 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
         for (const IReckonTable* table : other.GetReckonManager())
             if (table->GetType() == type)
                 incomingTables.emplace_back(table, type);
-    std::vector<std::pair<IItemLayerManager*, NodeArray>> divisions;
-    for (const bpBillItemTypeEnum page : parts.pages) {
-        NodeArray layers;
-        if (const IItemLayerManager* theirs = other.GetItemLayerManager(page))
-            for (const IItemLayerNode* layer : *theirs)
-                layers.push_back(layer->Clone());
-        if (IItemLayerManager* ours = current_.GetItemLayerManager(page))
-            divisions.emplace_back(ours, std::move(layers));
-    }
-    std::vector<std::pair<ICostItemManager*, NodeArray>> costs;
-    for (const bpBillItemCostTypeEnum type : parts.costTypes) {
-        NodeArray records;
-        if (const ICostItemManager* theirs = other.GetCostItemManager(type))
-            for (const ICostTableRecord* record : *theirs)
-                records.push_back(record->Clone());
-        if (ICostItemManager* ours = current_.GetCostItemManager(type))
-            costs.emplace_back(ours, std::move(records));
-    }
+    auto divisions = CopiesOf(parts.pages, &IBillProject::GetItemLayerManager, other, current_);
+    auto costs = CopiesOf(parts.costTypes, &IBillProject::GetCostItemManager, other, current_);
 
     written_ = true;
     const auto share = Services().GetSharePriceService();

@@ -81,8 +81,7 @@ constexpr Key kKeys[] = {
 };
 
 // Their classes, and with them their registrations, are still to be written.
-const std::set<CString> kNotYetCreatable = {u"IDC_CONSTRUCTION_MERGEJAQUANTITY", u"IDC_INSTALL_MERGEJAQUANTITY",
-                                            u"IDC_CONSTRUCTION_PASTEEXCELPRJ"};
+const std::set<CString> kNotYetCreatable = {u"IDC_CONSTRUCTION_PASTEEXCELPRJ"};
 
 bool IsOf(Family family, IObject* object)
 {
