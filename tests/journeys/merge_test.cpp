@@ -1,9 +1,11 @@
 // 合并工程量: another project file's trade goes into the open project, which cannot be undone.
 #include "platform/foundation/files.h"
 #include "platform/model/item_layer.h"
+
 #include "platform/model/project.h"
 #include "support/journey.h"
 #include "support/samples.h"
+#include <filesystem>
 
 using namespace VrQdProjectLib;
 
@@ -132,6 +134,28 @@ TEST_F(Merge, AFileDamagedAfterTheChoiceIsRefusedAndTheUndoHistoryStays)
     ASSERT_TRUE(CanUndo());
     Undo();
     EXPECT_EQ(List().Cell(bill, "数量"), quantity);
+}
+
+} // namespace
+
+namespace {
+
+// The merge only reads the chosen file: a read-only one stays so, and is still taken.
+TEST_F(Merge, ChoosingAReadOnlyFileLeavesItsPermissions)
+{
+    OpenSample(Sample::kSubstation);
+    const CString other = Sample::Copy(Sample::kToMerge);
+    const std::filesystem::path path(other.ToUtf8());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    ExpectDialog("合并工程量", [&](UiWindow dialog) {
+        WillChooseFile(other);
+        dialog.ClickButton("选择工程(&B)...");
+        EXPECT_EQ(dialog.Field("被合并工程：")->GetText(), other);
+        dialog.ClickButton("取消");
+    });
+    StartMerge();
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The statistics of the 统计 menu: the steel that quotas consume, and the quantities of a line's components.
 #include "platform/commands/project_command_manager.h"
+#include "platform/foundation/files.h"
 #include "platform/model/groupware.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/resources.h"
@@ -156,6 +157,26 @@ TEST_F(LineStatistics, TheRemarkShowsTheShippedTextReadOnlyAndCancelStartsNothin
     });
     ChooseMenu({"统计", "线路统计"});
     EXPECT_EQ(SavedBytes(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The file goes to the desktop's program, which reads it later: it must still be there.
+TEST_F(LineStatistics, TheMessagesHandedToAnotherProgramOutliveTheReview)
+{
+    OpenSample(Sample::kLine);
+    ExpectDialog("统计说明", [](UiWindow remark) { remark.ClickButton("确定"); });
+    ExpectDialog("统计工程量", [&](UiWindow progress) {
+        ExpectDialog("生成提示", [](UiWindow review) { review.ClickButton("复制提示信息"); });
+        WaitUntilClosed(progress);
+    });
+    ChooseMenu({"统计", "线路统计"});
+    ASSERT_EQ(OpenedDocuments().size(), 1u);
+    const CString file = OpenedDocuments().front();
+    EXPECT_TRUE(file.EndsWith(u"/11.log"));
+    EXPECT_TRUE(trelvo::commkit::CFileToolkit::FileExist(file));
 }
 
 } // namespace
