@@ -141,6 +141,12 @@ const SteelRatStatRule* CSteelRatStatRuleLib::Find(const std::vector<SteelRatSta
     return found.emplace(key, rule).first->second;
 }
 
+bool CSteelRatStatRuleLib::IsRationTarget(const CString& code) const
+{
+    return std::any_of(rationRules_.begin(), rationRules_.end(),
+                       [&code](const SteelRatStatRule& rule) { return rule.SourceCode == code; });
+}
+
 const SteelRatStatRule* CSteelRatStatRuleLib::FindBillItemRule(const CString& key,
                                                                const SteelConditions& conditions) const
 {
@@ -172,7 +178,7 @@ void CSteelRatStatistic::Run(const CString& ruleFile)
     for (const auto& [layer, rations] : rations_.Entries()) {
         Sums sums;
         for (const tagRATDATA& data : rations) {
-            if (!data.checked || !data.ration)
+            if (!data.checked || !data.ration || rules_->IsRationTarget(data.ration->GetCode()))
                 continue;
             const IItemBillNode* bill = data.ration->GetBill();
             const bool idle = bill && data.ration->GetParentRecord() == nullptr && FloatEqual(bill->GetQuantity(), 0);

@@ -72,6 +72,8 @@ public:
 
     const SteelRatStatRule* FindBillItemRule(const CString& key, const SteelConditions& conditions) const;
     const SteelRatStatRule* FindRationItemRule(const CString& key, const SteelConditions& conditions) const;
+    // Whether a quota rule puts in quotas of that code: those are what the steel becomes, and no consumers of it.
+    bool IsRationTarget(const CString& code) const;
     int GetBillItemRuleCount() const { return static_cast<int>(billRules_.size()); }
     int GetRationItemRuleCount() const { return static_cast<int>(rationRules_.size()); }
 

@@ -64,6 +64,9 @@ TEST_F(SteelStatisticsTest, SumsByRuleTargetScaledByQuantityAndCoefficients)
     ration.Set(W::RationCoefficient, 1.2);
     ration.Set(W::MaterialCoefficient, 0.5);
     Ration(*lowest, "1", "2", {{"C1", 500}});
+    // A steel quota that is already there consumes steel itself, and does not count.
+    IWastRatNode& steel = Build::Ration(lowest->GetBills().GetAt(0)->GetWastages(), {"D1", "钢筋", "t", "3"});
+    Build::Line(steel, {bpResTypeEnum::Material, "C1", "钢材", "kg", 1000, 1});
 
     const CStatSteelRatItems results = Run();
     // (10 * 1.2 * 0.5) * (100 + 50) / 1000 + 2 * 500 / 1000
