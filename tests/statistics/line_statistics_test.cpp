@@ -1,3 +1,4 @@
+#include "frame/activator.h"
 #include "platform/commands/project_command_manager.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/data_convert.h"
@@ -6,6 +7,7 @@
 #include "platform/model/groupware.h"
 #include "platform/model/project_builder.h"
 #include "platform/model/settings.h"
+#include "platform/os/controls.h"
 #include "platform/os/rich_text/rich_edit.h"
 #include "platform/services/auto_stat_quantity_service.h"
 #include "platform/services/host_services.h"
@@ -15,6 +17,9 @@
 #include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace VrQdProjectLib;
 using namespace BillGroupwareLib;
@@ -186,6 +191,48 @@ TEST_F(LineStatisticsDialogs, AMissingServiceIsAFailureAndInputsNothing)
     EXPECT_EQ(LastMessage(), (Message{"统计工程量", "统计工程量失败。\n没有可用的统计服务。"}));
     EXPECT_TRUE(run.HasFailed());
     EXPECT_EQ(commands.GetCommandCount(), 0u);
+}
+
+// An engine that counts until it is told to stop.
+class EndlessEngine final : public IStatQuantityEngine {
+public:
+    void StatProjectQuantity(CStatSimpleEnvironment& environment, CStatResultList& results, CStatResultList&,
+                             const IItemLayerManager&) override
+    {
+        results.Results().push_back({u"T1", 1});
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!environment.HasStatStop() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+};
+
+class EndlessStatistics final : public IAutoStatQuantityService {
+public:
+    std::unique_ptr<IStatQuantityEngine> NewStatEngine() const override { return std::make_unique<EndlessEngine>(); }
+};
+
+// Esc asks the worker to stop; the dialog closes once it has, and what it had counted is dropped.
+TEST_F(LineStatisticsDialogs, AStoppedRunSaysSoAndInputsNothing)
+{
+    orvane::framework::BundleContext context;
+    context.registerService(u"service_statquantityservice", trelvo::make_share<EndlessStatistics>());
+    CKqBillQuantityEditorRCPPlugin plugin;
+    plugin.start(&context);
+    IBillProject project;
+    CPrjCalAndSortCodeCmdManager commands(&project);
+    CProjectStatQuantityDlg run(project.GetKey(), commands, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                *project.GetItemLayerManager(bpBillItemTypeEnum::Line));
+    ExpectDialog("统计工程量", [](UiWindow progress) {
+        WaitUntil([&] { return progress.Find<os::Label>().GetText() == "正在统计工程量,请稍候..."; });
+        Press("Esc");
+        WaitUntilClosed(progress);
+    });
+    EXPECT_EQ(run.DoModal(), IDCANCEL);
+    EXPECT_EQ(LastMessage(), (Message{"统计工程量", "您已取消统计工程量。"}));
+    EXPECT_TRUE(run.IsCancelled());
+    EXPECT_FALSE(run.HasFailed());
+    EXPECT_EQ(commands.GetCommandCount(), 0u);
+    plugin.stop(&context);
 }
 
 TEST_F(LineStatisticsDialogs, TheRemarkWithoutItsFileSaysSo)
