@@ -23,6 +23,22 @@ bool HasExtension(const CString& path, std::u16string_view extension)
     return files::GetFileExtendName(path).CompareNoCase(extension) == 0;
 }
 
+// The style's grey alone leaves a bold outline as dark as a label that can be clicked, so it is faded as well, to about
+// the shade of greyed text.
+QPixmap Greyed(const QPixmap& picture)
+{
+    constexpr double kOpacity = 0.6;
+    const QStyleOption option;
+    const QPixmap grey = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+    QPixmap faded(grey.size());
+    faded.setDevicePixelRatio(grey.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(kOpacity);
+    painter.drawPixmap(0, 0, grey);
+    return faded;
+}
+
 class ImageIconEngine : public QIconEngine {
 public:
     explicit ImageIconEngine(Image image) : image_(std::move(image)) {}
@@ -37,8 +53,7 @@ public:
     QPixmap pixmap(const QSize& room, QIcon::Mode mode, QIcon::State state) override
     {
         const QPixmap picture = QPixmap::fromImage(Render(image_, FromQt(actualSize(room, mode, state)), 1));
-        const QStyleOption option;
-        return mode == QIcon::Disabled ? QApplication::style()->generatedIconPixmap(mode, picture, &option) : picture;
+        return mode == QIcon::Disabled ? Greyed(picture) : picture;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override

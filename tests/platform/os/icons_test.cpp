@@ -1,7 +1,13 @@
 #include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
 #include "platform/os/icons.h"
+#include "platform/os/qt/convert.h"
 #include "support/ui_driver.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -31,6 +37,23 @@ TEST_F(Icons, AnEnlargedIconKeepsSharpEdges)
     EXPECT_EQ(box.GetPixel({7, 32}), os::kNoColor);
     EXPECT_EQ(box.GetPixel({8, 32}), box.GetPixel({11, 32}));
     EXPECT_EQ(box.GetPixel({12, 32}), os::kWhite);
+}
+
+// A greyed button with a bold outline must not look as if it could be clicked.
+TEST_F(Icons, AGreyedIconIsNoDarkerThanGreyedText)
+{
+    const QPalette palette = QApplication::palette();
+    const int textLightness = palette.color(QPalette::Disabled, QPalette::ButtonText).lightness();
+    for (const char* name : {"批量替换", "统计钢筋量", "导出工程量", "save"}) {
+        QImage shown(16, 16, QImage::Format_ARGB32);
+        shown.fill(palette.color(QPalette::Button));
+        QPainter(&shown).drawPixmap(0, 0, os::ToIcon(os::LoadIcon(name)).pixmap(16, QIcon::Disabled));
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darkest = std::min(darkest, QColor(shown.pixel(x, y)).lightness());
+        EXPECT_GE(darkest, textLightness - 8) << name;
+    }
 }
 
 } // namespace
