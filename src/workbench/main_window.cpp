@@ -79,13 +79,22 @@ void MainWindow::DisposeContents()
 MainWindow::ActionPtr MainWindow::MakeAction(const ItemLayout& item)
 {
     switch (item.kind) {
-    case ItemKind::Action: return trelvo::dynamic_pointer_cast<IAction>(createObject_(item.target));
+    case ItemKind::Action: return MakePluginAction(item.target);
     case ItemKind::Command: return MakeCommandAction(CommandId{CStringToolkit::StrToInt(item.target)}, *activeView_);
     case ItemKind::Edit: return MakeEditAction(item.target, *activeView_);
     case ItemKind::Option:
         return MakeOptionAction(item.target, services_.getServiceAs<IOptionService>(QD_SERVICE_PROJECT_OPTION));
     default: return MakeProgramAction(item.target);
     }
+}
+
+// An action that this build of the plug-in does not have yet keeps its place in the bars, greyed, so that nobody takes
+// a missing entry for a lost one.
+MainWindow::ActionPtr MainWindow::MakePluginAction(const CString& key)
+{
+    if (const auto action = trelvo::dynamic_pointer_cast<IAction>(createObject_(key)))
+        return action;
+    return make_share<OwnAction>([] {}, [] { return false; });
 }
 
 MainWindow::ActionPtr MainWindow::MakeProgramAction(const CString& name)

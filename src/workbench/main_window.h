@@ -70,6 +70,7 @@ private:
     EditorPtr getActiveEditor() const override;
 
     ActionPtr MakeAction(const ItemLayout& item);
+    ActionPtr MakePluginAction(const CString& key);
     ActionPtr MakeProgramAction(const CString& name);
     bool FillSubmenu(const CString& name, os::Menu& menu);
 
