@@ -5,8 +5,11 @@
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/toolkit/workbench/toolbar_wrapper.h"
+#include "quantity_editor/item_layer_tree.h"
 #include "quantity_editor/quantity_view.h"
 
+#include <algorithm>
+#include <optional>
 #include <span>
 
 using namespace bill::toolkit::CPrjInfoToolkit;
@@ -30,19 +33,40 @@ constexpr Level kQuantityLevels[] = {
     {u"消", CommandId::ExpandToConsumption},
 };
 
-// Sends the id of the chosen entry. The layout fills the list, which starts on the last, deepest level.
+// The entry that stands for what the page shows now; none when the page cannot tell.
+using ShownLevel = std::optional<CommandId> (*)(const IEditorCommand&);
+
+std::optional<CommandId> ItemLayerLevelOf(const IEditorCommand& page)
+{
+    const auto* view = dynamic_cast<const CBillQuantityWorkView*>(&page);
+    if (!view)
+        return std::nullopt;
+    const int level = view->Tree().GetLevel();
+    const bool isNumbered = level >= 0 && level < static_cast<int>(std::size(kItemLayerLevels)) - 1;
+    return isNumbered ? kItemLayerLevels[level].id : CommandId::ShowLowestLevel;
+}
+
+// Sends the id of the chosen entry. The layout fills the list, which starts on the last, deepest level, and then shows
+// the level of the page in front where the page keeps one, as its own tabs do.
 class LevelListAction : public CSysActionBase {
 public:
-    explicit LevelListAction(std::span<const Level> levels) : levels_(levels) {}
+    explicit LevelListAction(std::span<const Level> levels, ShownLevel shownLevel = nullptr)
+        : levels_(levels), shownLevel_(shownLevel)
+    {}
+
+    // Only a change of page or level is shown, so that the user's choice stands until it has run.
+    void Update() override
+    {
+        CSysActionBase::Update();
+        const Shown now{GetEditorCommand(), ShownNow()};
+        if (now != std::exchange(shown_, now) && now.level)
+            SelectEntry(*now.level);
+    }
 
     void init(trelvo::share_ptr<rcp::Interface::IWorkbenchWindow> window) override
     {
         CSysActionBase::init(std::move(window));
-        bcg::IBcgCombElemenWrapper* list = FindList();
-        for (int index = 0; list && index < list->GetCount(); ++index) {
-            if (list->GetItemText(index) == levels_.back().entry)
-                return list->SelectItem(index);
-        }
+        SelectEntry(levels_.back().id);
     }
 
     void run() override
@@ -50,12 +74,39 @@ public:
         const bcg::IBcgCombElemenWrapper* list = FindList();
         const CString chosen = list ? list->GetItemText(list->GetCurSel()) : CString();
         for (const Level& level : levels_) {
-            if (chosen == level.entry)
-                return Execute(level.id);
+            if (chosen == level.entry) {
+                Execute(level.id);
+                // A page with fewer levels may have stopped at another one.
+                shown_ = {};
+                return Update();
+            }
         }
     }
 
 private:
+    struct Shown {
+        const IEditorCommand* page = nullptr;
+        std::optional<CommandId> level;
+
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    std::optional<CommandId> ShownNow() const
+    {
+        return shownLevel_ && GetEditorCommand() ? shownLevel_(*GetEditorCommand()) : std::nullopt;
+    }
+
+    // By the program, which runs nothing.
+    void SelectEntry(CommandId id) const
+    {
+        const auto level = std::ranges::find(levels_, id, &Level::id);
+        bcg::IBcgCombElemenWrapper* list = FindList();
+        for (int index = 0; list && level != levels_.end() && index < list->GetCount(); ++index) {
+            if (list->GetItemText(index) == level->entry)
+                return list->SelectItem(index);
+        }
+    }
+
     bcg::IBcgCombElemenWrapper* FindList() const
     {
         bcg::IBcgElementContainer* elements = GetElementContainer();
@@ -63,6 +114,8 @@ private:
     }
 
     std::span<const Level> levels_;
+    ShownLevel shownLevel_;
+    Shown shown_;
 };
 
 // The page's state of its id says whether it is pressed.
@@ -124,7 +177,7 @@ private:
 } // namespace
 
 // clang-format off
-QD_GLOBAL_ACTION(CPrjLevelAction,       u"IDC_CONSTRUCTION_PRJLEVEL",      LevelListAction,      kItemLayerLevels);
+QD_GLOBAL_ACTION(CPrjLevelAction,       u"IDC_CONSTRUCTION_PRJLEVEL",      LevelListAction,      kItemLayerLevels, &ItemLayerLevelOf);
 QD_GLOBAL_ACTION(CQuantityLevelAction,  u"IDC_CONSTRUCTION_QUANTITYLEVEL", LevelListAction,      kQuantityLevels);
 QD_GLOBAL_ACTION(CHideEmptyAction,      u"IDC_CONSTRUCTION_HIDEEMPTY",     EmptyRowsSwitch,      CommandId::HideEmptyRows);
 QD_GLOBAL_ACTION(CQuantitySearchAction, u"IDC_CONSTRUCTION_QUANTITYFOUND", SwitchAction,         CommandId::ToggleQuantitySearch, u"工程量查找\tCtrl+F");

@@ -37,6 +37,8 @@ public:
     void SelectItemLayer(const IItemLayerNode* layer);
     // Chooses the tab that unfolds so many levels below the top one; the last tab when there is none such.
     void SelectLevel(int limit);
+    // That of the chosen tab: kAllLevels for the last.
+    int GetLevel() const { return levelLimit_; }
 
     void WriteUserTasteLog(int kind) override;
 
