@@ -37,7 +37,7 @@ bool HasSettingsAmongStatistics(const IBillProject& project)
 }
 
 template <class Action>
-class HiddenForOverheadLines final : public Action {
+class HiddenForOverheadLines : public Action {
 public:
     void Update() override
     {
@@ -57,6 +57,10 @@ using CSetTrafficActionQuantity = HiddenForOverheadLines<CSetTrafficActionNormal
 using CSetZHDXScaleActionNormal = SettingsAction<CommandId::SetTerrainRatios, RunTerrainSettings>;
 using CSetZHDXScaleActionQuantity = HiddenForOverheadLines<CSetZHDXScaleActionNormal>;
 
+// The line work's own entries, which behave as the quantity editor's.
+class CSetTrafficActionQuantityXl final : public CSetTrafficActionQuantity {};
+class CSetZHDXScaleActionQuantityXl final : public CSetZHDXScaleActionQuantity {};
+
 class CViewJGXCAction final : public CPageAction {
 public:
     void run() override
@@ -69,10 +73,10 @@ public:
 
 const RegisterObjectFactory<CSetTrafficActionNormal> kTransport(u"IDC_QUANTITYSTAT_TRANSPORTSET");
 const RegisterObjectFactory<CSetTrafficActionQuantity> kQuantityTransport(u"IDC_CONSTRUCTION_TRANSPORTSET");
-const RegisterObjectFactory<CSetTrafficActionQuantity> kLineTransport(u"IDC_CONSTRUCTION_TRANSPORTSETXL");
+const RegisterObjectFactory<CSetTrafficActionQuantityXl> kLineTransport(u"IDC_CONSTRUCTION_TRANSPORTSETXL");
 const RegisterObjectFactory<CSetZHDXScaleActionNormal> kTerrain(u"IDC_QUANTITYSTAT_COMTERRAINSCALE");
 const RegisterObjectFactory<CSetZHDXScaleActionQuantity> kQuantityTerrain(u"IDC_CONSTRUCTION_COMTERRAINSCALE");
-const RegisterObjectFactory<CSetZHDXScaleActionQuantity> kLineTerrain(u"IDC_CONSTRUCTION_COMTERRAINSCALEXL");
+const RegisterObjectFactory<CSetZHDXScaleActionQuantityXl> kLineTerrain(u"IDC_CONSTRUCTION_COMTERRAINSCALEXL");
 const RegisterObjectFactory<CViewJGXCAction> kConsumables(u"orvane.rcp.actions.qd.ViewJGXCAction");
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/interfaces/bill_editor_part.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
+#include "platform/services/stat_manager_service.h"
 #include "platform/services/user_define_dlg_service.h"
 
 using namespace VrQdProjectLib;
@@ -58,8 +59,11 @@ void RunPrecisionSettings(IBillEditorPart& editor, CPrjCmdCaclNoWait& manager)
 
 void RunTransportSettings(IBillEditorPart& editor, CPrjCmdCaclNoWait& manager)
 {
+    const auto statistics = Services().GetStatManagerService();
+    if (!statistics || !editor.GetBillProject())
+        return;
     IBillProject& project = *editor.GetBillProject();
-    auto command = std::make_unique<CCmd_BatchModifyTrafficRecord>(project);
+    auto command = std::make_unique<CCmd_BatchModifyTrafficRecord>(project, *statistics->GetGroupwareCatalog(project));
     CSetTrafficDlg dialog(project, editor.GetListEditConfig()->GetStyleDefine(u"运输设置"));
     if (!ConfirmEdits(dialog, *command))
         return;

@@ -71,14 +71,15 @@ void EnumerateComponents(const BillGroupwareLib::IGroupwareCatalog& catalog, std
 }
 
 // Those of the pages at every depth, the purchases, the materials of components and the analysed resources.
-std::vector<IBillNode*> RecordsCarriedToSite(const IBillProject& project)
+std::vector<IBillNode*> RecordsCarriedToSite(const IBillProject& project,
+                                             const BillGroupwareLib::IGroupwareCatalog& components)
 {
     std::vector<IBillNode*> nodes;
     for (const bpBillItemTypeEnum page : GetbpBillItemTypeEnumDefines())
         project.GetItemLayerManager(page)->Enumerate(nodes);
     project.GetMatAndEquipManager().Enumerate(nodes);
     project.GetAnalysisResources().Enumerate(nodes);
-    EnumerateComponents(project.GetGroupwareCatalog(), nodes);
+    EnumerateComponents(components, nodes);
     std::erase_if(nodes, [](const IBillNode* node) { return !node->FindField(WastageEditEnum::TransportType); });
     return nodes;
 }
@@ -102,8 +103,10 @@ void UpdateLossRate(ProjectEdit& edit, IBillNode& node, const IBillProject& proj
 
 } // namespace
 
-CCmd_BatchModifyTrafficRecord::CCmd_BatchModifyTrafficRecord(IBillProject& project)
-    : InPlaceEditCommand(u"运输设置", project.GetOption().GetTrafficSetManager()), project_(project)
+CCmd_BatchModifyTrafficRecord::CCmd_BatchModifyTrafficRecord(IBillProject& project,
+                                                             const BillGroupwareLib::IGroupwareCatalog& components)
+    : InPlaceEditCommand(u"运输设置", project.GetOption().GetTrafficSetManager()), project_(project),
+      components_(components)
 {}
 
 bool CCmd_BatchModifyTrafficRecord::Apply(ProjectEdit& edit)
@@ -112,7 +115,7 @@ bool CCmd_BatchModifyTrafficRecord::Apply(ProjectEdit& edit)
     std::erase_if(renamed_, [](const auto& names) { return names.first == names.second; });
     if (renamed_.empty() && !updatesLossRates_)
         return true;
-    for (IBillNode* node : RecordsCarriedToSite(project_)) {
+    for (IBillNode* node : RecordsCarriedToSite(project_, components_)) {
         if (const auto names = renamed_.find(node->GetText(WastageEditEnum::TransportType)); names != renamed_.end())
             edit.Store(*node, WastageEditEnum::TransportType, names->second);
         if (updatesLossRates_)
@@ -124,7 +127,7 @@ bool CCmd_BatchModifyTrafficRecord::Apply(ProjectEdit& edit)
 std::set<CString> CollectUsedTransportTypes(const IBillProject& project)
 {
     std::set<CString> types;
-    for (const IBillNode* node : RecordsCarriedToSite(project)) {
+    for (const IBillNode* node : RecordsCarriedToSite(project, project.GetGroupwareCatalog())) {
         types.insert(node->GetText(WastageEditEnum::TransportType));
         if (const auto* equipment = dynamic_cast<const IWastEquipNode*>(node))
             types.insert(EquipTypeEnumToText(equipment->GetEquipType()));

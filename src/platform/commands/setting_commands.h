@@ -6,6 +6,10 @@
 #include <map>
 #include <set>
 
+namespace BillGroupwareLib {
+class IGroupwareCatalog;
+}
+
 // The keys are those of the project information.
 class CCmd_ModifyProjectInfo : public ProjectCommand {
 public:
@@ -63,7 +67,8 @@ public:
     // From the name that a type had to the one that it has now, which is empty for a deleted type.
     using RenamedTypes = std::map<CString, CString>;
 
-    explicit CCmd_BatchModifyTrafficRecord(IBillProject& project);
+    // The components are the line's, whose materials are carried to the site too.
+    CCmd_BatchModifyTrafficRecord(IBillProject& project, const BillGroupwareLib::IGroupwareCatalog& components);
 
     // Whatever names one of those types follows it.
     void SetRenamedTypes(RenamedTypes renamed) { renamed_ = std::move(renamed); }
@@ -75,6 +80,7 @@ protected:
 
 private:
     IBillProject& project_;
+    const BillGroupwareLib::IGroupwareCatalog& components_;
     RenamedTypes renamed_;
     bool updatesLossRates_ = false;
 };

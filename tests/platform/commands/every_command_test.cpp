@@ -495,7 +495,7 @@ const Case kSweepCases[] = {
     {"ARenamedTransportType",
      [](E& e) {
          e.pipe.SetText(WastageEditEnum::TransportType, u"钢材");
-         auto command = std::make_unique<CCmd_BatchModifyTrafficRecord>(e.project);
+         auto command = std::make_unique<CCmd_BatchModifyTrafficRecord>(e.project, e.project.GetGroupwareCatalog());
          command->SetRenamedTypes({{u"钢材", u"管材"}});
          return CommandPtr(std::move(command));
      },
