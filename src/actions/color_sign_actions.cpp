@@ -45,7 +45,7 @@ void CreateColorSignBitmap(const CString& path, os::Color color)
 // The icon path of the tag's swatch, whose file is written the first time that the colour is shown.
 CString SwatchOf(const ApplyColorTag& tag)
 {
-    if (tag.key.IsEmpty())
+    if (tag.name == kClearMarkName)
         return {};
     const int red = os::RedOf(tag.color), green = os::GreenOf(tag.color), blue = os::BlueOf(tag.color);
     const CString icon = CString::Format(u"logbmp\\RGB(%i, %i, %i).bmp", red, green, blue);
