@@ -1,6 +1,12 @@
 // Page switches, level lists, switches, bill codes and colour marks, from the toolbar and the menus.
 #include "platform/model/project_toolkit.h"
 #include "support/small_project_journey.h"
+#include "workbench/layout.h"
+#include "workbench/main_window.h"
+#include "workbench/workbench.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 using namespace VrQdProjectLib;
 using Texts = UiList::Texts;
@@ -10,6 +16,17 @@ namespace {
 class Toolbar : public SmallProjectJourney {
 protected:
     static UiWindow LevelList(std::size_t index) { return MainWindow().Find<os::ComboBox>(index); }
+    // The tabs above the project division of the page in front.
+    static UiWindow LevelTabs()
+    {
+        for (os::TabBar* tabs : MainWindow().FindAll<os::TabBar>()) {
+            if (std::ranges::count(UiWindow(*tabs).Items(), u"最小级"))
+                return *tabs;
+        }
+        throw std::logic_error("No page shows its levels.");
+    }
+    // Whether the plug-in has the action of that key.
+    bool IsOffered(const CString& key) const { return Host().GetWindow().GetObjectFactory()(key) != nullptr; }
     static bool IsChecked(const CString& menu, const CString& entry)
     {
         return MainWindow().OpenMenu(menu).IsChecked(entry);
@@ -83,18 +100,29 @@ TEST_F(Toolbar, LevelListsAndSwitchesActOnThePageInFront)
     EXPECT_TRUE(Tree().HasRow("夜间施工"));
 }
 
-TEST_F(Toolbar, EachPageHasItsOwnUndo)
+TEST_F(Toolbar, EachPageKeepsItsLevelAndItsOwnUndo)
 {
+    Build::Layer(*built.building, "基础");
     Build::Layer(Build::Layer(*built.project, bpBillItemTypeEnum::BuildingMeasures, "措施"), "夜间施工");
     Open();
+    LevelTabs().Choose(" 2 ");
+    EXPECT_FALSE(Tree().HasRow("基础"));
+    EXPECT_EQ(LevelList(0).Text(), "第2级");
+
     ClickTool("措施项目");
+    EXPECT_EQ(LevelList(0).Text(), "最小级");
     Tree().Type("夜间施工", "名称", "临时设施");
 
     ClickTool("建筑工程量");
+    EXPECT_TRUE(Tree().HasRow("主控通信楼"));
+    EXPECT_FALSE(Tree().HasRow("基础"));
+    EXPECT_EQ(LevelList(0).Text(), "第2级");
     EXPECT_FALSE(CanUndo());
     ClickTool("措施项目");
+    EXPECT_TRUE(Tree().HasRow("临时设施"));
     Undo();
     EXPECT_TRUE(Tree().HasRow("夜间施工"));
+    EXPECT_EQ(Find<IItemLayerNode>("夜间施工").GetBillItemType(), bpBillItemTypeEnum::BuildingMeasures);
 }
 
 TEST_F(Toolbar, WhatAProjectLacksIsWithdrawnAndComesBackWithTheNextProject)
@@ -171,6 +199,13 @@ TEST_F(Toolbar, ANewTagMarksBillsAndIsKeptOutsideTheUndoHistory)
         return std::vector{Find("独立基础").GetColorSign(), Find("挖基坑土方").GetColorSign()};
     };
     List().Select({"独立基础", "挖基坑土方"});
+    ExpectMenu([](UiMenu menu) {
+        const UiMenu marks = menu.Open("设置颜色标记");
+        EXPECT_EQ(marks.Entries(), (Texts{"标记管理", "-", "有疑问", "待核对", "-", "清除标记", "清除所有标记"}));
+        EXPECT_EQ(marks.PictureColor("待核对"), os::Rgb(255, 237, 115));
+        EXPECT_EQ(marks.PictureColor("清除标记"), os::kNoColor);
+    });
+    List().RightClick("独立基础");
     ChooseOn("独立基础", {"设置颜色标记", "待核对"});
     EXPECT_EQ(marks(), std::vector(2, os::Rgb(255, 237, 115)));
     Undo();
@@ -178,6 +213,26 @@ TEST_F(Toolbar, ANewTagMarksBillsAndIsKeptOutsideTheUndoHistory)
     EXPECT_FALSE(CanUndo());
     SaveAndReopen();
     EXPECT_EQ(Tags().GetTagName(os::Rgb(255, 237, 115)), "待核对");
+}
+
+// Those that are still to come take their places in the bars already, greyed.
+TEST_F(Toolbar, AnActionThatThePluginDoesNotOfferYetIsShownDisabled)
+{
+    Open();
+    const workbench::Layout layout = workbench::Layout::Load(workbench::Layout::ShippedPath());
+    for (const workbench::BarLayout& menu : layout.menus) {
+        for (const workbench::ItemLayout& item : menu.items) {
+            if (item.kind != workbench::ItemKind::Action || IsOffered(item.target))
+                continue;
+            const UiMenu entries = MainWindow().OpenMenu(menu.text);
+            if (std::ranges::count(entries.Entries(), item.Caption())) {
+                EXPECT_FALSE(entries.IsEnabled(item.Caption())) << item.target;
+            }
+        }
+    }
+    if (!IsOffered(u"IDC_CONSTRUCTION_PASTEEXCELPRJ")) {
+        EXPECT_TRUE(Tool("导入Excel").visible && !Tool("导入Excel").enabled);
+    }
 }
 
 TEST_F(Toolbar, CancellingKeepsOnlyTheTagsThatWereMadeTheDefault)

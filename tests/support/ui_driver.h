@@ -47,6 +47,8 @@ public:
     std::vector<CString> Entries() const;
     bool IsEnabled(const CString& entry) const;
     bool IsChecked(const CString& entry) const;
+    // In the middle of the entry's picture; os::kNoColor when it has none.
+    os::Color PictureColor(const CString& entry) const;
     UiMenu Open(const CString& submenu) const;
     // Submenus, then the entry.
     void Choose(const std::vector<CString>& path) const;

@@ -126,6 +126,14 @@ bool UiMenu::IsEnabled(const CString& entry) const { return EntryOf(*menu_, entr
 
 bool UiMenu::IsChecked(const CString& entry) const { return EntryOf(*menu_, entry).isChecked(); }
 
+os::Color UiMenu::PictureColor(const CString& entry) const
+{
+    constexpr int kSide = 16;
+    const QIcon picture = EntryOf(*menu_, entry).icon();
+    return picture.isNull() ? os::kNoColor
+                            : os::FromQt(picture.pixmap(kSide).toImage().pixelColor(kSide / 2, kSide / 2));
+}
+
 UiMenu UiMenu::Open(const CString& submenu) const
 {
     const Action action(true);
