@@ -5,6 +5,8 @@
 #include "platform/commands/project_command_manager.h"
 #include "platform/interfaces/editor_command.h"
 #include "platform/model/project_builder.h"
+#include "quantity_editor/item_layer_tree.h"
+#include "quantity_editor/quantity_view.h"
 #include "support/journey.h"
 
 #include <stdexcept>
@@ -18,21 +20,41 @@ constexpr int kMedium = 10'000;
 constexpr int kSmall = 1'000;
 constexpr int kNotificationsPerRound = 200;
 
+using Prepare = std::function<Round(WorkbenchDriver&)>;
+
 // Only one workbench runs at a time, so the sides cannot take turns. `prepare` answers the round that is measured.
-Measurement OnTopLayer(int referenceRows, const std::function<Round(WorkbenchDriver&)>& prepare)
+Measurement OnLayer(int referenceRows, const std::function<void(WorkbenchDriver&)>& show, const Prepare& prepare)
 {
     const auto measure = [&](int rows) {
         WorkbenchDriver workbench;
         workbench.OpenProject(*Build::GeneratedProject(rows));
-        workbench.Tree().Click(0);
+        show(workbench);
         const Round round = prepare(workbench);
         return SideBySide(round, round).ours;
     };
     return {measure(kLarge), measure(referenceRows)};
 }
 
+Measurement OnTopLayer(int referenceRows, const Prepare& prepare)
+{
+    return OnLayer(
+        referenceRows, [](WorkbenchDriver& workbench) { workbench.Tree().Click(0); }, prepare);
+}
+
+// The first lowest layer, which holds as many bills in a project of any size, so that only the rest of it differs.
+void ShowFirstLeaf(WorkbenchDriver& workbench)
+{
+    CBillQuantityWorkView& page = workbench.View<CBillQuantityWorkView>();
+    const IItemLayerNode* layer = page.Layers().GetAt(0);
+    while (layer->HasChildLayers())
+        layer = layer->GetChildLayers().GetAt(0);
+    page.Tree().SelectItemLayer(layer);
+    page.Tree().List().setFocus();
+    WorkbenchDriver::Settle();
+}
+
 const Figure kNotification("actions.notify_all", 2, [] {
-    return OnTopLayer(kSmall, [](WorkbenchDriver& workbench) {
+    return OnLayer(kSmall, ShowFirstLeaf, [](WorkbenchDriver& workbench) {
         return Timed([&view = workbench.View<IActionObserverManager>()] {
             for (int i = 0; i < kNotificationsPerRound; ++i)
                 view.NotifyObservers();

@@ -155,6 +155,46 @@ TEST_F(ColourActions, EveryColourHasACommandOfItsOwnAndASwatch)
     EXPECT_FALSE(clear.getImageDescriptor());
 }
 
+// A display of more than 24 bits gives swatches of 16 bits to a pixel, five to each colour.
+std::string SixteenBitSwatch(std::uint16_t pixel)
+{
+    constexpr int kSide = 16, kHeaderBytes = 54, kImageBytes = kSide * kSide * 2;
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes += static_cast<char>(value >> (8 * byte));
+    };
+    bytes += "BM";
+    put(kHeaderBytes + kImageBytes, 4);
+    put(0, 4);
+    put(kHeaderBytes, 4);
+    put(40, 4);
+    put(kSide, 4);
+    put(kSide, 4);
+    put(1, 2);
+    put(16, 2);
+    for (int field = 0; field < 6; ++field)
+        put(0, 4);
+    for (int count = 0; count < kSide * kSide; ++count)
+        put(pixel, 2);
+    return bytes;
+}
+
+TEST_F(ColourActions, ASwatchOfSixteenBitsThatIsThereAlreadyIsReadAndKept)
+{
+    const CString path = WorkbenchPlugin::getGeneratedImageFolder() + u"logbmp/RGB(255, 0, 0).bmp";
+    CFileToolkit::CreateDirectoryW(CFileToolkit::GetFileDirectory(path));
+    const std::string written = SixteenBitSwatch(0x7C00);
+    ASSERT_EQ(written.size(), 566u);
+    CFileToolkit::WriteFile(path, written);
+
+    const CSetColorSignAction action({"待核对", "Red", 0xFF}, nullptr);
+    const os::Color shown = action.getImageDescriptor()->createImage()->getPicture().GetPixel({8, 8});
+    EXPECT_GE(os::RedOf(shown), 248);
+    EXPECT_EQ(os::GreenOf(shown) + os::BlueOf(shown), 0);
+    EXPECT_EQ(CFileToolkit::ReadFile(path), written);
+}
+
 TEST_F(ColourActions, AFolderThatCannotBeWrittenCostsOnlyTheIcon)
 {
     CFileToolkit::CreateDirectoryW(WorkbenchPlugin::getGeneratedImageFolder());
