@@ -104,4 +104,5 @@ QD_GLOBAL_ACTION(CPriceConversionAction,        u"IDC_CONSTRUCTION_BATCHSETTING"
 QD_GLOBAL_ACTION(CPriceConversionActionEx,      u"IDC_CONSTRUCTION_BATCHSETTINGEX",       CForwardingAction,    CommandId::BatchSetPrices);
 QD_GLOBAL_ACTION(CRefBillCount,                 u"orvane.rcp.actions.qd.RefBillCount",    CForwardingAction,    CommandId::UseBillQuantity);
 QD_GLOBAL_ACTION(CSetBillCount,                 u"orvane.rcp.actions.qd.SetBillCount",    CForwardingAction,    CommandId::SetAsBillQuantity);
+QD_GLOBAL_ACTION(CPasteExcelQtyAction,          u"IDC_CONSTRUCTION_PASTEEXCELPRJ",        CForwardingAction,    CommandId::PasteFromExcel);
 // clang-format on

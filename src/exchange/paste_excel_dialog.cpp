@@ -1,0 +1,192 @@
+#include "exchange/paste_excel_dialog.h"
+
+#include "controls/list/atl_list_ctrl.h"
+#include "exchange/pasted_records.h"
+#include "frame/listener_agents.h"
+#include "platform/commands/project_command_manager.h"
+#include "platform/model/project.h"
+#include "platform/model/project_toolkit.h"
+#include "platform/os/application.h"
+#include "platform/os/desktop.h"
+#include "platform/toolkit/layout/layouts.h"
+#include "platform/toolkit/widgets/basic_controls.h"
+
+#include <algorithm>
+
+using namespace rcp::swt;
+using namespace rcp::swt::widgets;
+using namespace tabrin::listctrl;
+using namespace VrQdProjectLib;
+
+namespace {
+
+enum Id { kGrid = 100, kPaste, kMaterial, kEquipment, kRation, kAnnotation, kLumpSum };
+
+struct GridColumn {
+    const char16_t* header;
+    int width;
+    CellFormat format;
+};
+
+constexpr GridColumn kColumns[kPasteColumns] = {
+    {u"类型", 55, CellFormat::DropDown}, {u"供货方", 55, CellFormat::DropDown}, {u"编号", 65, CellFormat::Text},
+    {u"名称", 150, CellFormat::Text},    {u"单位", 50, CellFormat::Text},       {u"计算式", 80, CellFormat::Text},
+    {u"设备单价", 70, CellFormat::Text}, {u"主材单价", 70, CellFormat::Text},   {u"单重", 50, CellFormat::Text}};
+
+constexpr os::Color kRed = os::Rgb(255, 0, 0);
+
+std::vector<CString> LibraryCodes(const CResourceLibSearch& search)
+{
+    std::vector<CString> codes;
+    for (const auto& library : search.GetConfiguredLibraries())
+        codes.push_back(library.code);
+    return codes;
+}
+
+} // namespace
+
+CPasteExcelQTYDlg::CPasteExcelQTYDlg(ShellPtr parent, IBillProject& project, IItemLayerNode* layer,
+                                     IWastageManager& list, CPrjCmdCaclNoWait& manager, CResControllerBase* controller)
+    : CMyTitleDialogImpl(std::move(parent)), project_(project), layer_(layer), list_(list), manager_(manager),
+      controller_(controller), rows_(LibraryCodes(search_))
+{
+    SetTitle(u"从Excel中复制数据时，工程量数据按表格列名顺序排列在一起。");
+    SetSubTitle(u"软件支持复制粘贴表三和建筑、安装工程提资单，如果不选择类型也支持导入，导入后可在软件中设置类型。");
+    SetTitleImage(CString(u"toolicon16\\excel.svg"));
+}
+
+CPasteExcelQTYDlg::~CPasteExcelQTYDlg() = default;
+
+bool CPasteExcelQTYDlg::OffersLumpSum(const IBillProject& project)
+{
+    return bill::toolkit::CPrjInfoToolkit::BillProjectIsDEJJ(&project) ||
+           project.GetOption().GetSpeciality() == bpBillSpeTypeEnum::Line;
+}
+
+bool CPasteExcelQTYDlg::close()
+{
+    grid_ = nullptr;
+    ok_ = nullptr;
+    return CMyTitleDialogImpl::close();
+}
+
+os::Size CPasteExcelQTYDlg::getInitialSize() { return {700, 520}; }
+
+void CPasteExcelQTYDlg::CreateDialogContents(const CompositePtr& content)
+{
+    namespace ui = autouicreate::ui;
+    getShell()->setText(u"粘贴Excel工程量");
+    content->useLayout<layout::FillLayout>();
+    ui::Items types = {ui::Button(kMaterial, PastedRows::kMaterial), ui::Button(kEquipment, PastedRows::kEquipment),
+                       ui::Button(kRation, PastedRows::kRation), ui::Button(kAnnotation, PastedRows::kAnnotation)};
+    const bool lumpSum = OffersLumpSum(project_);
+    if (lumpSum)
+        types.push_back(ui::Button(kLumpSum, PastedRows::kLumpSum));
+    autouicreate::AutoUICreate controls;
+    controls.createView(
+        content, {.id = 0,
+                  .rows = {ui::Place(kGrid, 44, 14),
+                           ui::Row({ui::Button(kPaste, u"粘贴"), ui::Group(u"批量设置类型：", {ui::Row(types)})}),
+                           ui::Buttons({ui::Ok().Disabled(), ui::Cancel()})}});
+    grid_ = createChild<AtlListCtrl>(controls.findWidgetById<Composite>(kGrid), SWT::BORDER);
+    AddColumns();
+    grid_->SetSingleSelect(false);
+    grid_->addAtlListCtrlModifyListener(AgentOf<CAtlListCtrlModifyListenerAgent>(this));
+
+    controls.findWidgetById(kPaste)->onSelected([this] { PasteClipboard(); });
+    for (const auto& [id, type] : {std::pair{kMaterial, PastedRows::kMaterial},
+                                   {kEquipment, PastedRows::kEquipment},
+                                   {kRation, PastedRows::kRation},
+                                   {kAnnotation, PastedRows::kAnnotation},
+                                   {kLumpSum, PastedRows::kLumpSum}}) {
+        if (id != kLumpSum || lumpSum)
+            controls.findWidgetById(id)->onSelected([this, type] { SetSelectedRowsType(type); });
+    }
+    ok_ = controls.findWidgetById<Button>(IDOK);
+    ok_->onSelected([this] { CreatePastedRecords(); });
+    controls.findWidgetById(IDCANCEL)->onSelected([this] { closeWith(IDCANCEL); });
+}
+
+void CPasteExcelQTYDlg::AddColumns()
+{
+    for (int column = 0; column < kPasteColumns; ++column) {
+        grid_->AddColumn(kColumns[column].header, kColumns[column].width, kColumns[column].format);
+        grid_->SetColumnTextColour(column, kRed);
+    }
+}
+
+void CPasteExcelQTYDlg::PasteClipboard()
+{
+    {
+        const os::WaitCursor wait;
+        rows_.PasteText(os::GetClipboardText().value_or(CString()));
+    }
+    ShowRows();
+    ok_->setEnabled(rows_.GetCount() > 0);
+}
+
+void CPasteExcelQTYDlg::ShowRows()
+{
+    grid_->DeleteAllItems();
+    for (int row = 0; row < rows_.GetCount(); ++row) {
+        grid_->AddItem(CString());
+        ShowRow(row);
+    }
+    grid_->redraw();
+}
+
+void CPasteExcelQTYDlg::ShowRow(int row)
+{
+    const PastedRow& pasted = rows_.Row(row);
+    for (int column = 0; column < kPasteColumns; ++column)
+        grid_->SetItemText(row, column, pasted.cells[column]);
+    CListArray<CString> types = {PastedRows::kRation, PastedRows::kMaterial, PastedRows::kEquipment,
+                                 PastedRows::kAnnotation};
+    if (OffersLumpSum(project_))
+        types.push_back(PastedRows::kLumpSum);
+    grid_->SetItemFormat(row, static_cast<int>(PasteColumn::Type), CellFormat::DropDown, CellFlags::None, types);
+    if (pasted.choosesSupplier) {
+        grid_->SetItemFormat(row, static_cast<int>(PasteColumn::Supplier), CellFormat::DropDown, CellFlags::None,
+                             {PastedRows::kOwner, PastedRows::kContractor});
+    } else {
+        grid_->SetItemFormat(row, static_cast<int>(PasteColumn::Supplier), CellFormat::Plain, CellFlags::ReadOnly);
+    }
+}
+
+void CPasteExcelQTYDlg::SetSelectedRowsType(const CString& type)
+{
+    const CListArray<int> selected = grid_->GetSelectedItems();
+    rows_.SetSelectedRowsType(std::span(selected.data(), selected.size()), type);
+    for (const int row : selected)
+        ShowRow(row);
+    grid_->redraw();
+}
+
+void CPasteExcelQTYDlg::endEdit(event::AtlListCtrlEvent& event)
+{
+    const CListNotify& cell = *event.getListNotify();
+    if (cell.newText == cell.oldText || cell.row < 0 || cell.row >= rows_.GetCount())
+        return;
+    switch (static_cast<PasteColumn>(cell.column)) {
+    case PasteColumn::Type:
+        rows_.OnTypeCellModified(cell.row, rows_.Row(cell.row)[PasteColumn::Type], cell.newText);
+        break;
+    case PasteColumn::Supplier: rows_.SetSupplier(cell.row, cell.newText); break;
+    default: rows_.SetCell(cell.row, static_cast<PasteColumn>(cell.column), cell.newText);
+    }
+    ShowRow(cell.row);
+    grid_->redraw();
+}
+
+// The records are made outside the project; the command alone puts them in, so a failure leaves nothing behind.
+void CPasteExcelQTYDlg::CreatePastedRecords()
+{
+    grid_->CommitEdit();
+    {
+        const os::WaitCursor wait;
+        NodeArray records = PastedRecordMaker(project_, list_, controller_, search_).CreatePastedRecords(rows_);
+        if (!records.empty())
+            manager_.Execute(std::make_unique<Cmd_PasteExcelQTY>(layer_, list_, std::move(records)));
+    }
+    closeWith(IDOK);
+}
