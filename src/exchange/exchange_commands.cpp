@@ -3,6 +3,8 @@
 #include "consumption_view/consumption_concern.h"
 #include "consumption_view/consumption_context.h"
 #include "exchange/paste_excel_dialog.h"
+#include "exchange/quantity_excel_exporter.h"
+#include "frame/project_queries.h"
 #include "platform/commands/copies.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
@@ -63,10 +65,20 @@ public:
                 PasteFromExcel(*context_.Project(), context_.FocusedNode(), context_.Manager(),
                                context_.ResController());
             });
+        commands.Add(CommandId::ExportToExcel, commands.KeptUntilChange([this] {
+            return HasExportableQuantityFormula(context_.Project(), context_.Page());
+        }),
+                     [this] { CPrjQuantityExcelExporter(*context_.Project(), context_.Page()).Export(); });
     }
 };
 
 const RegisterConcern<ExcelExchange> kRegistration;
+
+// The whole page goes out, wherever the keyboard is.
+const RegisterPageCommands kPageCommands{
+    {CommandId::ExportToExcel,
+     [](CBillQuantityWorkView& view) { return HasExportableQuantityFormula(&view.Project(), view.GetBillItemType()); },
+     [](CBillQuantityWorkView& view) { CPrjQuantityExcelExporter(view.Project(), view.GetBillItemType()).Export(); }}};
 
 const RegisterLayerCommands kLayerCommands{
     {CommandId::PasteFromExcel, [](CBillQuantityWorkView&, IItemLayerNode& layer) { return CanPaste(&layer); },

@@ -1,8 +1,12 @@
 // Quantities that come from a spreadsheet and go back to one.
+#include "platform/foundation/excel/excel_workbook.h"
+#include "platform/foundation/files.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
 #include "support/small_project_journey.h"
+
+#include <sys/stat.h>
 
 using namespace VrQdProjectLib;
 using W = WastageEditEnum;
@@ -99,6 +103,105 @@ TEST_F(ExcelExchange, CancelOrAnEmptyClipboardChangesNothing)
     });
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_FALSE(CanUndo());
+}
+
+} // namespace
+
+namespace {
+
+class ExcelExport : public ExcelExchange {
+protected:
+    ExcelExport()
+    {
+        built.digging->SetText(W::RationCoefficient, "1.2");
+        built.digging->SetText(W::LabourCoefficient, "1.1");
+        built.digging->SetText(W::Marks, "调");
+        built.project->GetOption().SetProjectInfo(u"工程名称", "示范变电站");
+    }
+
+    CString ExportTo(const CString& name)
+    {
+        const CString path = folder.Path() + name;
+        WillChooseFile(path);
+        ChooseMenu({"文件", "导出工程量"});
+        return path;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ExcelExport, TheBuildingPageGoesToAWorkbookWhoseRowsPasteBack)
+{
+    Open();
+    const CString path = ExportTo("建筑工程量.xlsx");
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量到 ") + path + u" 成功。"}));
+    EXPECT_EQ(LastFileDialog().title, "导出建筑工程量");
+
+    libxl::CKqExcleWrapper book;
+    ASSERT_TRUE(book.Open(path));
+    const libxl::ISheet& sheet = *book.GetSheet(0);
+    EXPECT_EQ(sheet.name(), "建筑工程量");
+    EXPECT_EQ(sheet.readStr(0, 0), "建筑工程量");
+    EXPECT_EQ(sheet.readStr(1, 0), "工程名称：示范变电站");
+    EXPECT_EQ(sheet.readStr(2, 1), "项目编码");
+    int diggingRow = -1, excavationRow = -1;
+    for (int row = 3; row <= sheet.lastRow(); ++row) {
+        if (sheet.readStr(row, 2) == "挖基坑土方")
+            excavationRow = row;
+        if (sheet.readStr(row, 1).StartsWith(u"调YX1-1"))
+            diggingRow = row;
+    }
+    ASSERT_GT(diggingRow, excavationRow);
+    ASSERT_GT(excavationRow, 0);
+    EXPECT_EQ(sheet.readStr(diggingRow, 1), "调YX1-1*1.2 R*1.1");
+    EXPECT_EQ(sheet.readStr(excavationRow, 0), "2");
+    EXPECT_EQ(sheet.readStr(diggingRow, 4), "(250)/100");
+    EXPECT_FALSE(const_cast<libxl::ISheet&>(sheet).setMerge(excavationRow, diggingRow, 0, 0)) << "merged already";
+
+    // The engineer copies code, name, unit and formula of that row and pastes them under the other bill.
+    CString copied;
+    for (int col = 1; col <= 4; ++col)
+        copied += sheet.readStr(diggingRow, col) + (col < 4 ? u"\t" : u"\r\n");
+    os::SetClipboardText(copied);
+    List().Click("独立基础");
+    PasteFromMenu([&](UiWindow dialog) {
+        dialog.ClickButton("粘贴");
+        EXPECT_EQ(Grid(dialog).Column("类型"), (Texts{"定额"}));
+        dialog.ClickButton("确定");
+    });
+    const IWastageManager& records = Find<IItemBillNode>("独立基础").GetWastages();
+    const auto& pasted = dynamic_cast<const IWastRatNode&>(*records.GetAt(records.GetCount() - 1));
+    EXPECT_EQ(pasted.GetCode(), "YX1-1");
+    EXPECT_DOUBLE_EQ(pasted.GetRationCoefficient(), 1.2);
+    EXPECT_DOUBLE_EQ(pasted.GetLabourCoefficient(), 1.1);
+    EXPECT_DOUBLE_EQ(pasted.GetQuantity(), Find<IWastRatNode>("机械挖土方").GetQuantity());
+}
+
+TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
+{
+    Open();
+    const CString path = ExportTo("建筑工程量.xls");
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量到 ") + path + u" 成功。"}));
+    const std::string before = trelvo::commkit::CFileToolkit::ReadFile(path);
+    EXPECT_TRUE(before.starts_with("\xD0\xCF\x11\xE0"));
+
+    ASSERT_EQ(::chmod(folder.Path().ToUtf8().c_str(), 0500), 0);
+    ExportTo("建筑工程量.xls");
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", "导出项目工程量失败。"}));
+    ::chmod(folder.Path().ToUtf8().c_str(), 0700);
+    EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(path), before);
+
+    ExportTo("建筑工程量.XLSX");
+    EXPECT_EQ(LastMessage(),
+              (Message{"导出建筑工程量", "导出文件的后缀名称是“.XLSX”,不是Excel文件的后缀名称，请重新导出！"}));
+}
+
+TEST_F(ExcelExport, IsOfferedOnlyOnAPageWithQuantities)
+{
+    Open();
+    EXPECT_TRUE(IsEnabled(CommandId::ExportToExcel));
+    ShowTab("安装工程量");
+    EXPECT_FALSE(IsEnabled(CommandId::ExportToExcel));
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+// Writes the quantities of one page into a workbook made from a template: a row for every item layer, bill and
+// consumption record, in the order of the tree, under the template's row of headings.
+#pragma once
+
+#include "platform/foundation/excel/excel_workbook.h"
+#include "platform/model/kinds.h"
+#include "platform/model/model_fwd.h"
+
+#include <memory>
+
+class CPrjQuantityExcelExporter {
+public:
+    CPrjQuantityExcelExporter(VrQdProjectLib::IBillProject& project, VrQdProjectLib::bpBillItemTypeEnum page);
+    ~CPrjQuantityExcelExporter();
+
+    // Asks for the file and says how it went.
+    void Export();
+    // Into that file, without asking; true when it was saved. Failures are shown.
+    bool WriteWorkbook(const CString& path);
+
+    static CString GetSheetName(VrQdProjectLib::bpBillItemTypeEnum page);
+    // The template's path; empty, with a warning, when it is missing.
+    CString GetTemplatePath() const;
+
+private:
+    enum class RowKind { ItemLayer, Bill, Wastage };
+
+    void ExportItemLayer(const VrQdProjectLib::IItemLayerNode& layer);
+    void ExportBill(const VrQdProjectLib::IItemBillNode& bill);
+    void ExportWastage(const VrQdProjectLib::IWastNode* record);
+    void WriteRow(RowKind kind, const VrQdProjectLib::EstimateRow& node);
+    CString CellText(const CString& header, RowKind kind, const VrQdProjectLib::EstimateRow& node) const;
+    void WriteSerial(int sheetRow);
+    libxl::IFormat* BorderedFormat(int sheetRow, int col);
+
+    int serial_ = 1;
+    std::unique_ptr<libxl::CKqExcleWrapper> workbook_;
+    libxl::ISheet* sheet_ = nullptr;
+    VrQdProjectLib::bpBillItemTypeEnum page_;
+    VrQdProjectLib::IBillProject& project_;
+    std::vector<CString> headers_;
+    int row_ = -1;
+    bool ratioPriced_ = false;
+};
+
+// Whether a layer is written: it holds bills or records at some depth.
+bool IsExportedItemLayer(const VrQdProjectLib::IItemLayerNode& layer);
+// The code with the marks and coefficients that the paste reads back: "调YX1-1*1.2 R*1.1".
+CString ExportedWastageCode(const VrQdProjectLib::IWastNode& record);
+
+namespace bill::toolkit::CPluginToolkit {
+// Where a shipped file of that name is.
+CString GetPluginPath(const CString& name, const VrQdProjectLib::IBillProject* project);
+} // namespace bill::toolkit::CPluginToolkit

@@ -1,0 +1,105 @@
+#include "platform/foundation/excel/excel_workbook.h"
+#include "platform/foundation/excel/xls_writer.h"
+#include "platform/foundation/files.h"
+#include "platform/foundation/package/file_package.h"
+#include "platform/foundation/paths.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace libxl;
+using trelvo::commkit::CFileToolkit::ReadFile;
+
+namespace {
+
+CString Template() { return vrqd::toolkit::CConfigToolkit::GetSystemDirectoryW() + u"ExcelTemplates/本体模版.xlsx"; }
+
+std::string Entry(const CString& path, const CString& name)
+{
+    trelvo::access::CFilePackage package;
+    EXPECT_TRUE(package.Open(path));
+    CString error;
+    const auto* entry = package.FindEntry(name);
+    return entry ? *package.OpenEntry(*entry)->ReadAll(error) : std::string();
+}
+
+TEST(ExcelWorkbook, KeepsTheTemplateAndReadsBackWhatWasWritten)
+{
+    TemporaryFolder folder;
+    CKqExcleWrapper book;
+    ASSERT_TRUE(book.Open(Template()));
+    ISheet& sheet = *book.GetSheet(0);
+    EXPECT_EQ(book.GetSheet(1), nullptr);
+    EXPECT_EQ(sheet.readStr(2, 0), "序号");
+    EXPECT_EQ(sheet.firstCol(), 0);
+    EXPECT_EQ(sheet.readStr(2, sheet.lastCol()), "备注");
+    EXPECT_EQ(sheet.cellFormat(40, 5)->alignH(), AlignH::Right) << "an empty cell has its column's format";
+
+    sheet.setName(u"建筑工程量");
+    sheet.writeStr(1, 0,
+                   CString(u"工程名称：a\x01"
+                           u"b & <c>"));
+    for (int row = 3; row < 1003; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            IFormat* format = book.AddFormat();
+            format->setBorder(BorderStyle::Thin);
+            format->setAlignH(sheet.cellFormat(row, col)->alignH());
+            sheet.writeStr(row, col, col == 4 ? CString(u"=SUM(A1:A2)") : CString(u"x"), format);
+        }
+    }
+    EXPECT_TRUE(sheet.setMerge(3, 5, 0, 0));
+    EXPECT_FALSE(sheet.setMerge(5, 6, 0, 0)) << "overlaps";
+    EXPECT_FALSE(sheet.setMerge(8, 8, 1, 1)) << "one cell";
+    const CString path = folder.Path(u"out.xlsx");
+    ASSERT_TRUE(book.Save(path));
+
+    const std::string xml = Entry(path, u"xl/worksheets/sheet1.xml");
+    EXPECT_NE(xml.find("a_x0001_b &amp; &lt;c&gt;"), std::string::npos);
+    EXPECT_EQ(xml.find("<f>"), std::string::npos) << "a text that begins with = is no formula";
+    EXPECT_NE(xml.find("<mergeCell ref=\"A4:A6\"/>"), std::string::npos);
+    EXPECT_NE(xml.find("<col min=\"3\""), std::string::npos);
+    const std::string styles = Entry(path, u"xl/styles.xml");
+    EXPECT_LT(std::count(styles.begin(), styles.end(), '<'), 200) << "8,000 formats share a few styles";
+
+    CKqExcleWrapper again;
+    ASSERT_TRUE(again.Open(path));
+    EXPECT_EQ(again.GetSheet(0)->name(), "建筑工程量");
+    EXPECT_EQ(again.GetSheet(0)->readStr(1002, 4), "=SUM(A1:A2)");
+    EXPECT_EQ(again.GetSheet(0)->cellFormat(10, 0)->borderLeft(), BorderStyle::Thin);
+    EXPECT_FALSE(again.GetSheet(0)->setMerge(4, 4, 0, 1)) << "the merge was kept";
+}
+
+TEST(ExcelWorkbook, FailuresLeaveTheOldFileWhole)
+{
+    TemporaryFolder folder;
+    CKqExcleWrapper book;
+    const CString damaged = folder.Path(u"damaged.xlsx");
+    trelvo::commkit::CFileToolkit::WriteFile(damaged, "PK\x03\x04 not really");
+    EXPECT_FALSE(book.Open(damaged));
+    EXPECT_FALSE(book.Save(folder.Path(u"x.xlsx")));
+
+    ASSERT_TRUE(book.Open(Template()));
+    const CString old = folder.Path(u"old.xls");
+    trelvo::commkit::CFileToolkit::WriteFile(old, "old");
+    book.GetSheet(0)->writeStr(kXlsMaxRows, 0, u"one row too many");
+    EXPECT_FALSE(book.Save(old));
+    EXPECT_EQ(ReadFile(old), "old");
+    EXPECT_FALSE(book.Save(folder.Path(u"no such folder/x.xlsx")));
+}
+
+TEST(XlsWriter, WritesACompoundFileWithTheSheet)
+{
+    XlsSheet sheet{.name = u"安装工程量", .styles = {{}, {.alignH = 3, .bordered = true}}};
+    for (int row = 0; row < 3000; ++row)
+        sheet.cells.push_back({row, 1, 1, CString::Format(u"第%d行", row)});
+    sheet.merges.push_back({0, 2, 0, 0});
+    const std::string bytes = XlsBytes(sheet);
+    ASSERT_GE(bytes.size(), 512u + 4096u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    EXPECT_EQ(bytes.size() % 512, 0u);
+    // The sheet's name and a cell's text stand in the stream as UTF-16.
+    const std::u16string name = u"安装工程量";
+    EXPECT_NE(bytes.find(std::string(reinterpret_cast<const char*>(name.data()), 2 * name.size())), std::string::npos);
+}
+
+} // namespace
