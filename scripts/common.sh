@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei
     libpugixml-dev libzip-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libxlsxwriter-dev
 )
 
 install_packages() {
