@@ -28,9 +28,10 @@ struct GridColumn {
     CellFormat format;
 };
 
+// Within the grid's 665 pixels; code and unit get what the name can spare, so that "YX1-1 R*1.1" and "100m3" show.
 constexpr GridColumn kColumns[kPasteColumns] = {
-    {u"类型", 55, CellFormat::DropDown}, {u"供货方", 55, CellFormat::DropDown}, {u"编号", 65, CellFormat::Text},
-    {u"名称", 150, CellFormat::Text},    {u"单位", 50, CellFormat::Text},       {u"计算式", 80, CellFormat::Text},
+    {u"类型", 55, CellFormat::DropDown}, {u"供货方", 55, CellFormat::DropDown}, {u"编号", 95, CellFormat::Text},
+    {u"名称", 120, CellFormat::Text},    {u"单位", 60, CellFormat::Text},       {u"计算式", 80, CellFormat::Text},
     {u"设备单价", 70, CellFormat::Text}, {u"主材单价", 70, CellFormat::Text},   {u"单重", 50, CellFormat::Text}};
 
 constexpr os::Color kRed = os::Rgb(255, 0, 0);
