@@ -2,10 +2,15 @@
 #include "consumption_view/consumption_commands.h"
 #include "consumption_view/consumption_concern.h"
 #include "consumption_view/consumption_context.h"
+#include "dialogs/input_message_box.h"
 #include "exchange/paste_excel_dialog.h"
 #include "exchange/quantity_excel_exporter.h"
+#include "exchange/typical_bill_dialogs.h"
+#include "exchange/typical_bill_library.h"
 #include "frame/project_queries.h"
+#include "platform/commands/bill_commands.h"
 #include "platform/commands/copies.h"
+#include "platform/commands/project_command_manager.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/wastage.h"
@@ -53,6 +58,52 @@ void PasteFromExcel(IBillProject& project, IBillNode* node, CPrjCmdCaclNoWait& m
     CPasteExcelQTYDlg(nullptr, project, target.layer, *target.list, manager, controller).open();
 }
 
+// A bill or a layer; a bill's own layer takes the typical bill.
+bool CanSaveTypicalBills(IBillNode* node)
+{
+    return dynamic_cast<IItemBillNode*>(node) || dynamic_cast<IItemLayerNode*>(node);
+}
+
+IItemLayerNode* TypicalBillLayerOf(IBillNode* node)
+{
+    if (auto* bill = dynamic_cast<IItemBillNode*>(node))
+        return bill->GetItemLayer();
+    auto* layer = dynamic_cast<IItemLayerNode*>(node);
+    return layer && layer->AcceptsBills() ? layer : nullptr;
+}
+
+void SaveTypicalBills(IBillProject& project, IBillNode& node, std::vector<IBillNode*> chosen)
+{
+    CSaveTypicalBillLibDlg(project, node, std::move(chosen)).DoModal();
+}
+
+// The chosen bill goes in after the focused one, or at the end of the layer, with the quantity that the engineer types.
+void ApplyTypicalBill(IBillProject& project, IBillNode& node, CPrjCmdCaclNoWait& manager)
+{
+    IItemLayerNode* layer = TypicalBillLayerOf(&node);
+    if (!layer)
+        return;
+    CUsedTypicalBillLibDlg dialog(project, node);
+    if (dialog.DoModal() != IDOK || dialog.GetChosenBills().GetChildCount() == 0)
+        return;
+    const CXmlElementProxy& chosen = *dialog.GetChosenBills().Children().GetAt(0);
+    std::unique_ptr<IItemBillNode> bill = typical_bills::BillFromElement(chosen, project);
+    if (!bill) {
+        os::ShowMessageBox(u"典型清单已损坏，无法套用。", CUsedTypicalBillLibDlg::kCaption);
+        return;
+    }
+    CInputMessageBoxAmountNotify amount;
+    CInputMessageBox quantity({.title = CUsedTypicalBillLibDlg::kCaption,
+                               .prompt = u"请输入清单工程量：",
+                               .caption = CUsedTypicalBillLibDlg::kCaption,
+                               .initialText = chosen.GetAttributeValue(u"amount"),
+                               .validator = &amount});
+    if (quantity.DoModal() != IDOK)
+        return;
+    manager.Execute(std::make_unique<Cmd_UserBillRuleTemplate>(*layer, dynamic_cast<IItemBillNode*>(&node),
+                                                               std::move(bill), quantity.GetInputText()));
+}
+
 class ExcelExchange final : public ConsumptionConcern {
 public:
     using ConsumptionConcern::ConsumptionConcern;
@@ -69,6 +120,18 @@ public:
             return HasExportableQuantityFormula(context_.Project(), context_.Page());
         }),
                      [this] { CPrjQuantityExcelExporter(*context_.Project(), context_.Page()).Export(); });
+        commands.Add(
+            CommandId::SaveTypicalBills, [this] { return CanSaveTypicalBills(context_.FocusedNode()); },
+            [this] {
+                if (IBillNode* node = context_.FocusedNode(); CanSaveTypicalBills(node))
+                    SaveTypicalBills(*context_.Project(), *node, context_.Selection().nodes);
+            });
+        commands.Add(
+            CommandId::ApplyTypicalBill, [this] { return TypicalBillLayerOf(context_.FocusedNode()) != nullptr; },
+            [this] {
+                if (IBillNode* node = context_.FocusedNode())
+                    ApplyTypicalBill(*context_.Project(), *node, context_.Manager());
+            });
     }
 };
 
@@ -81,6 +144,13 @@ const RegisterPageCommands kPageCommands{
      [](CBillQuantityWorkView& view) { CPrjQuantityExcelExporter(view.Project(), view.GetBillItemType()).Export(); }}};
 
 const RegisterLayerCommands kLayerCommands{
+    {CommandId::SaveTypicalBills, [](CBillQuantityWorkView&, IItemLayerNode&) { return true; },
+     [](CBillQuantityWorkView& view, IItemLayerNode& layer) { SaveTypicalBills(view.Project(), layer, {}); }},
+    {CommandId::ApplyTypicalBill,
+     [](CBillQuantityWorkView&, IItemLayerNode& layer) { return TypicalBillLayerOf(&layer) != nullptr; },
+     [](CBillQuantityWorkView& view, IItemLayerNode& layer) {
+         ApplyTypicalBill(view.Project(), layer, *view.GetCommandManager());
+     }},
     {CommandId::PasteFromExcel, [](CBillQuantityWorkView&, IItemLayerNode& layer) { return CanPaste(&layer); },
      [](CBillQuantityWorkView& view, IItemLayerNode& layer) {
          PasteFromExcel(view.Project(), &layer, *view.GetCommandManager(), view.GetResourceController());

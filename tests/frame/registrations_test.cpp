@@ -81,7 +81,7 @@ constexpr Key kKeys[] = {
 };
 
 // Their classes, and with them their registrations, are still to be written.
-const std::set<CString> kNotYetCreatable = {u"IDC_CONSTRUCTION_PASTEEXCELPRJ"};
+const std::set<CString> kNotYetCreatable = {};
 
 bool IsOf(Family family, IObject* object)
 {

@@ -199,9 +199,69 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
 TEST_F(ExcelExport, IsOfferedOnlyOnAPageWithQuantities)
 {
     Open();
-    EXPECT_TRUE(IsEnabled(CommandId::ExportToExcel));
-    ShowTab("安装工程量");
-    EXPECT_FALSE(IsEnabled(CommandId::ExportToExcel));
+    EXPECT_TRUE(Tool("导出工程量").enabled);
+    ClickTool("措施项目");
+    EXPECT_FALSE(Tool("导出工程量").enabled);
+    ClickTool("建筑工程量");
+    EXPECT_TRUE(Tool("导出工程量").enabled);
+}
+
+} // namespace
+
+namespace {
+
+class TypicalBills : public SmallProjectJourney {
+protected:
+    TypicalBills() { SetInfo(ProjectInfoEnum::BillStandard, "2017版"); }
+};
+
+TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
+{
+    Open();
+    List().Click("独立基础");
+    ExpectDialog("典型清单保存", [&](UiWindow dialog) {
+        const UiList tree = UiList::In(dialog, "代码");
+        const UiList bills = UiList::In(dialog, "选择");
+        EXPECT_EQ(bills.Column("项目名称"), (Texts{"独立基础"}));
+        tree.Click("主控通信楼");
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存典型清单", "保存失败，请选择最小级项目划分进行清单的保存！"}));
+        tree.Click("基础工程");
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存典型清单", "保存成功！"}));
+        EXPECT_EQ(bills.RowCount(), 0);
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存典型清单", "您没有选择清单，请选择需要保存的清单！"}));
+        dialog.ClickButton("关闭");
+    });
+    ChooseMenu({"模板", "保存典型清单"});
+
+    SaveAndReopen();
+    Tree().Click("电缆沟道");
+    const auto before = SavedBytes();
+    ExpectDialog("典型清单套用", [&](UiWindow dialog) {
+        UiWindow(dialog.Find<os::Edit>()).Fill("c30");
+        dialog.ClickButton("查找");
+        const UiList bills = UiList::In(dialog, "项目编码");
+        EXPECT_EQ(bills.Column("项目名称"), (Texts{"独立基础"}));
+        EXPECT_TRUE(UiList::In(dialog, "项目特征").HasRow("混凝土强度等级"));
+        ExpectDialog("典型清单套用", [](UiWindow box) {
+            UiWindow(box.Find<os::Edit>()).Fill("120");
+            box.ClickButton("确定");
+        });
+        dialog.ClickButton("套用");
+    });
+    ChooseMenu({"模板", "套用典型清单"});
+
+    const IItemLayerNode& trench = Find<IItemLayerNode>("电缆沟道");
+    ASSERT_EQ(trench.GetBills().GetCount(), 1);
+    const IItemBillNode& bill = *trench.GetBills().GetAt(0);
+    EXPECT_EQ(bill.GetName(), "独立基础");
+    EXPECT_DOUBLE_EQ(bill.GetQuantity(), 120);
+    EXPECT_EQ(bill.GetCharacters().GetCount(), Find<IItemBillNode>("独立基础").GetCharacters().GetCount());
+    EXPECT_EQ(bill.GetWastages().GetCount(), Find<IItemBillNode>("独立基础").GetWastages().GetCount());
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "exchange/bill_rule_catalogue.h"
+
+#include "exchange/typical_bill_library.h"
+#include "platform/foundation/files.h"
+#include "platform/model/item_bill.h"
+#include "platform/model/item_layer.h"
+#include "platform/model/project.h"
+#include "platform/toolkit/widgets/basic_controls.h"
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace VrQdProjectLib;
+
+namespace {
+
+CString TradeWord(int nature, int category)
+{
+    if (nature == 0) {
+        switch (category) {
+        case 10:
+        case 11:
+        case 13: return u"架空";
+        case 12:
+        case 14:
+        case 15: return u"电缆";
+        case 20: return u"燃煤";
+        case 21: return u"燃气";
+        case 30: return u"核电";
+        case 3: return u"接地极极址";
+        default: return u"变电";
+        }
+    }
+    switch (category) {
+    case 2: return u"通信";
+    case 10: return u"架空";
+    case 12:
+    case 14:
+    case 15: return u"电缆";
+    default: return u"变电";
+    }
+}
+
+CString LibraryWord(int nature, int layerType)
+{
+    if (nature == 0)
+        return layerType == 64    ? u"建筑典型清单库"
+               : layerType == 256 ? u"安装典型清单库"
+               : layerType == 1   ? u"线路典型清单库"
+                                  : u"";
+    if (nature == 1)
+        return layerType == 64 ? u"建筑典型清单库" : layerType == 256 ? u"安装典型清单库" : u"拆除典型清单库";
+    return layerType == 1 ? u"检修典型清单库" : u"拆除典型清单库";
+}
+
+// The header's value; "2011版" for a library without a bill standard.
+CString HeaderValue(const CXmlElementProxy& root, const CString& name)
+{
+    const CString value = root.GetAttributeValue(name);
+    return value.IsEmpty() && name == u"清单规范" ? CString(u"2011版") : value;
+}
+
+} // namespace
+
+CString CBillRuleManagerToolkit::GetTemplateTypeName(int nature, int category, int layerType, const CString& standard)
+{
+    CString name;
+    if (nature == 0 && layerType == 256 && category == 2)
+        name = u"通信站安装典型清单库";
+    else if (nature >= 0 && nature <= 2)
+        name = TradeWord(nature, category) + LibraryWord(nature, layerType);
+    if (standard == u"2014版")
+        name += u"(2014清单规范)";
+    else if (standard == u"2017版")
+        name += u"(2017清单规范)";
+    return name;
+}
+
+std::vector<CString> CBillRuleManagerToolkit::ListTemplates(const IBillProject& project, const IBillNode& node)
+{
+    typical_bills::InstallShippedLibraries();
+    const auto* bill = dynamic_cast<const IItemBillNode*>(&node);
+    const IBillNode& layer = bill && bill->GetItemLayer() ? *bill->GetItemLayer() : node;
+    const IBillOption& option = project.GetOption();
+    const CString standard = option.GetBillStandard();
+    const CString expected =
+        GetTemplateTypeName(static_cast<int>(option.GetQuality()), static_cast<int>(option.GetStyle()),
+                            static_cast<int>(layer.GetBillItemType()), standard);
+    std::vector<CString> names;
+    std::error_code error;
+    const std::u16string_view extension = kTypicalBillExtension;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             trelvo::commkit::CFileToolkit::NativePath(typical_bills::LibraryFolder()), error)) {
+        const CString file = CString::FromUtf8(entry.path().filename().string());
+        // A file that cannot be read is passed over, and the whole name before the extension is the library's.
+        if (!file.EndsWith(extension) || file.GetLength() == static_cast<int>(extension.size()))
+            continue;
+        const auto root = typical_bills::LoadLibrary(typical_bills::LibraryFolder() + file);
+        if (!root || HeaderValue(*root, u"模板类型") != expected || HeaderValue(*root, u"清单规范") != standard)
+            continue;
+        const CString trade = root->GetAttributeValue(u"行业");
+        if (!trade.IsEmpty() && TextToProjectTradeTypeEnum(trade) == ProjectTradeTypeEnum::None)
+            continue;
+        names.push_back(file.Left(file.GetLength() - static_cast<int>(extension.size())));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void CBillRuleManagerToolkit::FillTemplateList(rcp::swt::widgets::Combo& combo, const IBillProject& project,
+                                               const IBillNode& node)
+{
+    combo.setItems(ListTemplates(project, node));
+}
