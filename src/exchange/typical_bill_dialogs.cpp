@@ -260,6 +260,7 @@ void CSaveTypicalBillLibDlg::OnSave()
         bills_.erase(bills_.begin() + *row);
     }
     FillLayerTree();
+    tree_->SelectItem(layerRow);
     list_->redraw();
     os::ShowMessageBox(u"保存成功！", kCaption);
 }
@@ -336,6 +337,7 @@ void CUsedTypicalBillLibDlg::FillLayerTree()
 
 void CUsedTypicalBillLibDlg::OnLayerSelected()
 {
+    // Those of the layers below it too, as a search in it finds them.
     std::vector<const CXmlElementProxy*> bills;
     const int row = tree_->GetSelectedItem();
     if (const CXmlElementProxy* layer = row >= 0 ? tree_->GetItemData(row) : nullptr) {
@@ -343,7 +345,7 @@ void CUsedTypicalBillLibDlg::OnLayerSelected()
             for (const auto& child : element.Children()) {
                 if (typical_bills::IsBill(*child, true))
                     bills.push_back(child.get());
-                else if (!typical_bills::IsLayer(*child))
+                else
                     collect(*child);
             }
         };
