@@ -5,6 +5,7 @@
 #include "dialogs/input_message_box.h"
 #include "exchange/paste_excel_dialog.h"
 #include "exchange/quantity_excel_exporter.h"
+#include "exchange/store_resources_dialog.h"
 #include "exchange/typical_bill_dialogs.h"
 #include "exchange/typical_bill_library.h"
 #include "frame/project_queries.h"
@@ -104,6 +105,12 @@ void ApplyTypicalBill(IBillProject& project, IBillNode& node, CPrjCmdCaclNoWait&
                                                                std::move(bill), quantity.GetInputText()));
 }
 
+// Only the library changes.
+void StoreUserResources(IBillProject& project, IBillNode& node, CResControllerBase* controller)
+{
+    CProjectStoreCustomResDlg(node, project, controller).DoModal();
+}
+
 class ExcelExchange final : public ConsumptionConcern {
 public:
     using ConsumptionConcern::ConsumptionConcern;
@@ -120,6 +127,13 @@ public:
             return HasExportableQuantityFormula(context_.Project(), context_.Page());
         }),
                      [this] { CPrjQuantityExcelExporter(*context_.Project(), context_.Page()).Export(); });
+        // The item layer that the list shows, as its first row.
+        commands.Add(
+            CommandId::StoreUserResources, [this] { return dynamic_cast<IItemLayerNode*>(context_.Root()) != nullptr; },
+            [this] {
+                if (auto* layer = dynamic_cast<IItemLayerNode*>(context_.Root()))
+                    StoreUserResources(*context_.Project(), *layer, context_.ResController());
+            });
         commands.Add(
             CommandId::SaveTypicalBills, [this] { return CanSaveTypicalBills(context_.FocusedNode()); },
             [this] {
@@ -144,6 +158,10 @@ const RegisterPageCommands kPageCommands{
      [](CBillQuantityWorkView& view) { CPrjQuantityExcelExporter(view.Project(), view.GetBillItemType()).Export(); }}};
 
 const RegisterLayerCommands kLayerCommands{
+    {CommandId::StoreUserResources, [](CBillQuantityWorkView&, IItemLayerNode&) { return true; },
+     [](CBillQuantityWorkView& view, IItemLayerNode& layer) {
+         StoreUserResources(view.Project(), layer, view.GetResourceController());
+     }},
     {CommandId::SaveTypicalBills, [](CBillQuantityWorkView&, IItemLayerNode&) { return true; },
      [](CBillQuantityWorkView& view, IItemLayerNode& layer) { SaveTypicalBills(view.Project(), layer, {}); }},
     {CommandId::ApplyTypicalBill,

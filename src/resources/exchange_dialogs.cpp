@@ -22,4 +22,20 @@ const DialogResource resource{kDialog, u"典型清单套用", {
     Buttons({Button(kApply, u"套用").Default(), Button(kClose, u"关闭")}),
 }, DialogResource::Template::Resizable};
 }
+namespace store_resources {
+const DialogResource resource{kDialog, u"回存自定义资源", {
+    Form({Label(u"资源类型："), Combo(kType).Wide(14).ReadOnly(), Label(u"资源库："), Combo(kLibrary).Wide(16).ReadOnly(),
+          Label(u"前缀编号："), Edit(kPrefix).Wide(10)}, 3),
+    Row({Place(kList, 24, 16), Place(kFolders, 18, 16)}),
+    Buttons({Button(kSave, u"保存").Default(), Button(kClose, u"关闭")}),
+}, DialogResource::Template::Resizable};
+}
+
+namespace cover_or_add {
+const DialogResource resource{kDialog, u"资源属性相同", {
+    Place(kRecord, 26, 3),
+    Row({Group(u"回存方式", {Row({Radio(kCover, u"覆盖"), Radio(kAdd, u"追加")})}), Check(kApplyAll, u"之后均按此执行")}),
+    Buttons({Ok(), Cancel()}),
+}};
+}
 // clang-format on

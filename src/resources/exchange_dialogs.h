@@ -27,3 +27,20 @@ enum Id {
     kDetails = 1180,
 };
 }
+
+namespace store_resources {
+enum Id {
+    kDialog = 144,
+    kSave = 1,
+    kClose = 2,
+    kPrefix = 1006,
+    kType = 1060,
+    kLibrary = 1061,
+    kList = 1065,
+    kFolders = 1066
+};
+}
+
+namespace cover_or_add {
+enum Id { kDialog = 1553, kRecord = 1026, kAdd = 1550, kCover = 1551, kApplyAll = 1552 };
+}

@@ -1,6 +1,8 @@
 // Quantities that come from a spreadsheet and go back to one.
 #include "platform/foundation/excel/excel_workbook.h"
 #include "platform/foundation/files.h"
+#include "platform/libraries/resource_db.h"
+#include "platform/libraries/resource_manager.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
@@ -262,6 +264,60 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
     EXPECT_EQ(bill.GetWastages().GetCount(), Find<IItemBillNode>("独立基础").GetWastages().GetCount());
     Undo();
     EXPECT_EQ(SavedBytes(), before);
+}
+
+} // namespace
+
+namespace {
+
+class StoreResources : public SmallProjectJourney {
+protected:
+    StoreResources()
+    {
+        auto pipe = NewWastNode(bpResTypeEnum::MainMaterial, built.project.get());
+        pipe->SetText(W::Code, "001");
+        pipe->SetText(W::Name, "镀锌钢管");
+        pipe->SetText(W::Unit, "m");
+        pipe->Set(W::UserDefined, true);
+        built.excavation->GetWastages().Append(std::move(pipe));
+    }
+
+    void Store(const std::function<void(UiWindow)>& script)
+    {
+        ExpectDialog("回存自定义资源", script);
+        ChooseMenu({"模板", "回存自定义资源"});
+    }
+};
+
+TEST_F(StoreResources, AUserDefinedMaterialIsStoredOnceAndOverwrittenOnRequest)
+{
+    Open();
+    List().Click("挖基坑土方");
+    const auto before = SavedBytes();
+    Store([&](UiWindow dialog) {
+        dialog.Find<os::ComboBox>().SetFocus();
+        UiWindow(dialog.Find<os::ComboBox>()).Choose("自定义主材");
+        EXPECT_EQ(UiList::In(dialog, "选择").Column("名称"), (Texts{"镀锌钢管"}));
+        UiWindow(dialog.Find<os::Edit>()).Fill("ABC");
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存自定义资源", "保存自定义资源成功。"}));
+        ExpectDialog("资源属性相同", [](UiWindow question) { question.ClickButton("确定"); });
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存自定义资源", "保存自定义资源成功，并替换了1条自定义工程量。"}));
+        ExpectDialog("资源属性相同", [](UiWindow question) { question.ClickButton("取消"); });
+        dialog.ClickButton("保存");
+        dialog.ClickButton("关闭");
+    });
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
+
+    ResControler::IResouceDbControler::Shared().ReloadUserLibraries();
+    const auto* library = ResControler::IResouceDbControler::Shared().FindDbObject(u"自定义材料库");
+    ASSERT_TRUE(library);
+    int stored = 0;
+    for (int id = 0; id < library->GetItemCount(); ++id)
+        stored += library->GetItem(id)->code == u"ABC 001";
+    EXPECT_EQ(stored, 1);
 }
 
 } // namespace
