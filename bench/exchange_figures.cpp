@@ -1,14 +1,17 @@
 // The spreadsheet exchange: exporting 100,000 rows against libxlsxwriter writing the same cells, and pasting many
-// quota rows, with the undo, against pasting fewer.
+// quota rows, with the undo, and storing many user-defined resources into a library, against doing so with fewer.
 #include "figure.h"
 
 #include "exchange/pasted_records.h"
 #include "exchange/quantity_excel_exporter.h"
+#include "exchange/store_resources_dialog.h"
 #include "platform/commands/project_command_manager.h"
 #include "platform/editing/resource_controller.h"
+#include "platform/libraries/resource_db.h"
 #include "platform/model/browsers.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/project_builder.h"
+#include "platform/model/wastage.h"
 #include "support/temporary_folder.h"
 
 #include <xlsxwriter.h>
@@ -105,5 +108,34 @@ Round PasteAndUndo(int rows)
 
 const Figure kPaste("exchange.paste_10k_quota_rows", 15,
                     [] { return SideBySide(PasteAndUndo(kPasteLarge), PasteAndUndo(kPasteSmall), kRounds); });
+
+// User-defined main materials into an empty folder of a library of their own; a tenth of them twice, which overwrites.
+Round StoreResources(int count)
+{
+    return [count] {
+        std::vector<std::unique_ptr<IWastNode>> made;
+        std::vector<EstimateRow*> records;
+        for (int i = 0; i < count; ++i) {
+            auto& record = made.emplace_back(NewWastNode(bpResTypeEnum::MainMaterial, nullptr));
+            record->SetText(WastageEditEnum::Code, CString::Format(u"%05d", i % (count - count / 10)));
+            record->SetText(WastageEditEnum::Name, u"镀锌钢管");
+            record->SetText(WastageEditEnum::Unit, u"m");
+            records.push_back(record.get());
+        }
+        const auto library =
+            CommonResManager::IResourceDbObject::Create(CommonResManager::KqResourceDbType::Material, u"回存");
+        CommonResManager::IResourceFolder& folder = *library->GetTopFolder()->AddFolder(u"自定义材料");
+        return Milliseconds([&] {
+            CustomResourceStore store(*library, folder, u"ABC ", [](const EstimateRow&) {
+                return std::optional<CustomResourceStore::Answer>({.cover = true, .applyAll = true});
+            });
+            if (store.Store(bpResTypeEnum::MainMaterial, records) != CustomResourceStore::Outcome::Stored)
+                throw std::logic_error("The store failed.");
+        });
+    };
+}
+
+const Figure kStore("exchange.store_10k_resources", 15,
+                    [] { return SideBySide(StoreResources(kPasteLarge), StoreResources(kPasteSmall), kRounds); });
 
 } // namespace

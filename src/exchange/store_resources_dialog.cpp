@@ -360,93 +360,78 @@ CString CProjectStoreCustomResDlg::SaveCustomResources()
 {
     if (!folder_ || !library_)
         return u"没有找到可保存的资源目录，请重新选择要保存到的资源目录。";
-    replaced_ = 0;
-    applyAll_ = cover_ = aborted_ = false;
     const Type type = SelectedType();
     if (type != Type::Ration && type != Type::MainMaterial && type != Type::Equipment && type != Type::Bill)
         return kFailed;
-    const CString prefix = type == Type::Bill ? CString() : GetCodePrefix();
-    folderItems_.clear();
-    libraryCodes_.clear();
-    for (KqResLib::IResourceItem* item : folder_->GetItems())
-        folderItems_.try_emplace(GetCustomResourceKey(*item, *library_), item);
-    for (int id = 0; id < library_->GetItemCount(); ++id)
-        libraryCodes_.emplace(library_->GetItem(id)->code, library_->GetItem(id));
-
-    int written = 0;
-    bool failed = false;
+    std::vector<EstimateRow*> chosen;
     for (const auto& [record, ticked] : selections_[type]) {
-        if (!ticked)
-            continue;
-        try {
-            StoreRecord(*record, type);
-        } catch (...) {
-            failed = true;
-            break;
-        }
-        if (aborted_)
-            break;
-        ++written;
+        if (ticked)
+            chosen.push_back(record);
     }
-    if (aborted_ || failed) {
+    CustomResourceStore store(*library_, *folder_, type == Type::Bill ? CString() : GetCodePrefix(),
+                              [](const EstimateRow& record) -> std::optional<CustomResourceStore::Answer> {
+                                  CCheckCoverOrAddDlg question(record);
+                                  if (question.DoModal() != IDOK)
+                                      return std::nullopt;
+                                  return CustomResourceStore::Answer{question.IsCover(), question.IsApplyAll()};
+                              });
+    const CustomResourceStore::Outcome outcome = store.Store(type, chosen);
+    using enum CustomResourceStore::Outcome;
+    if (outcome == Aborted || outcome == Failed) {
         // Nothing of this store may reach the disk with a later one.
         const CString name = library_->GetName();
         ResControler::IResouceDbControler::Shared().ReloadUserLibraries();
         FillLibraryCombo();
         libraryBox_->select(libraryBox_->indexOf(name));
         OnLibraryChanged();
-        return aborted_ ? CString() : CString(kFailed);
+        return outcome == Aborted ? CString() : CString(kFailed);
     }
-    if (written == 0)
+    if (outcome == NothingChosen)
         return u"没有选择保存的自定义资源，请重新选择。";
     if (!library_->Save())
         return kFailed;
-    return replaced_ ? CString::Format(u"保存自定义资源成功，并替换了%i条自定义工程量。", replaced_)
-                     : CString(u"保存自定义资源成功。");
+    const int replaced = store.GetReplacedCount();
+    return replaced ? CString::Format(u"保存自定义资源成功，并替换了%i条自定义工程量。", replaced)
+                    : CString(u"保存自定义资源成功。");
 }
 
-void CProjectStoreCustomResDlg::StoreRecord(EstimateRow& record, Type type)
+CustomResourceStore::CustomResourceStore(IResourceDbObject& library, IResourceFolder& folder, CString prefix, Ask ask)
+    : library_(library), folder_(folder), prefix_(std::move(prefix)), ask_(std::move(ask))
 {
-    if (type == Type::Bill) {
-        StoreBill(dynamic_cast<const IItemBillNode&>(record));
-        return;
-    }
-    const CString prefix = GetCodePrefix();
-    const CString key = prefix + GetCustomResourceKey(record);
-    const auto equal = folderItems_.find(key);
-    KqResLib::IResourceItem* old = equal == folderItems_.end() ? nullptr : equal->second;
-    CString code = prefix + record.GetCode();
-    int position = static_cast<int>(folder_->GetItems().size());
-    if (old) {
-        if (!applyAll_) {
-            CCheckCoverOrAddDlg question(record);
-            if (question.DoModal() != IDOK) {
-                aborted_ = true;
-                return;
-            }
-            applyAll_ = question.IsApplyAll();
-            cover_ = question.IsCover();
-        }
-        if (cover_) {
-            position = static_cast<int>(std::ranges::find(folder_->GetItems(), old) - folder_->GetItems().begin());
-        } else {
-            const auto taken = [&](const CString& candidate) {
-                const auto [first, last] = libraryCodes_.equal_range(candidate);
-                return std::any_of(first, last, [&](const auto& entry) {
-                    return type == Type::Ration ||
-                           (entry.second->name == record.GetName() && entry.second->spec == record.GetText(W::Spec) &&
-                            entry.second->unit == record.GetUnit());
-                });
-            };
-            const CString base = code;
-            for (int n = 1; taken(code); ++n)
-                code = CString::Format(u"%s(%d)", base, n);
-            old = nullptr;
-        }
-    }
+    for (KqResLib::IResourceItem* item : folder_.GetItems())
+        folderItems_.try_emplace(GetCustomResourceKey(*item, library_), item);
+    for (int id = 0; id < library_.GetItemCount(); ++id)
+        libraryCodes_.emplace(library_.GetItem(id)->code, library_.GetItem(id));
+}
 
-    // The old item goes only once its replacement is whole.
-    KqResLib::IResourceItem* item = library_->NewItem(folder_, position);
+// The library's index is brought up to date once.
+CustomResourceStore::Outcome CustomResourceStore::Store(Type type, const std::vector<EstimateRow*>& records)
+{
+    int written = 0;
+    Outcome outcome = Outcome::Stored;
+    for (EstimateRow* record : records) {
+        try {
+            StoreRecord(*record, type);
+        } catch (...) {
+            outcome = Outcome::Failed;
+            break;
+        }
+        if (aborted_) {
+            outcome = Outcome::Aborted;
+            break;
+        }
+        ++written;
+    }
+    library_.NotifyChanged();
+    return outcome == Outcome::Stored && written == 0 ? Outcome::NothingChosen : outcome;
+}
+
+namespace {
+
+// The record's attributes, as the library's item keeps them.
+void FillItem(KqResLib::IResourceItem& target, const EstimateRow& record, const CString& code)
+{
+    KqResLib::IResourceItem* item = &target;
     item->code = code;
     item->name = record.GetName();
     item->unit = record.GetUnit();
@@ -477,23 +462,83 @@ void CProjectStoreCustomResDlg::StoreRecord(EstimateRow& record, Type type)
             equipment->freightRate = NumberOf(record, W::FreightRate);
         }
     }
-    if (old) {
-        library_->DeleteItem(old->id);
-        ++replaced_;
+}
+
+template <class Item>
+void Replace(KqResLib::IResourceItem& old, const EstimateRow& record, const CString& code)
+{
+    Item replacement;
+    FillItem(replacement, record, code);
+    replacement.id = old.id;
+    static_cast<Item&>(old) = std::move(replacement);
+}
+
+} // namespace
+
+void CustomResourceStore::StoreRecord(EstimateRow& record, Type type)
+{
+    if (type == Type::Bill) {
+        StoreBill(dynamic_cast<const IItemBillNode&>(record));
+        return;
     }
-    library_->NotifyChanged();
+    const CString& prefix = prefix_;
+    const CString key = prefix + GetCustomResourceKey(record);
+    const auto equal = folderItems_.find(key);
+    KqResLib::IResourceItem* old = equal == folderItems_.end() ? nullptr : equal->second;
+    CString code = prefix + record.GetCode();
+    const int position = static_cast<int>(folder_.GetItems().size());
+    if (old) {
+        if (!applyAll_) {
+            const std::optional<Answer> answer = ask_(record);
+            if (!answer) {
+                aborted_ = true;
+                return;
+            }
+            applyAll_ = answer->applyAll;
+            cover_ = answer->cover;
+        }
+        if (!cover_) {
+            const auto taken = [&](const CString& candidate) {
+                const auto [first, last] = libraryCodes_.equal_range(candidate);
+                return std::any_of(first, last, [&](const auto& entry) {
+                    return type == Type::Ration ||
+                           (entry.second->name == record.GetName() && entry.second->spec == record.GetText(W::Spec) &&
+                            entry.second->unit == record.GetUnit());
+                });
+            };
+            const CString base = code;
+            for (int n = 1; taken(code); ++n)
+                code = CString::Format(u"%s(%d)", base, n);
+            old = nullptr;
+        }
+    }
+
+    KqResLib::IResourceItem* item = nullptr;
+    if (old) {
+        // The replacement is made whole first, then takes the old item's place and id.
+        item = old;
+        switch (type) {
+        case Type::Ration: Replace<KqResLib::IRationItem>(*old, record, code); break;
+        case Type::MainMaterial: Replace<KqResLib::IMaterialItem>(*old, record, code); break;
+        default: Replace<KqResLib::IEquipmentItem>(*old, record, code); break;
+        }
+        ++replaced_;
+    } else {
+        item = library_.NewItem(&folder_, position);
+        FillItem(*item, record, code);
+    }
     folderItems_[key] = item;
     libraryCodes_.emplace(item->code, item);
 }
 
 // A bill takes no prefix and no question: an equal one is brought up to date.
-void CProjectStoreCustomResDlg::StoreBill(const IItemBillNode& bill)
+void CustomResourceStore::StoreBill(const IItemBillNode& bill)
 {
     const CString key = GetCustomResourceKey(bill);
     const auto equal = folderItems_.find(key);
     auto* item = dynamic_cast<KqResLib::IBillItem*>(
         equal != folderItems_.end() ? equal->second
-                                    : library_->NewItem(folder_, static_cast<int>(folder_->GetItems().size())));
+                                    : library_.NewItem(&folder_, static_cast<int>(folder_.GetItems().size())));
     if (!item)
         throw std::logic_error("no bill item");
     if (equal != folderItems_.end())
@@ -514,7 +559,6 @@ void CProjectStoreCustomResDlg::StoreBill(const IItemBillNode& bill)
     item->workContents.clear();
     for (const IBillContRecord* content : bill.GetContents())
         item->workContents.push_back(content->GetName());
-    library_->NotifyChanged();
     folderItems_[key] = item;
 }
 

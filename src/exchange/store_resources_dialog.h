@@ -6,7 +6,9 @@
 #include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -44,6 +46,42 @@ private:
     const VrQdProjectLib::EstimateRow& record_;
     bool cover_ = true;
     bool applyAll_ = false;
+};
+
+// One store into a folder: an equal item is overwritten or a copy appended as `ask` answers, and a bill is brought up
+// to date. It changes the library in memory; the caller saves it, or reads it again to drop what was stored.
+class CustomResourceStore {
+public:
+    struct Answer {
+        bool cover = true;
+        bool applyAll = false;
+    };
+    // Nothing for a cancelled question.
+    using Ask = std::function<std::optional<Answer>(const VrQdProjectLib::EstimateRow&)>;
+    enum class Outcome { Stored, NothingChosen, Failed, Aborted };
+
+    // The prefix is that of the codes, with its blank; bills take none.
+    CustomResourceStore(CommonResManager::IResourceDbObject& library, CommonResManager::IResourceFolder& folder,
+                        CString prefix, Ask ask);
+
+    Outcome Store(VrQdProjectLib::bpResTypeEnum type, const std::vector<VrQdProjectLib::EstimateRow*>& records);
+    int GetReplacedCount() const { return replaced_; }
+
+private:
+    void StoreRecord(VrQdProjectLib::EstimateRow& record, VrQdProjectLib::bpResTypeEnum type);
+    void StoreBill(const VrQdProjectLib::IItemBillNode& bill);
+
+    CommonResManager::IResourceDbObject& library_;
+    CommonResManager::IResourceFolder& folder_;
+    CString prefix_;
+    Ask ask_;
+    int replaced_ = 0;
+    bool applyAll_ = false;
+    bool cover_ = false;
+    bool aborted_ = false;
+    // The folder's items by key, the first of equal ones, and the library's codes.
+    std::unordered_map<CString, KqResLib::IResourceItem*> folderItems_;
+    std::unordered_multimap<CString, KqResLib::IResourceItem*> libraryCodes_;
 };
 
 class CProjectStoreCustomResDlg final : public tabrin::CTitleDialogImpl {
@@ -87,8 +125,6 @@ private:
     void OnClose();
     CString GetCodePrefix() const;
     CString SaveCustomResources();
-    void StoreRecord(VrQdProjectLib::EstimateRow& record, Type type);
-    void StoreBill(const VrQdProjectLib::IItemBillNode& bill);
     void WriteUserTasteLog() const;
     void KeepPrefix() const;
 
@@ -99,14 +135,7 @@ private:
     CommonResManager::IResourceFolder* folder_ = nullptr;
     std::map<Type, Selection> selections_;
     std::vector<Type> types_;
-    int replaced_ = 0;
-    bool applyAll_ = false;
-    bool cover_ = false;
-    bool aborted_ = false;
     CString result_;
-    // Of the store under way: the folder's items by key, the first of equal ones, and the library's codes.
-    std::unordered_map<CString, KqResLib::IResourceItem*> folderItems_;
-    std::unordered_multimap<CString, KqResLib::IResourceItem*> libraryCodes_;
     trelvo::share_ptr<rcp::swt::widgets::Combo> typeBox_;
     trelvo::share_ptr<rcp::swt::widgets::Combo> libraryBox_;
     trelvo::share_ptr<rcp::swt::widgets::AtlListCtrl> list_;
