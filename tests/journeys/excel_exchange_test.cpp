@@ -1,6 +1,10 @@
 // Quantities that come from a spreadsheet and go back to one.
 #include "platform/foundation/excel/excel_workbook.h"
 #include "platform/foundation/files.h"
+#include "platform/foundation/paths.h"
+#include "platform/foundation/xmdx/data_stream.h"
+#include "platform/foundation/xmdx/xmdx_reader.h"
+#include "platform/foundation/xml/xml_element_proxy.h"
 #include "platform/libraries/resource_db.h"
 #include "platform/libraries/resource_manager.h"
 #include "platform/model/item_bill.h"
@@ -216,6 +220,39 @@ class TypicalBills : public SmallProjectJourney {
 protected:
     TypicalBills() { SetInfo(ProjectInfoEnum::BillStandard, "2017版"); }
 };
+
+TEST_F(TypicalBills, AFailedSaveKeepsTheLibraryAndStoresTheBillOnceWhenRepeated)
+{
+    Open();
+    List().Click("独立基础");
+    const CString path = vrqd::toolkit::CConfigToolkit::GetSystemTempDirectory() + u"变电建筑典型清单库.qdb";
+    const std::string native = trelvo::commkit::CFileToolkit::NativePath(path);
+    ExpectDialog("典型清单保存", [&](UiWindow dialog) {
+        const std::string before = trelvo::commkit::CFileToolkit::ReadFile(path);
+        ::chmod(native.c_str(), 0444);
+        UiList::In(dialog, "代码").Click("基础工程");
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存典型清单", "文件为只读或已被占用，请关闭或去除只读状态后再保存。"}));
+        EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(path), before);
+        ::chmod(native.c_str(), 0644);
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存典型清单", "保存成功！"}));
+        dialog.ClickButton("关闭");
+    });
+    ChooseMenu({"模板", "保存典型清单"});
+    trelvo::access::CFileDataReadStream stream(path);
+    const trelvo::access::CXmdxDocumentReader reader(stream);
+    CXmlElementProxy library;
+    const trelvo::access::IXmdxElementReader root = reader.GetRoot();
+    ASSERT_TRUE(CXmlElementProxy::ReadFromXmdx(&library, &root));
+    const std::function<int(const CXmlElementProxy&)> bills = [&](const CXmlElementProxy& element) {
+        int count = element.GetName() == u"Bill";
+        for (const auto& child : element.Children())
+            count += bills(*child);
+        return count;
+    };
+    EXPECT_EQ(bills(library), 1);
+}
 
 TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
 {
