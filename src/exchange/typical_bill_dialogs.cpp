@@ -1,9 +1,13 @@
 #include "exchange/typical_bill_dialogs.h"
 
 #include "controls/list/atl_list_ctrl.h"
+#include "controls/tree/standard_tree_list_ctrl_ex.h"
 #include "controls/tree/xml_element_tree_list.h"
 #include "exchange/bill_rule_catalogue.h"
 #include "exchange/typical_bill_library.h"
+#include "frame/activator.h"
+#include "platform/editing/bill_rule_adapters.h"
+#include "platform/editing/control_styles.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
 #include "platform/foundation/text.h"
@@ -11,6 +15,8 @@
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
 #include "platform/os/desktop.h"
+#include "platform/services/main_module_service.h"
+#include "platform/toolkit/panes/tab_pane.h"
 #include "platform/toolkit/widgets/basic_controls.h"
 #include "resources/exchange_dialogs.h"
 
@@ -284,20 +290,58 @@ void CUsedTypicalBillLibDlg::OnInitDialog()
     tree_ = createChild<Tree>(GetDlgItem<Composite>(kTree), SWT::BORDER);
     AddTreeColumns(*tree_);
     tree_->addListener(SWT::Selection, [this](event::Event&) { OnLayerSelected(); });
-    list_ = createChild<AtlListCtrl>(GetDlgItem<Composite>(kBills), SWT::BORDER);
-    for (const auto& [caption, width] :
-         {std::pair{u"项目编码", 100}, {u"项目名称", 180}, {u"计量单位", 70}, {u"备注", 100}})
-        list_->AddColumn(caption, width, CellFormat::Plain, CellFlags::ReadOnly);
+    list_ = createChild<List>(GetDlgItem<Composite>(kBills), SWT::BORDER);
+    list_->SetControlStyle(std::make_unique<CWorkViewControlStyle>(u"mc"));
     list_->addListener(SWT::Selection, [this](event::Event&) { OnBillSelected(); });
-    details_ = createChild<AtlListCtrl>(GetDlgItem<Composite>(kDetails), SWT::BORDER);
-    details_->AddColumn(u"项目特征", 160, CellFormat::Plain, CellFlags::ReadOnly);
-    details_->AddColumn(u"特征值 / 工程内容", 290, CellFormat::Plain, CellFlags::ReadOnly);
+    CreateDetailPages();
 
     CBillRuleManagerToolkit::FillTemplateList(*libraries_, project_, node_);
     if (libraries_->getItemCount() > 0) {
         libraries_->select(0);
         LoadLibrary();
+    } else {
+        ApplyColumnStyles();
     }
+}
+
+// 工程内容 has a page of its own only outside the bill standards of 2013, 2014 and 2017.
+void CUsedTypicalBillLibDlg::CreateDetailPages()
+{
+    const auto tabs = createChild<CTabPaneContainer>(GetDlgItem<Composite>(apply_typical_bills::kDetails));
+    tabs->getTabTheme()->SetUseStaticEdge(true);
+    characterList_ = createChild<List>(tabs);
+    tabs->InsertItem(tabs->GetItemCount(), u"项目特征", characterList_);
+    const CString standard = project_.GetOption().GetBillStandard();
+    if (standard != u"2014版" && standard != u"2017版" && standard != u"2013版") {
+        contentList_ = createChild<List>(tabs);
+        tabs->InsertItem(tabs->GetItemCount(), u"工程内容", contentList_);
+    }
+    for (auto* text : {&workText_, &ruleText_}) {
+        *text = createChild<Text>(tabs, SWT::MULTI | SWT::READ_ONLY | SWT::V_SCROLL | SWT::WRAP);
+        (*text)->setEditable(false);
+    }
+    tabs->InsertItem(tabs->GetItemCount(), u"工作内容", workText_);
+    tabs->InsertItem(tabs->GetItemCount(), u"计算规则", ruleText_);
+    tabs->SetSelIndex(0);
+}
+
+void CUsedTypicalBillLibDlg::ApplyColumnStyles()
+{
+    const CString standard = project_.GetOption().GetBillStandard();
+    const CString name = standard == u"2014版"   ? u"典型清单库模板2014"
+                         : standard == u"2017版" ? u"典型清单库模板2017"
+                         : standard == u"2013版" ? u"典型清单库模板2013"
+                                                 : u"典型清单库模板";
+    const auto host = Services().GetMainModuleService();
+    if (!host)
+        return;
+    const tabrin::CListCtrlEditConfig& styles = host->GetListEditConfig();
+    if (const auto* style = styles.GetStyleDefine(name))
+        list_->InitializeColumn(style);
+    if (const auto* style = styles.GetStyleDefine(u"清单规则库工程特征"))
+        characterList_->InitializeColumn(style);
+    if (const auto* style = styles.GetStyleDefine(u"清单规则库工程内容"); style && contentList_)
+        contentList_->InitializeColumn(style);
 }
 
 void CUsedTypicalBillLibDlg::OnCommand(int id)
@@ -314,8 +358,9 @@ void CUsedTypicalBillLibDlg::OnCommand(int id)
 
 void CUsedTypicalBillLibDlg::LoadLibrary()
 {
+    ApplyColumnStyles();
     // The lists point into the old tree, which goes now.
-    ShowBills({});
+    ShowBills(nullptr);
     tree_->DeleteAllItems();
     found_.Clear();
     const int index = libraries_->getSelectionIndex();
@@ -335,50 +380,49 @@ void CUsedTypicalBillLibDlg::FillLayerTree()
     }
 }
 
+// Those of the layers below it too, as a search in it finds them.
 void CUsedTypicalBillLibDlg::OnLayerSelected()
 {
-    // Those of the layers below it too, as a search in it finds them.
-    std::vector<const CXmlElementProxy*> bills;
     const int row = tree_->GetSelectedItem();
-    if (const CXmlElementProxy* layer = row >= 0 ? tree_->GetItemData(row) : nullptr) {
-        const std::function<void(const CXmlElementProxy&)> collect = [&](const CXmlElementProxy& element) {
-            for (const auto& child : element.Children()) {
-                if (typical_bills::IsBill(*child, true))
-                    bills.push_back(child.get());
-                else
-                    collect(*child);
-            }
-        };
-        collect(*layer);
+    const CXmlElementProxy* layer = row >= 0 ? tree_->GetItemData(row) : nullptr;
+    if (!layer) {
+        ShowBills(nullptr);
+        return;
     }
-    ShowBills(bills);
+    auto bills = std::make_unique<CBillRuleDataAdapters>();
+    bills->InitializeObject(*layer);
+    ShowBills(std::move(bills));
     SelectMatchingBill();
 }
 
-void CUsedTypicalBillLibDlg::ShowBills(const std::vector<const CXmlElementProxy*>& bills)
+void CUsedTypicalBillLibDlg::ShowBills(std::unique_ptr<CBillRuleDataAdapters> bills)
 {
-    list_->DeleteAllItems();
-    details_->DeleteAllItems();
-    shown_ = bills;
-    for (const CXmlElementProxy* bill : shown_) {
-        const int row = list_->AddItem(bill->GetAttributeValue(u"code"));
-        list_->SetItemText(row, 1, bill->GetAttributeValue(u"mc"));
-        list_->SetItemText(row, 2, bill->GetAttributeValue(u"unit"));
-        list_->SetItemText(row, 3, bill->GetAttributeValue(u"bz"));
-    }
+    ClearDetails();
+    list_->SetRootNodes(bills.get());
+    bills_ = std::move(bills);
     list_->redraw();
-    details_->redraw();
+}
+
+void CUsedTypicalBillLibDlg::ClearDetails()
+{
+    characterList_->SetRootNodes(nullptr);
+    if (contentList_)
+        contentList_->SetRootNodes(nullptr);
+    characters_.reset();
+    contents_.reset();
+    workText_->setText({});
+    ruleText_->setText({});
 }
 
 void CUsedTypicalBillLibDlg::SelectMatchingBill()
 {
-    if (shown_.empty())
+    if (!bills_ || bills_->GetCount() == 0)
         return;
     int chosen = 0;
     if (const auto* bill = dynamic_cast<const IItemBillNode*>(&node_)) {
         const CString code = bill->GetCode().Trimmed().Lower();
-        for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
-            if (shown_[row]->GetAttributeValue(u"code").Trimmed().Lower().Contains(code)) {
+        for (int row = 0; row < bills_->GetCount(); ++row) {
+            if (bills_->GetRecord(row)->GetNode()->GetAttributeValue(u"code").Trimmed().Lower().Contains(code)) {
                 chosen = row;
                 break;
             }
@@ -390,37 +434,40 @@ void CUsedTypicalBillLibDlg::SelectMatchingBill()
 
 const CXmlElementProxy* CUsedTypicalBillLibDlg::CurrentBill() const
 {
-    const int row = list_->GetSelectedItem();
-    return row >= 0 && row < static_cast<int>(shown_.size()) ? shown_[row] : nullptr;
+    const auto* row = dynamic_cast<const CBillRuleDataAdapter*>(list_->GetSelectNode());
+    return row ? row->GetNode() : nullptr;
 }
 
 // Both kinds of detail are emptied first, so that nothing of the bill before stays.
 void CUsedTypicalBillLibDlg::OnBillSelected()
 {
-    details_->DeleteAllItems();
-    if (const CXmlElementProxy* bill = CurrentBill()) {
-        for (const auto& child : bill->Children()) {
-            const CString name = child->GetName().Lower();
-            for (const auto& item : child->Children()) {
-                if (name == u"xmtz") {
-                    const int row = details_->AddItem(item->GetAttributeValue(u"tzmc"));
-                    details_->SetItemText(row, 1, item->GetAttributeValue(u"tzvalue"));
-                } else if (name == u"gcnr") {
-                    const int row = details_->AddItem(u"工程内容");
-                    details_->SetItemText(row, 1, item->GetAttributeValue(u"JobMatt"));
-                }
-            }
-        }
-        if (const CString work = bill->GetAttributeValue(u"gznr"); !work.IsEmpty()) {
-            const int row = details_->AddItem(u"工作内容");
-            details_->SetItemText(row, 1, work);
-        }
-        if (const CString rule = bill->GetAttributeValue(u"qdgz"); !rule.IsEmpty()) {
-            const int row = details_->AddItem(u"计算规则");
-            details_->SetItemText(row, 1, rule);
+    ClearDetails();
+    const CXmlElementProxy* bill = CurrentBill();
+    if (!bill)
+        return;
+    for (const auto& child : bill->Children()) {
+        const CString name = child->GetName().Lower();
+        if (name == u"xmtz") {
+            characters_ = std::make_unique<CTemplateFieldNodeAdapters>();
+            characters_->InitializeObject(*child);
+            characterList_->SetRootNodes(characters_.get());
+        } else if (name == u"gcnr" && contentList_) {
+            contents_ = std::make_unique<CTemplateFieldNodeAdapters>();
+            contents_->InitializeObject(*child);
+            contentList_->SetRootNodes(contents_.get());
         }
     }
-    details_->redraw();
+    const auto last = [bill](const char16_t* name) {
+        CString value;
+        for (const auto& attribute : bill->Attributes()) {
+            if (attribute->GetName() == name)
+                value = attribute->GetValue();
+        }
+        return value;
+    };
+    workText_->setText(last(u"gznr"));
+    ruleText_->setText(last(u"qdgz"));
+    characterList_->redraw();
 }
 
 void CUsedTypicalBillLibDlg::OnSearch()
@@ -435,11 +482,11 @@ void CUsedTypicalBillLibDlg::OnSearch()
     found_.Clear();
     if (scope)
         SearchBills(*scope, text);
-    std::vector<const CXmlElementProxy*> bills;
-    for (const auto& bill : found_.Children())
-        bills.push_back(bill.get());
-    ShowBills(bills);
-    if (!bills.empty()) {
+    auto bills = std::make_unique<CBillRuleDataAdapters>();
+    bills->InitializeObject(found_);
+    const bool any = bills->GetCount() > 0;
+    ShowBills(std::move(bills));
+    if (any) {
         list_->SelectItem(0);
         OnBillSelected();
     }
@@ -474,6 +521,8 @@ void CUsedTypicalBillLibDlg::OnApply()
 {
     chosen_.Clear();
     chosen_.SetName(u"chenkedBillList");
+    if (auto* row = dynamic_cast<CBillRuleDataAdapter*>(list_->GetSelectNode()))
+        row->SetSelectState(true);
     if (const CXmlElementProxy* bill = CurrentBill()) {
         CXmlElementProxy* copy = chosen_.GetChildren(true)->Append();
         copy->CopyFrom(*bill);

@@ -7,10 +7,14 @@
 
 #include <memory>
 
+class CBillRuleDataAdapters;
+class CStandardTreeListCtrlEx;
+class CTemplateFieldNodeAdapters;
 class CXmlElementTreeList;
 namespace rcp::swt::widgets {
 class AtlListCtrl;
 class Combo;
+class Text;
 template <class T>
 class AtlListCtrlImpl;
 } // namespace rcp::swt::widgets
@@ -73,9 +77,12 @@ private:
     void OnOK() override { OnApply(); }
 
     void LoadLibrary();
+    void ApplyColumnStyles();
+    void CreateDetailPages();
     void FillLayerTree();
     void OnLayerSelected();
-    void ShowBills(const std::vector<const CXmlElementProxy*>& bills);
+    void ShowBills(std::unique_ptr<CBillRuleDataAdapters> bills);
+    void ClearDetails();
     void SelectMatchingBill();
     void OnBillSelected();
     void OnSearch();
@@ -83,16 +90,24 @@ private:
     void OnApply();
     const CXmlElementProxy* CurrentBill() const;
 
+    using List = rcp::swt::widgets::AtlListCtrlImpl<CStandardTreeListCtrlEx>;
+
     VrQdProjectLib::IBillProject& project_;
     VrQdProjectLib::IBillNode& node_;
     std::unique_ptr<CXmlElementProxy> root_;
     CXmlElementProxy chosen_;
     CXmlElementProxy found_;
-    std::vector<const CXmlElementProxy*> shown_; // beside the rows of the bill list
+    // What the lists show; each new set replaces the one before.
+    std::unique_ptr<CBillRuleDataAdapters> bills_;
+    std::unique_ptr<CTemplateFieldNodeAdapters> characters_;
+    std::unique_ptr<CTemplateFieldNodeAdapters> contents_;
     trelvo::share_ptr<rcp::swt::widgets::Combo> libraries_;
     trelvo::share_ptr<Tree> tree_;
-    trelvo::share_ptr<rcp::swt::widgets::AtlListCtrl> list_;
-    trelvo::share_ptr<rcp::swt::widgets::AtlListCtrl> details_;
+    trelvo::share_ptr<List> list_;
+    trelvo::share_ptr<List> characterList_;
+    trelvo::share_ptr<List> contentList_; // null for the bill standards that have no page of work contents
+    trelvo::share_ptr<rcp::swt::widgets::Text> workText_;
+    trelvo::share_ptr<rcp::swt::widgets::Text> ruleText_;
 };
 
 // The bill's codes and names in the library, for the row of a list.
