@@ -290,6 +290,13 @@ void CUsedTypicalBillLibDlg::OnInitDialog()
     tree_ = createChild<Tree>(GetDlgItem<Composite>(kTree), SWT::BORDER);
     AddTreeColumns(*tree_);
     tree_->addListener(SWT::Selection, [this](event::Event&) { OnLayerSelected(); });
+    // Enter in the search box searches, and does not apply.
+    GetDlgItem<Control>(kSearchText)->addListener(SWT::KeyDown, [this](event::Event& event) {
+        if (event.key == os::Key::Enter) {
+            event.doit = false;
+            OnSearch();
+        }
+    });
     list_ = createChild<List>(GetDlgItem<Composite>(kBills), SWT::BORDER);
     list_->SetControlStyle(std::make_unique<CWorkViewControlStyle>(u"mc"));
     list_->addListener(SWT::Selection, [this](event::Event&) { OnBillSelected(); });

@@ -280,7 +280,8 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
     const auto before = SavedBytes();
     ExpectDialog("典型清单套用", [&](UiWindow dialog) {
         UiWindow(dialog.Find<os::Edit>()).Fill("c30");
-        dialog.ClickButton("查找");
+        Press("Enter");
+        EXPECT_TRUE(dialog.IsOpen()) << "Enter in the search box searches";
         const UiList bills = UiList::In(dialog, "项目编码");
         EXPECT_EQ(bills.Column("项目名称"), (Texts{"独立基础"}));
         EXPECT_TRUE(UiList::In(dialog, "项目特征").HasRow("混凝土强度等级"));
