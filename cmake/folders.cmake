@@ -46,6 +46,10 @@ function(qd_test_folder name)
     # Optimising the tests' own code costs more to build than it saves to run.
     target_compile_options(test_${name} PRIVATE $<$<CONFIG:Release>:-O0>)
     add_dependencies(test_${name} shipped_data)
+    set(environment)
+    if(QD_SANITIZERS MATCHES "thread")
+        set(environment ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan_suppressions.txt)
+    endif()
     gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ${environment})
 endfunction()
