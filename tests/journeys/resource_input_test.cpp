@@ -296,6 +296,8 @@ TEST_F(ResourceInput, UnpricedMaterialsAndCoefficientsAreAskedOnceWithinTheOneUn
     ASSERT_EQ(Codes(quota.GetSubRecords()), Texts{"ZC08"});
     EXPECT_EQ(quota.GetSubRecords().GetLast()->GetFormula(), "(5)*数量");
     EXPECT_NEAR(quota.GetLabourCost(), 2.1 * quota.GetUnadjustedCost(bpResTypeEnum::Labour), 0.02);
+    ShowTab("定额系数调整");
+    EXPECT_EQ(UiList::In(MainWindow(), "调整条件").Cell("综合定额调整系数", "人工"), "2.1");
     ExpectUndoneBy(1);
 }
 
