@@ -100,9 +100,21 @@ TEST_F(BatchReplacement, ThePanelGoesBackToTheViewHoweverTheDialogEnds)
     Open();
     const auto before = SavedBytes();
     const void* view = Observer();
-    const std::function<void(UiWindow)> endings[] = {[](UiWindow dialog) { dialog.ClickButton("取消"); },
-                                                     [](UiWindow dialog) { dialog.ClickButton("确定"); },
-                                                     [](UiWindow dialog) { dialog.Close(); }};
+    const std::function<void(UiWindow)> endings[] = {
+        [](UiWindow dialog) { dialog.ClickButton("取消"); }, [](UiWindow dialog) { dialog.ClickButton("确定"); },
+        [](UiWindow dialog) { dialog.Close(); },
+        [](UiWindow dialog) {
+            // Within a cell's editor both keys only end the edit.
+            for (const auto& [key, factor] : {std::pair{"Esc", "1"}, {"Enter", "2"}}) {
+                ASSERT_TRUE(Rows(dialog).OpenEditor(1, "转换系数"));
+                Type("2");
+                Press(key);
+                EXPECT_TRUE(IsOpen("批量替换"));
+                EXPECT_EQ(Rows(dialog).Cell(1, "转换系数"), factor);
+            }
+            Rows(dialog).Click(1, "编码");
+            Press("Esc");
+        }};
     for (const auto& end : endings) {
         Replace([&](UiWindow dialog) {
             Rows(dialog).Click(1, "替换成");
