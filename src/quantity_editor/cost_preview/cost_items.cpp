@@ -25,46 +25,51 @@ double ShareOfContract(const IItemBillNode& bill, double quantity)
     return trelvo::commkit::DataConvert::FloatEqual(contract, 0) ? 0 : quantity / contract;
 }
 
+// A row's fee table is its own or else that of the nearest row above with one, so it is passed down the walk
+// instead of being looked for again from each bill.
 class CostItemCollector {
 public:
-    explicit CostItemCollector(Phase projectPhase) : projectPhase_(projectPhase) {}
+    CostItemCollector(const IBillProject& project, bpBillItemTypeEnum page)
+        : tables_(project.GetReckonManager()), page_(page), projectPhase_(project.GetPhase())
+    {}
 
-    void AddItemLayerCostItems(const IItemLayerNode& layer)
+    void AddItemLayerCostItems(const IItemLayerNode& layer, const IReckonTable* table)
     {
         if (layer.IsDeleted())
             return;
         if (layer.HasChildLayers()) {
             for (const IItemLayerNode* child : layer.GetChildLayers())
-                AddItemLayerCostItems(*child);
+                AddItemLayerCostItems(*child, TableOf(*child, table));
         } else if (layer.HoldsBills()) {
             for (const IItemBillNode* bill : layer.GetBills())
-                AddBillCostItems(*bill);
+                AddBillCostItems(*bill, TableOf(*bill, table));
         } else if (layer.HoldsWastages()) {
-            byTable[layer.GetFeeTableKey()].push_back({&layer, nullptr, layer.GetPhase(), 1});
+            byTable[table].push_back({&layer, nullptr, layer.GetPhase(), 1});
         }
     }
 
-    void AddBillCostItems(const IItemBillNode& bill)
+    void AddBillCostItems(const IItemBillNode& bill, const IReckonTable* table)
     {
         if (bill.IsDeleted())
             return;
-        const CString& contractTable = bill.GetProperty(Property::kContractFeeTable);
+        const CString& contractKey = bill.GetProperty(Property::kContractFeeTable);
+        const IReckonTable* contractTable = contractKey.IsEmpty() ? nullptr : tables_.FindTable(contractKey);
         const double quantity = bill.GetQuantity();
         using enum BillKind;
         switch (bill.GetPhase() == Phase::FullScopeBudget ? Ordinary : bill.GetKind()) {
-        case Ordinary: return AddAtPresentFees(bill, quantity);
+        case Ordinary: return AddAtPresentFees(bill, table, quantity);
         case Increased:
             if (!bill.IsRepriced())
-                return AddAtContractFees(bill, bill.GetFeeTableKey(), quantity);
-            AddAtPresentFees(bill, bill.GetRepricedQuantity());
+                return AddAtContractFees(bill, table, quantity);
+            AddAtPresentFees(bill, table, bill.GetRepricedQuantity());
             return AddAtContractFees(bill, contractTable, quantity - bill.GetRepricedQuantity());
         case Decreased:
         case CharacterChanged:
         case ContentChanged:
         case Replaced:
             if (bill.IsRepriced())
-                return AddAtPresentFees(bill, quantity);
-            return AddAtContractFees(bill, bill.GetFeeTableKey(), quantity);
+                return AddAtPresentFees(bill, table, quantity);
+            return AddAtContractFees(bill, table, quantity);
         case Unchanged:
         case Cancelled:
         case WithinTolerance:
@@ -74,23 +79,31 @@ public:
         case MaterialAdjusted:
         case MachineAdjusted:
         case ProvisionalAdjusted:
-            return AddAtContractFees(bill, contractTable.IsEmpty() ? bill.GetFeeTableKey() : contractTable, quantity);
+            return AddAtContractFees(bill, contractKey.IsEmpty() ? table : contractTable, quantity);
         }
     }
 
-    std::unordered_map<CString, FareCostItems> byTable;
-
-private:
-    void AddAtPresentFees(const IItemBillNode& bill, double quantity)
+    const IReckonTable* TableOf(const EstimateRow& row, const IReckonTable* above) const
     {
-        byTable[bill.GetFeeTableKey()].push_back({&bill, &bill, projectPhase_, quantity});
+        const IReckonTable* own = tables_.FindOwnTable(row, page_);
+        return own ? own : above;
     }
 
-    void AddAtContractFees(const IItemBillNode& bill, const CString& table, double quantity)
+    CostItemsByTable byTable;
+
+private:
+    void AddAtPresentFees(const IItemBillNode& bill, const IReckonTable* table, double quantity)
+    {
+        byTable[table].push_back({&bill, &bill, projectPhase_, quantity});
+    }
+
+    void AddAtContractFees(const IItemBillNode& bill, const IReckonTable* table, double quantity)
     {
         byTable[table].push_back({&bill, &bill, bill.GetPhase(), ShareOfContract(bill, quantity)});
     }
 
+    const IReckonManager& tables_;
+    bpBillItemTypeEnum page_;
     Phase projectPhase_;
 };
 
@@ -124,13 +137,16 @@ private:
 
 } // namespace
 
-std::unordered_map<CString, FareCostItems> CollectCostItems(const IBillNode& node)
+CostItemsByTable CollectCostItems(const IBillNode& node)
 {
-    CostItemCollector collector(node.GetProject()->GetPhase());
+    CostItemCollector collector(*node.GetProject(), node.GetBillItemType());
+    const auto* row = dynamic_cast<const EstimateRow*>(&node);
+    const IReckonTable* table = row ? row->GetFeeTable() : nullptr;
     if (const auto* layer = dynamic_cast<const IItemLayerNode*>(&node))
-        collector.AddItemLayerCostItems(*layer);
+        collector.AddItemLayerCostItems(*layer, table);
     else if (const auto* bill = dynamic_cast<const IItemBillNode*>(&node))
-        collector.AddBillCostItems(*bill);
+        collector.AddBillCostItems(*bill, table);
+    collector.byTable.erase(nullptr);
     return std::move(collector.byTable);
 }
 

@@ -18,8 +18,10 @@ struct FareCostItem {
 
 using FareCostItems = std::vector<FareCostItem>;
 
-// By the key of their fee table. Whatever is marked deleted is left out.
-std::unordered_map<CString, FareCostItems> CollectCostItems(const VrQdProjectLib::IBillNode& node);
+using CostItemsByTable = std::unordered_map<const VrQdProjectLib::IReckonTable*, FareCostItems>;
+
+// By their fee table. Whatever is marked deleted is left out, and so is whatever has no table.
+CostItemsByTable CollectCostItems(const VrQdProjectLib::IBillNode& node);
 
 // What the fee of each name comes to, in one pass over the items.
 std::vector<double> SumsOfFees(const FareCostItems& items, const std::vector<CString>& feeNames);

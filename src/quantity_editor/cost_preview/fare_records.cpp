@@ -190,7 +190,7 @@ FarePreview PreviewFares(const IBillNode* node, FeeScope scope)
 
     const auto itemsByTable = CollectCostItems(*node);
     for (const IReckonTable* table : project->GetReckonManager()) {
-        const auto items = itemsByTable.find(table->GetKey());
+        const auto items = itemsByTable.find(table);
         if (items == itemsByTable.end())
             continue;
         if (++preview.tableCount > 1)
