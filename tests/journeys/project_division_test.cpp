@@ -59,6 +59,9 @@ TEST_F(ProjectDivision, ANewChildIsNamedAndCodedAndThreeUndosTakeItBack)
     EXPECT_EQ(ChildrenOf("主要生产工程").back(), "消防泵房");
     Tree().Click("消防泵房");
     EXPECT_EQ(List().Column("名称"), Texts{"消防泵房"});
+    Tree().Type("警卫室", "代码", "xf1");
+    EXPECT_EQ(LastMessage(),
+              (Message{"修改记录", "代码“xf1”存在重复，这可能导致其变量调取的费用有误，请修改为不同值。"}));
 
     for (int step = 0; step < 3; ++step)
         Undo();
@@ -271,6 +274,37 @@ TEST_F(ProjectDivision, QuantitiesAreEmptiedAndDeletedByKind)
     EXPECT_EQ(bill.GetWastages().GetAt(0)->GetQuantity(), 0);
 }
 
+TEST_F(ProjectDivision, OwnBillsEnteredInARowHaveTheirQuantitiesEmptiedFromTheTreeInOneStep)
+{
+    OpenSample(Sample::kSubstation);
+    Tree().Click("主控通信楼");
+    ExpectDialog("添加自定义清单", [](UiWindow dialog) {
+        for (const auto& [code, name, unit] : {std::tuple{"B00001", "场地平整", "m2"}, {"B00002", "余土外运", "m3"}}) {
+            dialog.Field("清单编码").Fill(code);
+            dialog.Field("清单名称").Fill(name);
+            dialog.Field("单        位").Fill(unit);
+            dialog.ClickButton("录入");
+        }
+        dialog.ClickButton("关闭");
+    });
+    WillChooseFromMenu({"添加资源", "清单"});
+    List().RightClick("主控通信楼", "项目名称");
+
+    const IItemBillNode& levelling = Sample::Find<IItemBillNode>(Layer("主控通信楼"), "场地平整");
+    const IItemBillNode& removal = Sample::Find<IItemBillNode>(Layer("主控通信楼"), "余土外运");
+    EXPECT_EQ(removal.GetIndex(), levelling.GetIndex() + 1);
+    List().Type("场地平整", "计算式", "120");
+    List().Type("余土外运", "计算式", "45");
+    ASSERT_EQ(levelling.GetQuantity(), 120);
+
+    ChooseOn("主控通信楼", {"清空数量", "清单"});
+    EXPECT_EQ(levelling.GetQuantity(), 0);
+    EXPECT_EQ(removal.GetQuantity(), 0);
+    Undo();
+    EXPECT_EQ(levelling.GetQuantity(), 120);
+    EXPECT_EQ(removal.GetQuantity(), 45);
+}
+
 TEST_F(ProjectDivision, TheQuotasOfALayerAreRestoredInOneUndoStep)
 {
     OpenSample(Sample::kSubstation);
@@ -344,6 +378,7 @@ TEST_F(LayerTemplates, AnImportReplacesThePageAfterAWarningAndIsOneUndoStep)
     WillAnswer(Answer::Ok);
     EXPECT_EQ(Import(file_), (std::vector{kWarning, kSuccess}));
     EXPECT_EQ(Tree().Column("名称"), layers);
+    EXPECT_EQ(Current(), layers.front());
     EXPECT_EQ(List().Column("名称"), layers);
     Undo();
     EXPECT_EQ(SavedBytes(), before);
