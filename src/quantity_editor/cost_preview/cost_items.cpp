@@ -25,12 +25,40 @@ double ShareOfContract(const IItemBillNode& bill, double quantity)
     return trelvo::commkit::DataConvert::FloatEqual(contract, 0) ? 0 : quantity / contract;
 }
 
+// One fee of a table, with the keys under which rows have it.
+class Fee {
+public:
+    explicit Fee(std::u16string_view name)
+        : tenderKey_(CString(u"@工程取费.") + name), settlementKey_(CString(u"结算") + tenderKey_),
+          isUnitPrice_(name == kUnitPriceFee)
+    {}
+
+    // To the fen, as the list shows each bill, so that the two add up alike.
+    double AmountOf(const FareCostItem& item) const
+    {
+        // A bill whose prices were adjusted is paid at its present unit price, whatever its contract's fees were.
+        if (isUnitPrice_ && item.phase == Phase::Tender && item.bill && IsPriceAdjusted(item.bill->GetKind()))
+            return RoundMoney(ValueOf(*item.bill, item.bill->GetProject()->GetPhase()) * item.bill->GetQuantity());
+        return RoundMoney(ValueOf(*item.node, item.phase) * item.weight);
+    }
+
+private:
+    double ValueOf(const EstimateRow& row, Phase phase) const
+    {
+        return row.GetNamedValue(phase == Phase::Tender ? tenderKey_ : settlementKey_, phase);
+    }
+
+    CString tenderKey_;
+    CString settlementKey_;
+    bool isUnitPrice_;
+};
+
 // A row's fee table is its own or else that of the nearest row above with one, so it is passed down the walk
 // instead of being looked for again from each bill.
 class CostItemCollector {
 public:
-    CostItemCollector(const IBillProject& project, bpBillItemTypeEnum page)
-        : tables_(project.GetReckonManager()), page_(page), projectPhase_(project.GetPhase())
+    CostItemCollector(const IBillProject& project, bpBillItemTypeEnum page, FeeSums& sums)
+        : tables_(project.GetReckonManager()), page_(page), projectPhase_(project.GetPhase()), sums_(sums)
     {}
 
     void AddItemLayerCostItems(const IItemLayerNode& layer, const IReckonTable* table)
@@ -44,7 +72,7 @@ public:
             for (const IItemBillNode* bill : layer.GetBills())
                 AddBillCostItems(*bill, TableOf(*bill, table));
         } else if (layer.HoldsWastages()) {
-            byTable[table].push_back({&layer, nullptr, layer.GetPhase(), 1});
+            sums_.Add(table, {&layer, nullptr, layer.GetPhase(), 1});
         }
     }
 
@@ -89,85 +117,77 @@ public:
         return own ? own : above;
     }
 
-    CostItemsByTable byTable;
-
 private:
     void AddAtPresentFees(const IItemBillNode& bill, const IReckonTable* table, double quantity)
     {
-        byTable[table].push_back({&bill, &bill, projectPhase_, quantity});
+        sums_.Add(table, {&bill, &bill, projectPhase_, quantity});
     }
 
     void AddAtContractFees(const IItemBillNode& bill, const IReckonTable* table, double quantity)
     {
-        byTable[table].push_back({&bill, &bill, bill.GetPhase(), ShareOfContract(bill, quantity)});
+        sums_.Add(table, {&bill, &bill, bill.GetPhase(), ShareOfContract(bill, quantity)});
     }
 
     const IReckonManager& tables_;
     bpBillItemTypeEnum page_;
     Phase projectPhase_;
-};
-
-// One fee of a table, with the keys under which rows have it.
-class Fee {
-public:
-    explicit Fee(std::u16string_view name)
-        : tenderKey_(CString(u"@工程取费.") + name), settlementKey_(CString(u"结算") + tenderKey_),
-          isUnitPrice_(name == kUnitPriceFee)
-    {}
-
-    // To the fen, as the list shows each bill, so that the two add up alike.
-    double AmountOf(const FareCostItem& item) const
-    {
-        // A bill whose prices were adjusted is paid at its present unit price, whatever its contract's fees were.
-        if (isUnitPrice_ && item.phase == Phase::Tender && item.bill && IsPriceAdjusted(item.bill->GetKind()))
-            return RoundMoney(ValueOf(*item.bill, item.bill->GetProject()->GetPhase()) * item.bill->GetQuantity());
-        return RoundMoney(ValueOf(*item.node, item.phase) * item.weight);
-    }
-
-private:
-    double ValueOf(const EstimateRow& row, Phase phase) const
-    {
-        return row.GetNamedValue(phase == Phase::Tender ? tenderKey_ : settlementKey_, phase);
-    }
-
-    CString tenderKey_;
-    CString settlementKey_;
-    bool isUnitPrice_;
+    FeeSums& sums_;
 };
 
 } // namespace
 
-CostItemsByTable CollectCostItems(const IBillNode& node)
+struct FeeSums::Table {
+    std::vector<Fee> fees;
+    std::vector<double> totals;
+    double atLayerRates = 0;
+    int items = 0;
+};
+
+FeeSums::FeeSums(bool atLayerRates) : atLayerRates_(atLayerRates) {}
+
+FeeSums::~FeeSums() = default;
+
+void FeeSums::AddTable(const IReckonTable& table, const std::vector<CString>& feeNames)
 {
-    CostItemCollector collector(*node.GetProject(), node.GetBillItemType());
+    auto sums = std::make_unique<Table>();
+    sums->fees = std::vector<Fee>(feeNames.begin(), feeNames.end());
+    sums->totals.assign(feeNames.size(), 0);
+    tables_[&table] = std::move(sums);
+}
+
+void FeeSums::Collect(const IBillNode& node)
+{
+    CostItemCollector collector(*node.GetProject(), node.GetBillItemType(), *this);
     const auto* row = dynamic_cast<const EstimateRow*>(&node);
     const IReckonTable* table = row ? row->GetFeeTable() : nullptr;
     if (const auto* layer = dynamic_cast<const IItemLayerNode*>(&node))
         collector.AddItemLayerCostItems(*layer, table);
     else if (const auto* bill = dynamic_cast<const IItemBillNode*>(&node))
         collector.AddBillCostItems(*bill, table);
-    collector.byTable.erase(nullptr);
-    return std::move(collector.byTable);
 }
 
-std::vector<double> SumsOfFees(const FareCostItems& items, const std::vector<CString>& feeNames)
+void FeeSums::Add(const IReckonTable* table, const FareCostItem& item)
 {
-    const std::vector<Fee> fees(feeNames.begin(), feeNames.end());
-    std::vector<double> sums(fees.size());
-    for (const FareCostItem& item : items) {
-        for (std::size_t index = 0; index < fees.size(); ++index)
-            sums[index] += fees[index].AmountOf(item);
-    }
-    return sums;
-}
-
-double SumAtLayerRates(const FareCostItems& items)
-{
-    const Fee unitPrice(kUnitPriceFee), layerTotal(kLayerTotalFee);
-    double sum = 0;
-    for (const FareCostItem& item : items) {
+    const auto found = tables_.find(table);
+    if (found == tables_.end())
+        return;
+    Table& sums = *found->second;
+    ++sums.items;
+    for (std::size_t index = 0; index < sums.fees.size(); ++index)
+        sums.totals[index] += sums.fees[index].AmountOf(item);
+    if (atLayerRates_) {
+        static const Fee unitPrice(kUnitPriceFee), layerTotal(kLayerTotalFee);
         const double price = (item.bill ? unitPrice : layerTotal).AmountOf(item);
-        sum += price * item.node->FindEnclosing<IItemLayerNode>()->GetRate() / kPerCent;
+        sums.atLayerRates += price * item.node->FindEnclosing<IItemLayerNode>()->GetRate() / kPerCent;
     }
-    return sum;
 }
+
+bool FeeSums::HasItems(const IReckonTable& table) const
+{
+    const auto found = tables_.find(&table);
+    return found != tables_.end() && found->second->items > 0;
+}
+
+const std::vector<double>& FeeSums::TotalsOf(const IReckonTable& table) const { return tables_.at(&table)->totals; }
+
+double FeeSums::AtLayerRatesOf(const IReckonTable& table) const { return tables_.at(&table)->atLayerRates; }

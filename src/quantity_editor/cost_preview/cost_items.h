@@ -4,6 +4,7 @@
 #include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,14 +17,27 @@ struct FareCostItem {
     double weight;
 };
 
-using FareCostItems = std::vector<FareCostItem>;
+// What the bills and layers below a node come to in each fee table, for the fees that the table's rows name. Each bill
+// is read once, in the walk itself. Whatever is marked deleted is left out, and so is whatever has no table.
+class FeeSums {
+public:
+    // With the sum of each item's price at the rate of its layer as well.
+    explicit FeeSums(bool atLayerRates);
+    ~FeeSums();
 
-using CostItemsByTable = std::unordered_map<const VrQdProjectLib::IReckonTable*, FareCostItems>;
+    void AddTable(const VrQdProjectLib::IReckonTable& table, const std::vector<CString>& feeNames);
+    void Collect(const VrQdProjectLib::IBillNode& node);
+    // One item of the walk; one of a table that was not added counts nowhere.
+    void Add(const VrQdProjectLib::IReckonTable* table, const FareCostItem& item);
 
-// By their fee table. Whatever is marked deleted is left out, and so is whatever has no table.
-CostItemsByTable CollectCostItems(const VrQdProjectLib::IBillNode& node);
+    bool HasItems(const VrQdProjectLib::IReckonTable& table) const;
+    // In the order of the names.
+    const std::vector<double>& TotalsOf(const VrQdProjectLib::IReckonTable& table) const;
+    double AtLayerRatesOf(const VrQdProjectLib::IReckonTable& table) const;
 
-// What the fee of each name comes to, in one pass over the items.
-std::vector<double> SumsOfFees(const FareCostItems& items, const std::vector<CString>& feeNames);
-// Their prices, each at the rate of its layer.
-double SumAtLayerRates(const FareCostItems& items);
+private:
+    struct Table;
+
+    bool atLayerRates_;
+    std::unordered_map<const VrQdProjectLib::IReckonTable*, std::unique_ptr<Table>> tables_;
+};

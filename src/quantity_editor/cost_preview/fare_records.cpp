@@ -122,17 +122,20 @@ void ListRows(const CFareRecords& records, std::vector<CFareRecord*>& rows)
     }
 }
 
-void AccumulateRows(const CFareRecords& records, const FareCostItems& items)
+std::vector<CString> NamesOf(const std::vector<CFareRecord*>& rows)
 {
-    std::vector<CFareRecord*> rows;
-    ListRows(records, rows);
     std::vector<CString> names;
     for (const CFareRecord* row : rows)
         names.push_back(row->name);
-    const std::vector<double> totals = SumsOfFees(items, names);
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        rows[index]->total = totals[index];
+    return names;
 }
+
+// A table's top rows, still without their totals, and all its rows in the order in which they are summed.
+struct TableRowsToFill {
+    const IReckonTable* table;
+    CFareRecords top;
+    std::vector<CFareRecord*> rows;
+};
 
 // The layers of a clearing page count at their rates, so the title says what is left of the whole.
 bool HasSummaryRow(const IBillNode& node)
@@ -188,22 +191,31 @@ FarePreview PreviewFares(const IBillNode* node, FeeScope scope)
     const bool showsTotalPrice =
         scope == FeeScope::Ordinary && !bill::toolkit::CPrjInfoToolkit::BillProjectIsGYSPhase(project);
 
-    const auto itemsByTable = CollectCostItems(*node);
+    std::vector<TableRowsToFill> tables;
+    FeeSums sums(HasSummaryRow(*node));
     for (const IReckonTable* table : project->GetReckonManager()) {
-        const auto items = itemsByTable.find(table);
-        if (items == itemsByTable.end())
+        TableRowsToFill& filled = tables.emplace_back(table, TableRows(*table, scope).LoadTopRows());
+        ListRows(filled.top, filled.rows);
+        sums.AddTable(*table, NamesOf(filled.rows));
+    }
+    sums.Collect(*node);
+
+    for (TableRowsToFill& filled : tables) {
+        const IReckonTable& table = *filled.table;
+        if (!sums.HasItems(table))
             continue;
         if (++preview.tableCount > 1)
             AddBlankRow(preview.records);
 
         CFareRecord& title = AddBlankRow(preview.records);
-        title.name = table->GetName();
+        title.name = table.GetName();
         if (HasSummaryRow(*node))
-            title.total = SumAtLayerRates(items->second);
+            title.total = sums.AtLayerRatesOf(table);
 
-        CFareRecords top = TableRows(*table, scope).LoadTopRows();
-        AccumulateRows(top, items->second);
-        for (auto& row : top.rows) {
+        const std::vector<double>& totals = sums.TotalsOf(table);
+        for (std::size_t index = 0; index < filled.rows.size(); ++index)
+            filled.rows[index]->total = totals[index];
+        for (auto& row : filled.top.rows) {
             if (showsTotalPrice)
                 row->name = u"合价";
             preview.records.rows.push_back(std::move(row));
