@@ -30,7 +30,8 @@ const RegisterPageCommands kPageCommands{
      [](View& view) { RunScaffoldingSettings(view.Project(), *view.GetCommandManager()); }},
     {ViewConsumableMaterials, [](View& view) { return CJgXHDlg::IsOffered(&view.Project()); },
      [](View& view) { CJgXHDlg(view.Project()).DoModal(); }},
-    {BatchSetCharacteristics, [](View&) { return true; },
+    {BatchSetCharacteristics,
+     [](View& view) { return !bill::toolkit::CPrjInfoToolkit::BillProjectIsEletitle(&view.Project()); },
      [](View& view) { RunCharacterBatchSetting(view.Project(), view.Layers(), *view.GetCommandManager(), &view); }},
 };
 
@@ -52,21 +53,38 @@ const RegisterLayerCommands kLayerCommands{{BatchReplace, CanReplace, ReplaceInL
 
 namespace {
 
+// Which rows a batch setting may reach from a layer. Prices reach the bills too, and equipment is what a replacement
+// would take.
+template <CommandId id>
+bool HasTargets(const IItemLayerNode& layer)
+{
+    switch (id) {
+    case BatchSetPrices: return HasBatchSetTargetsOrBills(&layer);
+    case BatchSetEquipment: return HasReplacementTargets(&layer);
+    default: return HasBatchSetTargets(&layer);
+    }
+}
+
 template <CommandId id, BatchSetKind kind>
 bool CanBatchSet(View& view, IItemLayerNode& layer)
 {
-    if (kind == BatchSetKind::Concrete && !OffersConcretePage(static_cast<int>(view.GetBillItemType())))
+    const int page = static_cast<int>(view.GetBillItemType());
+    if (kind == BatchSetKind::Concrete && !OffersConcretePage(page))
         return false;
-    return view.Commands().Remembered(id, layer,
-                                      [](const IItemLayerNode& scope) { return HasBatchSetTargets(&scope); });
+    // The equipment of a removal is not priced.
+    if (kind == BatchSetKind::Equipment && view.GetBillItemType() == bpBillItemTypeEnum::Removal)
+        return false;
+    return view.Commands().Remembered(id, layer, HasTargets<id>);
 }
 
 template <CommandId id, BatchSetKind kind>
 void BatchSetInLayer(View& view, IItemLayerNode& layer)
 {
-    if (CanBatchSet<id, kind>(view, layer))
-        RunBatchSetting(view.Project(), *view.GetCommandManager(), layer, static_cast<int>(view.GetBillItemType()),
-                        kind);
+    if (!CanBatchSet<id, kind>(view, layer))
+        return;
+    RunBatchSetting(view.Project(), *view.GetCommandManager(), layer, static_cast<int>(view.GetBillItemType()), kind);
+    if (kind == BatchSetKind::Concrete)
+        view.WriteUserTasteLog(View::kSetConcrete);
 }
 
 template <CommandId id, BatchSetKind kind>

@@ -305,6 +305,22 @@ TEST_F(ProjectDivision, OwnBillsEnteredInARowHaveTheirQuantitiesEmptiedFromTheTr
     EXPECT_EQ(removal.GetQuantity(), 45);
 }
 
+TEST_F(ProjectDivision, BatchSettingFromTheTreeIsOfferedWhereItsKindFindsRows)
+{
+    OpenSample(Sample::kSubstation);
+    Build::Bill(Layer("警卫室"), {"BJ0101", "挖一般土方", "m3", "10"});
+    Tree().Click("警卫室");
+    const auto enabled = [this](CommandId id) { return View<IEditorCommand>().IsCommandEnabled(id); };
+    EXPECT_TRUE(enabled(CommandId::BatchSetPrices));
+    EXPECT_FALSE(enabled(CommandId::BatchSetRations));
+    EXPECT_FALSE(enabled(CommandId::BatchSetEquipment));
+    EXPECT_TRUE(enabled(CommandId::BatchSetCharacteristics));
+
+    Project().Save();
+    OpenSample(Sample::kBillOfQuantities);
+    EXPECT_FALSE(enabled(CommandId::BatchSetCharacteristics));
+}
+
 TEST_F(ProjectDivision, TheQuotasOfALayerAreRestoredInOneUndoStep)
 {
     OpenSample(Sample::kSubstation);
