@@ -67,6 +67,16 @@ bool CanUseTemplate(View& view)
     return !BillProjectIsZBTOTBBJ(&view.Project()) && view.Commands().IsEnabledWhereFocused(UseTemplate);
 }
 
+// Counting is the consumption view's, from whichever list has the focus; a bare or converted bill has nothing to count.
+bool CanCountCharacteristics(View& view)
+{
+    if (BillProjectIsEletitle(&view.Project()) || BillProjectIsZBTOTBBJ(&view.Project()))
+        return false;
+    int state = 0;
+    view.Preview().QueryCommandState(CharacteristicStatistics, state);
+    return state != 0;
+}
+
 void ImportTemplate(View& view) { view.UseTemplate(ItemLayerTemplates::Choose(PATH_EXPORT_ITEM_LAYER)); }
 
 void ExportTemplate(View& view) { view.ExportItemLayerTemplate(false); }
@@ -109,6 +119,7 @@ const RegisterPageCommands kCommands{
     {UseTemplate, CanUseTemplate, ImportTemplate},
     {ToggleFixedUnitPrice, nullptr, ToggleFixedUnitPrices},
 
+    {CharacteristicStatistics, CanCountCharacteristics, PassOn<CharacteristicStatistics>},
     kPassedOn<ToggleResourcePanel>,
     kPassedOn<ToggleQuantitySearch>,
     kPassedOn<ToggleCostPreview>,

@@ -305,7 +305,7 @@ TEST_F(ProjectDivision, OwnBillsEnteredInARowHaveTheirQuantitiesEmptiedFromTheTr
     EXPECT_EQ(removal.GetQuantity(), 45);
 }
 
-TEST_F(ProjectDivision, BatchSettingFromTheTreeIsOfferedWhereItsKindFindsRows)
+TEST_F(ProjectDivision, BatchSettingAndCountingFromTheTreeAreOfferedWhereTheyFindRows)
 {
     OpenSample(Sample::kSubstation);
     Build::Bill(Layer("警卫室"), {"BJ0101", "挖一般土方", "m3", "10"});
@@ -315,6 +315,10 @@ TEST_F(ProjectDivision, BatchSettingFromTheTreeIsOfferedWhereItsKindFindsRows)
     EXPECT_FALSE(enabled(CommandId::BatchSetRations));
     EXPECT_FALSE(enabled(CommandId::BatchSetEquipment));
     EXPECT_TRUE(enabled(CommandId::BatchSetCharacteristics));
+    ExpectDialog("统计项目特征值", [](UiWindow dialog) { dialog.ClickButton("取消"); });
+    Run(CommandId::CharacteristicStatistics);
+    Project().GetOption().SetProjectInfo(ProjectInfoEnum::TenderToBid, u"是");
+    EXPECT_FALSE(enabled(CommandId::CharacteristicStatistics));
 
     Project().Save();
     OpenSample(Sample::kBillOfQuantities);
