@@ -3,6 +3,7 @@
 #include "dialogs/steel_scope_dialog.h"
 #include "frame/activator.h"
 #include "frame/constants.h"
+#include "platform/foundation/exception.h"
 #include "platform/libraries/line_statistics.h"
 #include "platform/libraries/node_loading.h"
 #include "platform/model/item_layer.h"
@@ -27,6 +28,8 @@ using View = CBillQuantityWorkView;
 
 namespace {
 
+constexpr char16_t kLineStatisticsCaption[] = u"线路统计";
+
 // Nothing of either runs within the other, nor twice at once.
 bool statisticsBusy = false;
 
@@ -37,6 +40,20 @@ public:
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 };
+
+// A run that fails says why under its own caption, and leaves the page ready for the next one.
+void RunOnce(View& view, void (*run)(View&), const CString& caption)
+{
+    if (statisticsBusy)
+        return;
+    const BusyScope busy;
+    try {
+        run(view);
+    } catch (...) {
+        os::ShowMessageBox(trelvo::CurrentExceptionMessage(), caption, os::MessageButtons::Ok,
+                           os::MessageIcon::Warning);
+    }
+}
 
 bool CanCountSteel(View& view)
 {
@@ -79,10 +96,8 @@ void RunSteelStatistics(View& view)
 
 void CountSteel(View& view)
 {
-    if (statisticsBusy || !CanCountSteel(view))
-        return;
-    const BusyScope busy;
-    RunSteelStatistics(view);
+    if (CanCountSteel(view))
+        RunOnce(view, RunSteelStatistics, u"统计钢筋量");
 }
 
 bool CanCountLine(View& view)
@@ -105,7 +120,7 @@ bool HasStatResults(const IItemLayerManager& page)
 
 void RefuseLineStatistics(const CString& message)
 {
-    os::ShowMessageBox(message, u"线路统计", os::MessageButtons::Ok, os::MessageIcon::Information);
+    os::ShowMessageBox(message, kLineStatisticsCaption, os::MessageButtons::Ok, os::MessageIcon::Information);
 }
 
 void RunLineStatistics(View& view)
@@ -157,10 +172,8 @@ void RunLineStatistics(View& view)
 
 void CountLine(View& view)
 {
-    if (statisticsBusy || !CanCountLine(view))
-        return;
-    const BusyScope busy;
-    RunLineStatistics(view);
+    if (CanCountLine(view))
+        RunOnce(view, RunLineStatistics, kLineStatisticsCaption);
 }
 
 const RegisterPageCommands kCommands{
