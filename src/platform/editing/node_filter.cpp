@@ -3,11 +3,32 @@
 #include "platform/foundation/text.h"
 #include "platform/model/item_bill.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 using namespace VrQdProjectLib;
 
 namespace {
+
+// Characters that upper-casing leaves as they are, or ASCII letters, whose upper case is plain.
+bool HasPlainCase(char16_t character)
+{
+    return character < 0x80 || (character >= 0x2E80 && character <= 0x9FFF) ||
+           (character >= 0xAC00 && character <= 0xD7AF);
+}
+
+// Whether the text, upper-cased, contains the sought text, which is upper-case already. A search over many rows then
+// allocates nothing for the usual codes and names.
+bool ContainsUpper(const CString& text, const CString& sought)
+{
+    const std::u16string_view within = text.View();
+    if (!std::ranges::all_of(within, HasPlainCase))
+        return text.Upper().Contains(sought);
+    const auto upper = [](char16_t character) {
+        return character >= u'a' && character <= u'z' ? static_cast<char16_t>(character - u'a' + u'A') : character;
+    };
+    return sought.IsEmpty() || !std::ranges::search(within, sought.View(), {}, upper).empty();
+}
 
 class QuantityNodeFilter final : public IBillNodeFilter {
 public:
@@ -22,7 +43,7 @@ public:
     }
 
 private:
-    bool Matches(const CString& text) const { return text.Upper().Contains(sought_); }
+    bool Matches(const CString& text) const { return ContainsUpper(text, sought_); }
 
     bool NameMatches(const CString& name)
     {

@@ -1,5 +1,6 @@
 #include "platform/editing/control_styles.h"
 #include "platform/editing/node_adapters.h"
+#include "platform/editing/node_filter.h"
 #include "platform/editing/view_controller.h"
 #include "platform/grid/list_edit_config.h"
 #include "support/small_project.h"
@@ -146,5 +147,22 @@ TEST_F(Editing, EveryShippedColumnIsAFieldOfSomeRow)
                         MayType(*excavation, field))
                 << field;
         }
+    }
+}
+
+TEST_F(Editing, TheQuantityFilterFindsCodesNamesSpecificationsAndInitialsInAnyCase)
+{
+    IWastNode& bar = Build::Material(digging->GetSubRecords(), {"gj-φ10", "Ｃ级钢筋", "t", "1"}, 4000);
+    bar.Set(WastageEditEnum::Spec, u"hrb400");
+    const struct {
+        const char* sought;
+        bool found;
+    } cases[] = {
+        {"GJ-", true}, {"Φ10", true},  {"ｃ级", true},    {"GJ", true},    {"HRB4", true},
+        {"JGJ", true}, {"钢筋", true}, {"GJ-Φ11", false}, {"HRB5", false},
+    };
+    for (const auto& [sought, found] : cases) {
+        const auto filter = CBillNodeFilterFactory::GetFilterObject(CBillNodeFilterFactory::kQuantityFilter, sought);
+        EXPECT_EQ(!filter->Rejects(bar), found) << sought;
     }
 }
