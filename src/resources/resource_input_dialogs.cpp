@@ -23,10 +23,10 @@ namespace user_defined_part {
 const DialogResource resource{kDialog, u"添加自定义配件", {
     Grid(6, {
         Gap(),               Label(u"编        码："), Edit(kCode), Gap().Span(3),
-        Mark(kNameMark),     Label(u"名        称："), Edit(kName).Span(4),
-        Mark(kUnitMark),     Label(u"单        位："), Combo(kUnit),
+        Mark(kNameMark),     Label(u"名      称："),   Edit(kName).Span(4),
+        Mark(kUnitMark),     Label(u"单      位："),   Combo(kUnit),
         Gap(),               Label(u"单             重："), Edit(kUnitWeight),
-        Mark(kQuantityMark), Label(u"数        量："), Edit(kQuantity),
+        Mark(kQuantityMark), Label(u"数      量："),   Edit(kQuantity),
         Mark(kPriceMark),    Label(u"市 场 价(元)："), Edit(kPrice),
         Gap(),               Label(u"规格型号："),     Edit(kSpec),
         Gap(),               Label(u"运杂费率(%)："),  Edit(kFreightRate),

@@ -504,10 +504,10 @@ TEST_F(ResourceInput, AMaintenanceProjectTypesItsPartsIntoADialog)
     before = SavedBytes();
     ExpectDialog("添加自定义配件", [&](UiWindow dialog) {
         EXPECT_EQ(dialog.Field("编        码").Text(), "PJ-JX1-1");
-        dialog.Field("数        量").Fill(" ");
+        dialog.Field("数      量").Fill(" ");
         dialog.ClickButton("录入");
         EXPECT_EQ(LastMessage(), (Message{"添加自定义配件", "数量不能为空，请重新输入。"}));
-        dialog.Field("数        量").Fill("2*2");
+        dialog.Field("数      量").Fill("2*2");
         dialog.Field("市 场 价(元)").Fill("12.5x");
         for (const char* code : {"P1", "P2"}) {
             dialog.Field("编        码").Fill(code);
