@@ -7,6 +7,7 @@
 #include "platform/model/project_builder.h"
 #include "platform/services/application_service.h"
 #include "platform/services/auto_stat_quantity_service.h"
+#include "platform/services/bill_character_stat_service.h"
 #include "platform/services/bill_res_input_service.h"
 #include "platform/services/file_dialog_service.h"
 #include "platform/services/host_services.h"
@@ -66,6 +67,7 @@ TEST(HostServices, StandUnderTheirIdsWithTheInterfacesThatThePlugInAsksFor)
     expect("WastageOutLayCalcService", services.GetWastageOutLayCalcService());
     expect("service_statmanagerservice", services.GetStatManagerService());
     expect("service_statquantityservice", services.GetAutoStatQuantityService());
+    expect("QD_项目特征自动统计", services.GetBillCharacterStatService());
     expect("kqfiledialogservicename", services.GetFileDialogService());
     expect("tipagaindlgservice", services.GetTipAgainDlgService());
 }
