@@ -3,10 +3,10 @@
 #include "batch_set/batch_set_appliers.h"
 #include "batch_set/batch_set_dialog.h"
 #include "batch_set/character_dialogs.h"
-#include "figure.h"
 #include "platform/commands/project_command_manager.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/project_builder.h"
+#include "project_growth.h"
 #include "support/list_driver.h"
 
 #include <stdexcept>
@@ -14,19 +14,6 @@
 using namespace VrQdProjectLib;
 
 namespace {
-
-constexpr int kLarge = 100'000;
-constexpr int kMedium = 10'000;
-
-using Task = double (*)(IBillProject&);
-
-Figure Growth(const char* name, Task task)
-{
-    return Figure(name, 15, [task] {
-        const auto large = Build::GeneratedProject(kLarge), medium = Build::GeneratedProject(kMedium);
-        return SideBySide([&] { return task(*large); }, [&] { return task(*medium); });
-    });
-}
 
 IItemLayerManager& PageOf(const IBillProject& project)
 {
@@ -98,11 +85,11 @@ double FillByCharacteristic(IBillProject& project)
 }
 
 const Figure kFigures[] = {
-    Growth("batch_set.open_dialog", OpenDialog),
-    Growth("batch_set.update_every_quota", Update),
-    Growth("batch_set.undo_update", UndoUpdate),
-    Growth("batch_set.fill_characters_by_bill", FillByBill),
-    Growth("batch_set.fill_characters_by_name", FillByCharacteristic),
+    ProjectGrowth("batch_set.open_dialog", OpenDialog),
+    ProjectGrowth("batch_set.update_every_quota", Update),
+    ProjectGrowth("batch_set.undo_update", UndoUpdate),
+    ProjectGrowth("batch_set.fill_characters_by_bill", FillByBill),
+    ProjectGrowth("batch_set.fill_characters_by_name", FillByCharacteristic),
 };
 
 } // namespace

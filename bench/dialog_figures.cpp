@@ -1,11 +1,11 @@
 // Batch replacement and a change of precision in a project of 100,000 rows against one of 10,000.
 #include "dialogs/batch_replace_dialog.h"
-#include "figure.h"
 #include "platform/commands/project_command_manager.h"
 #include "platform/commands/result_commands.h"
 #include "platform/commands/setting_commands.h"
 #include "platform/libraries/resource_manager.h"
 #include "platform/model/project_builder.h"
+#include "project_growth.h"
 #include "support/ui_driver.h"
 
 #include <stdexcept>
@@ -13,19 +13,6 @@
 using namespace VrQdProjectLib;
 
 namespace {
-
-constexpr int kLarge = 100'000;
-constexpr int kMedium = 10'000;
-
-using Task = double (*)(IBillProject&);
-
-Figure Growth(const char* name, Task task)
-{
-    return Figure(name, 15, [task] {
-        const auto large = Build::GeneratedProject(kLarge), medium = Build::GeneratedProject(kMedium);
-        return SideBySide([&] { return task(*large); }, [&] { return task(*medium); });
-    });
-}
 
 IItemLayerNode& TopOf(const IBillProject& project)
 {
@@ -85,10 +72,10 @@ double ChangePrecision(IBillProject& project)
 }
 
 const Figure kFigures[] = {
-    Growth("dialogs.open_replacement", OpenDialog),
-    Growth("dialogs.replace_resource", Replace),
-    Growth("dialogs.undo_replacement", UndoReplacement),
-    Growth("dialogs.change_precision", ChangePrecision),
+    ProjectGrowth("dialogs.open_replacement", OpenDialog),
+    ProjectGrowth("dialogs.replace_resource", Replace),
+    ProjectGrowth("dialogs.undo_replacement", UndoReplacement),
+    ProjectGrowth("dialogs.change_precision", ChangePrecision),
 };
 
 } // namespace
