@@ -202,14 +202,33 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
               (Message{"导出建筑工程量", "导出文件的后缀名称是“.XLSX”,不是Excel文件的后缀名称，请重新导出！"}));
 }
 
-TEST_F(ExcelExport, IsOfferedOnlyOnAPageWithQuantities)
+TEST_F(ExcelExport, IsOfferedOnceThePageHoldsABillFollowsTheShownPageAndGoesWithTheUndo)
 {
+    Build::Layer(Build::Layer(*built.project, bpBillItemTypeEnum::Installation, "安装工程"), "主变压器系统");
     Open();
     EXPECT_TRUE(Tool("导出工程量").enabled);
+    ShowTab("安装工程量");
+    EXPECT_FALSE(Tool("导出工程量").enabled);
+    EXPECT_FALSE(IsEnabled(CommandId::ExportToExcel));
+
+    Tree().Click("主变压器系统");
+    const auto before = SavedBytes();
+    Press("F4");
+    Type("dlbyq");
+    Press("Enter");
+    ASSERT_EQ(Find<IItemLayerNode>("主变压器系统").GetBills().GetCount(), 1);
+    EXPECT_EQ(Find<IItemLayerNode>("主变压器系统").GetBills().GetAt(0)->GetName(), "电力变压器");
+    EXPECT_TRUE(Tool("导出工程量").enabled);
+
     ClickTool("措施项目");
     EXPECT_FALSE(Tool("导出工程量").enabled);
-    ClickTool("建筑工程量");
+    ClickTool("安装工程量");
     EXPECT_TRUE(Tool("导出工程量").enabled);
+
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(Tool("导出工程量").enabled);
+    EXPECT_FALSE(IsEnabled(CommandId::ExportToExcel));
 }
 
 } // namespace
