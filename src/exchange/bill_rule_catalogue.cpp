@@ -78,8 +78,11 @@ CString CBillRuleManagerToolkit::GetTemplateTypeName(int nature, int category, i
 
 std::vector<CString> CBillRuleManagerToolkit::ListTemplates(const IBillProject& project, const IBillNode& node)
 {
-    typical_bills::InstallShippedLibraries();
+    // Only bills and item layers have typical bills.
     const auto* bill = dynamic_cast<const IItemBillNode*>(&node);
+    if (!bill && !dynamic_cast<const IItemLayerNode*>(&node))
+        return {};
+    typical_bills::InstallShippedLibraries();
     const IBillNode& layer = bill && bill->GetItemLayer() ? *bill->GetItemLayer() : node;
     const IBillOption& option = project.GetOption();
     const CString standard = option.GetBillStandard();

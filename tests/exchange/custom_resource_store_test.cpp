@@ -79,6 +79,32 @@ TEST(CustomResourceStore, OverwritesInPlaceOrAppendsNumberedCopies)
               CustomResourceStore::Outcome::NothingChosen);
 }
 
+// A main material with the code alone has the key of a quota; writing it as one fails.
+TEST(CustomResourceStore, ARecordThatCannotBeWrittenFailsTheStoreAndLeavesTheItemItWouldReplace)
+{
+    Library library(KqResourceDbType::Ration);
+    auto& old = static_cast<KqResLib::IRationItem&>(*library.db->NewItem(&library.folder, 0));
+    old.code = u"ABC 001";
+    old.name = u"人工挖土方";
+    old.basePrice = 100;
+    const auto quota = Record(bpResTypeEnum::Ration, u"002", u"机械挖土方");
+    const auto material = NewWastNode(bpResTypeEnum::MainMaterial, nullptr);
+    material->SetText(W::Code, u"001");
+    int asked = 0;
+    CustomResourceStore store(*library.db, library.folder, u"ABC ", [&](const EstimateRow&) {
+        ++asked;
+        return Answer{.cover = true};
+    });
+
+    EXPECT_EQ(store.Store(bpResTypeEnum::Ration, {quota.get(), material.get()}), CustomResourceStore::Outcome::Failed)
+        << "though the first record was stored";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(store.GetReplacedCount(), 0);
+    const auto& kept = static_cast<const KqResLib::IRationItem&>(*library.db->FindItemByCode(u"ABC 001"));
+    EXPECT_EQ(kept.name, u"人工挖土方");
+    EXPECT_EQ(kept.basePrice, 100);
+}
+
 TEST(CustomResourceStore, ABillIsUpdatedWithEachCharacteristicsOwnValue)
 {
     const auto project = Build::GeneratedProject(1);

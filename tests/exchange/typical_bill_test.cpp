@@ -1,9 +1,15 @@
 #include "exchange/bill_rule_catalogue.h"
+#include "exchange/typical_bill_dialogs.h"
 #include "exchange/typical_bill_library.h"
 #include "platform/foundation/files.h"
+#include "platform/model/browsers.h"
+#include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
 #include "platform/model/project_builder.h"
+#include "platform/model/wastage.h"
+#include "support/list_driver.h"
+#include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,25 @@ TEST(BillRuleCatalogue, ListsEveryFittingLibraryByItsWholeName)
 
     const std::vector<CString> names = CBillRuleManagerToolkit::ListTemplates(*project, layer);
     EXPECT_EQ(names, (std::vector<CString>{u"变电V1.2", u"变电建筑典型清单库"})) << "the shipped one is installed too";
+    const IItemBillNode& bill = *CItemBillBrowser(&layer).GetItems().front();
+    EXPECT_EQ(CBillRuleManagerToolkit::ListTemplates(*project, bill), names);
+    EXPECT_TRUE(CBillRuleManagerToolkit::ListTemplates(*project, *bill.GetWastages().GetAt(0)).empty());
+}
+
+TEST_F(UiTest, TheSaveDialogOffersOnlyTheChosenNodesThatAreBills)
+{
+    const auto project = Build::GeneratedProject(50);
+    IItemLayerNode& layer = *project->GetItemLayerManager(bpBillItemTypeEnum::Building)->GetAt(0);
+    const std::vector<IItemBillNode*> bills = CItemBillBrowser(&layer).GetItems();
+    ASSERT_GE(bills.size(), 2u);
+    IBillNode* record = bills[0]->GetWastages().GetAt(0);
+    CSaveTypicalBillLibDlg dialog(*project, *bills[0], {record, bills[0], &layer, bills[1]});
+    ExpectDialog("典型清单保存", [&](UiWindow window) {
+        EXPECT_EQ(UiList::In(window, "选择").Column("项目名称"),
+                  (UiList::Texts{bills[0]->GetName(), bills[1]->GetName()}));
+        window.ClickButton("关闭");
+    });
+    dialog.DoModal();
 }
 
 TEST(TypicalBillLibrary, LayersAndAFailedWriteThatKeepsTheOldFile)

@@ -238,13 +238,58 @@ namespace {
 class TypicalBills : public SmallProjectJourney {
 protected:
     TypicalBills() { SetInfo(ProjectInfoEnum::BillStandard, "2017版"); }
+
+    static CString LibraryPath(const CString& name)
+    {
+        return vrqd::toolkit::CConfigToolkit::GetSystemTempDirectory() + name + u".qdb";
+    }
+    // A library of the project's kind beside the shipped one, with these layers.
+    static CString WriteLibrary(const CString& name, const CString& header, const std::string& layers)
+    {
+        const CString path = LibraryPath(name);
+        trelvo::commkit::CFileToolkit::WriteFile(path, "<TypicalBillLibrary " + header.ToUtf8() +
+                                                           "><bpItemLayerManager>" + layers +
+                                                           "</bpItemLayerManager></TypicalBillLibrary>");
+        return path;
+    }
+    static CXmlElementProxy ReadLibrary(const CString& path)
+    {
+        trelvo::access::CFileDataReadStream stream(path);
+        const trelvo::access::CXmdxDocumentReader reader(stream);
+        CXmlElementProxy library;
+        const trelvo::access::IXmdxElementReader root = reader.GetRoot();
+        EXPECT_TRUE(CXmlElementProxy::ReadFromXmdx(&library, &root));
+        return library;
+    }
+    static const CXmlElementProxy* FindLayer(const CXmlElementProxy& element, const CString& name)
+    {
+        if (element.GetName() == u"bpItemLayerNode" && element.GetAttributeValue(u"Name") == name)
+            return &element;
+        for (const auto& child : element.Children()) {
+            if (const CXmlElementProxy* found = FindLayer(*child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    // Each child's name, and the name of the bill that it is or holds.
+    static Texts ChildrenOf(const CXmlElementProxy& layer)
+    {
+        Texts children;
+        for (const auto& child : layer.Children()) {
+            const bool isBill = child->GetName() == u"Bill";
+            const CXmlElementProxy* bill =
+                isBill || child->GetChildCount() == 0 ? child.get() : child->Children().GetAt(0);
+            children.push_back(child->GetName() + u":" + bill->GetAttributeValue(u"mc"));
+        }
+        return children;
+    }
 };
 
 TEST_F(TypicalBills, AFailedSaveKeepsTheLibraryAndStoresTheBillOnceWhenRepeated)
 {
     Open();
     List().Click("独立基础");
-    const CString path = vrqd::toolkit::CConfigToolkit::GetSystemTempDirectory() + u"变电建筑典型清单库.qdb";
+    const CString path = LibraryPath(u"变电建筑典型清单库");
     const std::string native = trelvo::commkit::CFileToolkit::NativePath(path);
     ExpectDialog("典型清单保存", [&](UiWindow dialog) {
         const std::string before = trelvo::commkit::CFileToolkit::ReadFile(path);
@@ -259,11 +304,7 @@ TEST_F(TypicalBills, AFailedSaveKeepsTheLibraryAndStoresTheBillOnceWhenRepeated)
         dialog.ClickButton("关闭");
     });
     ChooseMenu({"模板", "保存典型清单"});
-    trelvo::access::CFileDataReadStream stream(path);
-    const trelvo::access::CXmdxDocumentReader reader(stream);
-    CXmlElementProxy library;
-    const trelvo::access::IXmdxElementReader root = reader.GetRoot();
-    ASSERT_TRUE(CXmlElementProxy::ReadFromXmdx(&library, &root));
+    const CXmlElementProxy library = ReadLibrary(path);
     const std::function<int(const CXmlElementProxy&)> bills = [&](const CXmlElementProxy& element) {
         int count = element.GetName() == u"Bill";
         for (const auto& child : element.Children())
@@ -271,6 +312,74 @@ TEST_F(TypicalBills, AFailedSaveKeepsTheLibraryAndStoresTheBillOnceWhenRepeated)
         return count;
     };
     EXPECT_EQ(bills(library), 1);
+}
+
+TEST_F(TypicalBills, ASavedBillTakesOnlyAnEmptyBillManagerOfItsLayer)
+{
+    const CString path = WriteLibrary(u"A典型", u"模板类型=\"变电建筑典型清单库(2017清单规范)\" 清单规范=\"2017版\"",
+                                      "<bpItemLayerNode LayGuid=\"L1\" Name=\"基础工程\" code=\"J1\">"
+                                      "<bpItemBillManager/></bpItemLayerNode>"
+                                      "<bpItemLayerNode LayGuid=\"L2\" Name=\"主体结构\" code=\"J2\">"
+                                      "<bpItemBillManager><Bill code=\"010501001\" mc=\"垫层\"/></bpItemBillManager>"
+                                      "</bpItemLayerNode>");
+    Open();
+    for (const char* layer : {"基础工程", "主体结构"}) {
+        List().Click("独立基础");
+        ExpectDialog("典型清单保存", [&](UiWindow dialog) {
+            EXPECT_EQ(UiWindow(dialog.Find<os::ComboBox>()).Text(), "A典型");
+            UiList::In(dialog, "代码").Click(layer);
+            dialog.ClickButton("保存");
+            EXPECT_EQ(LastMessage(), (Message{"保存典型清单", "保存成功！"}));
+            dialog.ClickButton("关闭");
+        });
+        ChooseMenu({"模板", "保存典型清单"});
+    }
+    const CXmlElementProxy library = ReadLibrary(path);
+    EXPECT_EQ(ChildrenOf(*FindLayer(library, u"基础工程")), Texts{"Bill:独立基础"});
+    EXPECT_EQ(ChildrenOf(*FindLayer(library, u"主体结构")), (Texts{"bpItemBillManager:垫层", "Bill:独立基础"}));
+}
+
+TEST_F(TypicalBills, ABillShowsOnlyItsOwnDetailsIsFoundOnceAndAnotherLibraryShowsNoneOfThem)
+{
+    SetInfo(ProjectInfoEnum::BillStandard, "2011版");
+    const CString header = u"模板类型=\"变电建筑典型清单库\" 行业=\"建筑\"";
+    WriteLibrary(u"A典型", header,
+                 "<bpItemLayerNode LayGuid=\"L1\" Name=\"土石方工程\" code=\"T1\">"
+                 "<Bill code=\"010101002\" mc=\"挖一般土方\" gznr=\"挖土、运土\" qdgz=\"按设计图示尺寸\">"
+                 "<xmtz><tz tzmc=\"土壤类别\" tzvalue=\"普通土\"/></xmtz>"
+                 "<gcnr><nr JobMatt=\"普通土开挖\"/></gcnr></Bill>"
+                 "<Bill code=\"010103002\" mc=\"余方弃置\"/></bpItemLayerNode>");
+    WriteLibrary(u"B空库", header, "");
+    Open();
+    ExpectDialog("典型清单套用", [&](UiWindow dialog) {
+        const UiList bills = UiList::In(dialog, "项目编码");
+        const UiList characters = UiList::In(dialog, "特征值");
+        // The rows of both detail lists, whether the work text is shown, and the bills.
+        const auto shown = [&] {
+            std::vector<int> counts{characters.RowCount()};
+            dialog.ClickTab("工程内容");
+            counts.push_back(UiList::In(dialog, "工程内容").RowCount());
+            dialog.ClickTab("工作内容");
+            counts.push_back(dialog.Shows("挖土、运土"));
+            dialog.ClickTab("项目特征");
+            counts.push_back(bills.RowCount());
+            return counts;
+        };
+        ASSERT_EQ(bills.Column("项目名称"), (Texts{"挖一般土方", "余方弃置"}));
+        EXPECT_EQ(shown(), (std::vector{1, 1, 1, 2}));
+        bills.Click("余方弃置");
+        EXPECT_EQ(shown(), (std::vector{0, 0, 0, 2})) << "nothing of the bill before stays";
+
+        UiWindow(dialog.Find<os::Edit>()).Fill("普通土");
+        Press("Enter");
+        EXPECT_EQ(bills.Column("项目名称"), Texts{"挖一般土方"}) << "a characteristic and a work content match";
+        EXPECT_EQ(shown(), (std::vector{1, 1, 1, 1}));
+
+        UiWindow(dialog.Find<os::ComboBox>()).Choose("B空库");
+        EXPECT_EQ(shown(), (std::vector{0, 0, 0, 0}));
+        dialog.ClickButton("关闭");
+    });
+    ChooseMenu({"模板", "套用典型清单"});
 }
 
 TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
