@@ -277,9 +277,15 @@ void UiDriver::OperateDialog(os::Dialog& dialog)
         ADD_FAILURE() << "the dialog " << title << " stayed open";
 }
 
+UiMenu ShownMenu(os::Menu& menu) { return UiMenu(*menu.GetData().menu); }
+
+void LetGoOfTheMouse() { ui_input::LetGo(); }
+
+bool CarryDrag(const os::DragData& data) { return ui_input::ContinueDrag(data); }
+
 void UiDriver::OperateMenu(os::Menu& menu)
 {
-    const UiMenu open(*menu.GetData().menu);
+    const UiMenu open = ShownMenu(menu);
     if (const auto run = TakeNext(script.menus))
         RunScript([&] { (*run)(open); });
     else
@@ -307,7 +313,7 @@ std::vector<CString> UiDriver::ChooseFiles(const os::FileDialogRequest& request)
     return paths.value_or(std::vector<CString>());
 }
 
-bool UiDriver::RunDrag(const os::DragData& data) { return ui_input::ContinueDrag(data); }
+bool UiDriver::RunDrag(const os::DragData& data) { return CarryDrag(data); }
 
 bool UiDriver::OpenDocument(const CString& path)
 {

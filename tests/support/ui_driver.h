@@ -26,6 +26,9 @@
 #include <vector>
 
 class QMenu;
+namespace os {
+class Menu;
+}
 
 // Starts the application offscreen unless it runs already. Enough for a test that needs only fonts or images.
 void StartApplication();
@@ -57,6 +60,11 @@ public:
 private:
     QMenu* menu_;
 };
+// For a stand-in other than UiDriver: the menu that the program hands it, letting go of the mouse button before
+// turning to a dialog, and carrying on the drag that the program has started.
+UiMenu ShownMenu(os::Menu& menu);
+void LetGoOfTheMouse();
+bool CarryDrag(const os::DragData& data);
 
 struct ToolState {
     bool visible = false;

@@ -1,0 +1,382 @@
+// Every kind of save, with its write, flush or rename failing, and with the program killed at each of these. The old or
+// the new file must be whole every time, and a failure must never be reported as success.
+//
+// The faults are injected by this program's own write, fsync and rename, which stand before those of the C library for
+// every library that the program loads and pass each call on unless a fault is armed for the folder.
+#include "frame/service_cache.h"
+#include "platform/commands/item_layer_template.h"
+#include "platform/foundation/exception.h"
+#include "platform/foundation/files.h"
+#include "platform/foundation/paths.h"
+#include "platform/libraries/resource_manager.h"
+#include "platform/model/project.h"
+#include "platform/model/project_builder.h"
+#include "platform/services/host_services.h"
+#include "platform/services/network_temp_service.h"
+#include "platform/services/user_config_service.h"
+#include "support/saved_entries.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+
+using namespace VrQdProjectLib;
+using namespace trelvo::commkit;
+
+namespace {
+
+enum class Stage { Write, Flush, Rename, AfterRename };
+
+const char* NameOf(Stage stage)
+{
+    constexpr const char* names[] = {"write", "flush", "rename", "after the rename"};
+    return names[static_cast<int>(stage)];
+}
+
+struct Fault {
+    std::string folder; // with a separator at the end
+    Stage stage;
+    bool kill; // else the call fails
+    int writes = 0;
+    bool hit = false;
+};
+std::optional<Fault> armed;
+
+bool Watched(const char* path) { return armed && std::string_view(path).starts_with(armed->folder); }
+
+bool Watched(int descriptor)
+{
+    if (!armed)
+        return false;
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+    char path[4096];
+    const ssize_t length = ::readlink(link, path, sizeof path - 1);
+    if (length < 0)
+        return false;
+    path[length] = '\0';
+    return Watched(path);
+}
+
+template <class Function>
+Function* Next(const char* name)
+{
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+// Kills the program, or makes the call fail with this error.
+int Strike(int error)
+{
+    armed->hit = true;
+    if (armed->kill)
+        std::raise(SIGKILL);
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
+// A first write goes half of the way, as on a disk that has just filled up; then the disk is full.
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t size)
+{
+    static auto* const next = Next<ssize_t(int, const void*, size_t)>("write");
+    if (!armed || armed->stage != Stage::Write || !Watched(descriptor))
+        return next(descriptor, bytes, size);
+    if (armed->writes++ == 0 && size > 1) {
+        const ssize_t half = next(descriptor, bytes, size / 2);
+        if (armed->kill)
+            Strike(0);
+        return half;
+    }
+    return Strike(ENOSPC);
+}
+
+extern "C" int fsync(int descriptor)
+{
+    static auto* const next = Next<int(int)>("fsync");
+    if (armed && armed->stage == Stage::Flush && Watched(descriptor))
+        return Strike(EIO);
+    return next(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    static auto* const next = Next<int(const char*, const char*)>("rename");
+    if (armed && armed->stage == Stage::Rename && Watched(to))
+        return Strike(EIO);
+    const int result = next(from, to);
+    if (armed && armed->stage == Stage::AfterRename && Watched(to))
+        Strike(0);
+    return result;
+}
+
+namespace {
+
+std::string Canonical(const CString& folder)
+{
+    char* resolved = ::realpath(CFileToolkit::NativePath(folder).c_str(), nullptr);
+    std::string path = resolved ? resolved : CFileToolkit::NativePath(folder);
+    std::free(resolved);
+    return path + '/';
+}
+
+// One kind of save: Save changes something and saves it, saying whether it did; Read gives what a later run of the
+// program would find, and throws when that is damaged.
+struct Kind {
+    virtual ~Kind() = default;
+    virtual CString Folder() const = 0;
+    virtual bool Save() = 0;
+    virtual std::string Read() const = 0;
+    int saves = 0;
+};
+
+bool Succeeds(const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const trelvo::Exception&) {
+        return false;
+    }
+}
+
+std::string Joined(const std::map<std::string, std::string>& entries)
+{
+    std::string all;
+    for (const auto& [name, text] : entries)
+        all += name + '\n' + text + '\n';
+    return all;
+}
+
+class ProjectFile : public Kind {
+public:
+    ProjectFile() { project_->Save(folder_.Path(u"工程.qdp")); }
+    CString Folder() const override { return folder_.Path(); }
+    bool Save() override
+    {
+        Build::Layer(*project_, bpBillItemTypeEnum::Building, CString::Format(u"第%d层", ++saves));
+        project_->Recalculate();
+        const bool saved = Succeeds([&] { project_->Save(); });
+        EXPECT_EQ(project_->IsModified(), !saved) << "a failed save counts as saved";
+        return saved;
+    }
+    // The file is locked while it is open, so a copy is opened.
+    std::string Read() const override
+    {
+        const CString copy = folder_.Path(u"副本.qdp");
+        CFileToolkit::WriteFile(copy, CFileToolkit::ReadFile(project_->GetFilePath()));
+        const auto reopened = BILLAPI_NewBillProject();
+        reopened->Open(copy);
+        // A node's identity is new in each run of the program.
+        static const std::regex kIdentity(" id=\"[0-9]+\"");
+        std::string entries = std::regex_replace(Joined(SavedEntries(*reopened)), kIdentity, "");
+        reopened->Close();
+        CFileToolkit::DeleteFile(copy);
+        return entries;
+    }
+
+private:
+    TemporaryFolder folder_;
+    std::unique_ptr<IBillProject> project_ = BILLAPI_NewBillProject();
+};
+
+class UserLibrary : public Kind {
+public:
+    CString Folder() const override { return CFileToolkit::GetFileDirectory(Path()); }
+    bool Save() override
+    {
+        auto& library = *libraries_.FindDbObject(u"自定义材料库");
+        library.NewItem(library.GetTopFolder()->GetFolderAt(0), -1)->code = CString::Format(u"ZDY%d", ++saves);
+        return library.Save();
+    }
+    std::string Read() const override
+    {
+        const ResControler::IResouceDbControler restarted;
+        const auto& library = *restarted.FindDbObject(u"自定义材料库");
+        std::string codes = CFileToolkit::ReadFile(Path());
+        if (library.GetItemCount() == 0 && !codes.empty())
+            throw trelvo::Exception("the library lost its materials");
+        return codes;
+    }
+
+private:
+    static CString Path()
+    {
+        return vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + u"libraries/自定义材料库.txt";
+    }
+    ResControler::IResouceDbControler libraries_;
+};
+
+class UserSettings : public Kind {
+public:
+    CString Folder() const override { return vrqd::toolkit::CConfigToolkit::GetUserConfigDirectory(); }
+    bool Save() override { return settings_.SetValue(CString::Format(u"设置%d", ++saves), u"是"); }
+    std::string Read() const override
+    {
+        const Bill_Rcp::Service_Rcp::CUserConfigService restarted;
+        if (restarted.GetValue(u"设置1") != u"是")
+            throw trelvo::Exception("the settings are lost");
+        return CFileToolkit::ReadFile(Folder() + u"user.txt");
+    }
+
+private:
+    Bill_Rcp::Service_Rcp::CUserConfigService settings_;
+};
+
+class StoredTemplates : public Kind {
+public:
+    StoredTemplates() { RegisterHostServices(context_); }
+    CString Folder() const override { return vrqd::toolkit::CConfigToolkit::GetSystemTempDirectory() + u"网络模板/"; }
+    bool Save() override
+    {
+        const CString source = source_.Path(u"模板.xmdx");
+        CFileToolkit::WriteFile(source, "content " + std::to_string(++saves));
+        return services_.GetNetworkTempService()->UploadTemplate(source, {u"变电站", u"", u"建筑"}, {u"建筑"});
+    }
+    // Each upload takes the place of the last one of that name.
+    std::string Read() const override
+    {
+        std::string all;
+        for (const StoredTemplate& stored : services_.GetNetworkTempService()->GetTemplates(u"建筑"))
+            all += stored.info.name.ToUtf8() + ':' + CFileToolkit::ReadFile(stored.path) + '\n';
+        return all;
+    }
+
+private:
+    TemporaryFolder source_;
+    orvane::framework::BundleContext context_;
+    mutable CQdServiceCache services_{&context_};
+};
+
+class ExportedTemplate : public Kind {
+public:
+    CString Folder() const override { return folder_.Path(); }
+    bool Save() override
+    {
+        Build::Layer(*project_, bpBillItemTypeEnum::Building, CString::Format(u"第%d层", ++saves));
+        return Succeeds([&] {
+            WriteItemLayerTemplate(folder_.Path(u"模板.xmdx"),
+                                   {project_->GetItemLayerManager(bpBillItemTypeEnum::Building)});
+        });
+    }
+    std::string Read() const override
+    {
+        const ItemLayerTemplate read = ReadItemLayerTemplate(folder_.Path(u"模板.xmdx"));
+        std::string names;
+        for (const auto& layer : read.lists.at(0))
+            names += layer->GetText(u"名称").ToUtf8() + '|';
+        return names;
+    }
+
+private:
+    TemporaryFolder folder_;
+    std::unique_ptr<IBillProject> project_ = BILLAPI_NewBillProject();
+};
+
+using MakeKind = std::function<std::unique_ptr<Kind>()>;
+
+struct KindCase {
+    const char* name;
+    MakeKind make;
+};
+
+const KindCase kKinds[] = {
+    {"ProjectFile", [] { return std::make_unique<ProjectFile>(); }},
+    {"UserLibrary", [] { return std::make_unique<UserLibrary>(); }},
+    {"UserSettings", [] { return std::make_unique<UserSettings>(); }},
+    {"StoredTemplates", [] { return std::make_unique<StoredTemplates>(); }},
+    {"ExportedTemplate", [] { return std::make_unique<ExportedTemplate>(); }},
+};
+
+class SaveFaults : public testing::TestWithParam<KindCase> {
+protected:
+    void SetUp() override
+    {
+        kind = GetParam().make();
+        ASSERT_TRUE(kind->Save());
+        old = kind->Read();
+    }
+    void TearDown() override { armed.reset(); }
+
+    void Arm(Stage stage, bool kill)
+    {
+        armed = Fault{.folder = Canonical(kind->Folder()), .stage = stage, .kill = kill};
+    }
+    // What a save writes before it renames it, hidden beside its target.
+    std::vector<std::filesystem::path> Temporaries() const
+    {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(CFileToolkit::NativePath(kind->Folder())))
+            if (entry.path().extension() == ".tmp")
+                found.push_back(entry.path());
+        return found;
+    }
+
+    std::unique_ptr<Kind> kind;
+    std::string old;
+};
+
+TEST_P(SaveFaults, AFailedWriteFlushOrRenameIsReportedAndLeavesTheOldFile)
+{
+    for (const Stage stage : {Stage::Write, Stage::Flush, Stage::Rename}) {
+        SCOPED_TRACE(NameOf(stage));
+        Arm(stage, false);
+        EXPECT_FALSE(kind->Save());
+        EXPECT_TRUE(armed->hit) << "the save never came to this";
+        armed.reset();
+        EXPECT_EQ(kind->Read(), old);
+        EXPECT_TRUE(Temporaries().empty());
+    }
+    ASSERT_TRUE(kind->Save());
+    EXPECT_NE(kind->Read(), old);
+}
+
+// Each child saves and is killed on the way. Before the rename it must leave the old file; after it the old or the new
+// one, as a save may rename more than one file. The parent then makes the same change and saves it, which gives the
+// new file to compare with.
+TEST_P(SaveFaults, AProgramKilledDuringASaveLeavesTheOldOrTheNewFile)
+{
+    for (const Stage stage : {Stage::Write, Stage::Flush, Stage::Rename, Stage::AfterRename}) {
+        SCOPED_TRACE(NameOf(stage));
+        const std::string before = kind->Read();
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            Arm(stage, true);
+            kind->Save();
+            std::_Exit(3); // the stage never came
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with " << status;
+        // The child would name its next file as the parent does, which a restarted program would not.
+        for (const auto& left : Temporaries())
+            std::filesystem::remove(left);
+        const std::string left = kind->Read();
+        ASSERT_TRUE(kind->Save());
+        const std::string now = kind->Read();
+        if (stage == Stage::AfterRename)
+            EXPECT_TRUE(left == before || left == now) << left;
+        else
+            EXPECT_EQ(left, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveFaults, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+} // namespace
