@@ -16,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <regex>
 #include <set>
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kShortWalk = 24; // steps on each sample
 constexpr int kCheckpointEvery = 200;
+constexpr int kReportEvery = 5000; // for a long walk
 
 int FromEnvironment(const char* name, int fallback)
 {
@@ -36,13 +38,18 @@ int FromEnvironment(const char* name, int fallback)
 }
 
 // What the project keeps outside the undo history on purpose, and so may differ after everything has been undone: the
-// audit revision records, which note each change and also its undo, and the colour tags, an option of the project.
+// audit revision records, which note each change and also its undo; the colour tags, an option of the project; and
+// the note that a page's quantities have been counted once, which the first line statistics writes.
 std::map<std::string, std::string> WithoutWhatUndoLeaves(std::map<std::string, std::string> entries)
 {
     entries.erase(CString(ProjectEntryName::kRevisions).ToUtf8());
-    static const std::regex kColourTags("<ColorTags[^\n]*\n?");
+    static const std::regex kept[] = {
+        std::regex("<ColorTags[^\n]*\n?"),
+        std::regex("<Property name=\"[^\"]*是否首次统计工程量\"[^\n]*\n?"),
+    };
     for (auto& [name, text] : entries)
-        text = std::regex_replace(text, kColourTags, "");
+        for (const std::regex& pattern : kept)
+            text = std::regex_replace(text, pattern, "");
     return entries;
 }
 
@@ -125,15 +132,19 @@ protected:
             NoteUndoSteps();
             if (step % kCheckpointEvery == 0 || step == steps)
                 Checkpoint();
+            if (step % kReportEvery == 0)
+                std::printf("walk %s: step %d, %d undo steps waiting\n", GetParam().label, step,
+                            static_cast<int>(log_.size()));
+            std::fflush(stdout);
             if (HasFatalFailure())
                 return;
         }
         UndoEverything();
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("walk %s: seed %d, %d steps (%d refused, %d undo steps done, at most %zu waiting), %d saves "
-                    "reopened, %.1f s\n",
+        std::printf("walk %s: seed %d, %d steps (%d refused, %d undo steps done, at most %zu waiting, %d ends of the "
+                    "history), %d saves reopened, %.1f s\n",
                     GetParam().label, FromEnvironment("QD_WALK_SEED", 2027), steps, refused_, done_, longestLog_,
-                    reopened_, seconds);
+                    ended_, reopened_, seconds);
     }
 
 private:
@@ -182,8 +193,11 @@ private:
                 InputResource();
             else if (kind < 92)
                 ChooseFromMenu();
-            else
-                list.RightClick(SomeRow(list));
+            else {
+                const UiRow row = SomeRow(list);
+                Trace() << "right click " << list.Cell(row, 0);
+                list.RightClick(row);
+            }
         } catch (const std::exception&) {
             ++refused_; // a cell that opens no editor, a list that the step has emptied, a disabled entry
         }
@@ -195,18 +209,27 @@ private:
     void SwitchTab()
     {
         const auto tabs = Tabs();
-        if (!tabs.empty())
-            ShowTab(tabs[Pick(tabs.size())]);
+        if (tabs.empty())
+            return;
+        const CString tab = tabs[Pick(tabs.size())];
+        Trace() << "tab " << tab;
+        ShowTab(tab);
     }
     void Undo()
     {
+        Trace() << "undo";
+        undoing_ = true;
         if (CanUndo())
             WorkbenchDriver::Undo();
     }
     void EditCell(const UiList& list)
     {
         const auto captions = list.Captions();
-        list.Type(SomeRow(list), captions[Pick(captions.size())], PickFrom(kValues));
+        const UiRow row = SomeRow(list);
+        const CString column = captions[Pick(captions.size())];
+        const char* value = PickFrom(kValues);
+        Trace() << "type " << value << " into " << list.Cell(row, column) << " under " << column;
+        list.Type(row, column, value);
     }
     void PressKey(const UiList& list)
     {
@@ -214,27 +237,36 @@ private:
             list.Select({SomeRow(list), SomeRow(list)});
         else
             list.Click(SomeRow(list));
-        WorkbenchDriver::Press(PickFrom(kKeys));
+        const char* key = PickFrom(kKeys);
+        Trace() << "press " << key << " on " << CString::Join(list.Selected(0), u", ");
+        undoing_ = CString(key) == u"Ctrl+Z";
+        WorkbenchDriver::Press(key);
     }
     void ChangeStructure()
     {
         const UiList tree = Tree();
         tree.Click(SomeRow(tree));
         const CString tool = PickFrom(kStructure);
+        Trace() << "tool " << tool << " on " << CString::Join(tree.Selected(0), u", ");
         if (Tool(tool).enabled)
             ClickTool(tool);
     }
     void DragRows()
     {
         const UiList list = List();
-        list.Drag(SomeRow(list), SomeRow(list));
+        const UiRow from = SomeRow(list);
+        const UiRow to = SomeRow(list);
+        Trace() << "drag row " << *from.position << " onto " << *to.position;
+        list.Drag(from, to);
     }
     void InputResource()
     {
         const UiList list = List();
         list.Click(SomeRow(list));
+        const char* code = PickFrom(kCodes);
+        Trace() << "input " << code << " at " << CString::Join(list.Selected(0), u", ");
         WorkbenchDriver::Press("F3");
-        Type(PickFrom(kCodes));
+        Type(code);
         WorkbenchDriver::Press("Enter");
     }
     void ChooseFromMenu()
@@ -251,8 +283,12 @@ private:
             }
             WorkbenchDriver::Press("Esc");
         }
-        if (!entries.empty())
-            ChooseMenu({menu, entries[Pick(entries.size())]});
+        if (entries.empty())
+            return;
+        const CString entry = entries[Pick(entries.size())];
+        Trace() << "menu " << menu << " " << entry;
+        undoing_ = entry == u"撤销";
+        ChooseMenu({menu, entry});
     }
 
     // The undo history of the page in front, as the user reaches it again: by its tab.
@@ -268,21 +304,43 @@ private:
             return nullptr;
         }
     }
+    // Keeps the list of undo steps, page by page, in the order in which they were done. A few settings end every
+    // page's undo history, as their dialogs warn; from there on the walk undoes to the project as they left it.
     void NoteUndoSteps()
     {
         CString tab;
-        CPrjCmdCaclNoWait* manager = ManagerInFront(tab);
-        if (!manager)
+        CPrjCmdCaclNoWait* front = ManagerInFront(tab);
+        bool ended = false;
+        for (auto& [manager, known] : counts_) {
+            const std::size_t now = manager->GetCommandCount();
+            const bool undone = undoing_ && manager == front && now + 1 == known;
+            ended = ended || (now < known && !undone);
+        }
+        undoing_ = false;
+        if (ended) {
+            Trace() << "  the undo history ends here";
+            for (auto& [manager, known] : counts_) {
+                known = manager->GetCommandCount();
+                EXPECT_EQ(known, 0u) << "a page kept part of its undo history";
+            }
+            log_.clear();
+            first_ = SavedBytes();
+            ++ended_;
+        }
+        if (!front)
             return;
-        std::size_t& known = counts_[manager];
-        const std::size_t now = manager->GetCommandCount();
+        std::size_t& known = counts_[front];
+        const std::size_t now = front->GetCommandCount();
+        if (now != known)
+            Trace() << "  " << tab << " now has " << now << " undo steps";
         for (; known < now; ++known, ++done_)
-            log_.push_back({tab, manager});
-        for (; known > now; --known) {
+            log_.push_back({tab, front});
+        if (known > now) {
             const auto last =
-                std::find_if(log_.rbegin(), log_.rend(), [&](const auto& done) { return done.second == manager; });
+                std::find_if(log_.rbegin(), log_.rend(), [&](const auto& done) { return done.second == front; });
             ASSERT_NE(last, log_.rend());
             log_.erase(std::next(last).base());
+            --known;
         }
         longestLog_ = std::max(longestLog_, log_.size());
     }
@@ -355,11 +413,57 @@ private:
         LetGoOfTheMouse();
         Settle();
         const UiWindow window(dialog);
+        if (Chance(0.7))
+            FillIn(window);
+        const char* button = Chance(0.6) ? "确定" : "取消";
+        Trace() << "  dialog " << dialog.GetText() << ": " << button;
+        Attempt([&] { window.ClickButton(button); });
+        --depth_;
+    }
+    // Types into a few of the dialog's boxes and cells, ticks or chooses something and picks a row of each list.
+    void FillIn(const UiWindow& window)
+    {
+        const auto some = [&](const auto& windows, const auto& use) {
+            if (!windows.empty())
+                Attempt([&] { use(UiWindow(*windows[Pick(windows.size())])); });
+        };
+        for (int i = 0; i < 2; ++i)
+            some(window.FindAll<os::Edit>(), [&](const UiWindow& edit) { edit.Fill(PickFrom(kValues)); });
+        some(window.FindAll<os::CheckBox>(), [](const UiWindow& box) { box.Click(); });
+        some(window.FindAll<os::RadioButton>(), [](const UiWindow& button) { button.Click(); });
+        some(window.FindAll<os::ComboBox>(), [&](const UiWindow& box) {
+            const auto items = box.Items();
+            if (!items.empty())
+                box.Choose(items[Pick(items.size())]);
+        });
+        for (tabrin::listctrl::CListImpl* shown : window.FindAll<tabrin::listctrl::CListImpl>()) {
+            const UiList list(*shown);
+            if (list.RowCount() == 0)
+                continue;
+            Attempt([&] { list.Click(SomeRow(list)); });
+            if (Chance(0.3)) {
+                const auto captions = list.Captions();
+                Attempt([&] { list.Type(SomeRow(list), captions[Pick(captions.size())], PickFrom(kValues)); });
+            }
+        }
+    }
+    // With QD_WALK_TRACE set, each step is printed as it is taken, to find the one that a failure follows.
+    std::ostream& Trace()
+    {
+        static std::ostringstream ignored;
+        static const bool tracing = std::getenv("QD_WALK_TRACE") != nullptr;
+        if (!tracing) {
+            ignored.str({});
+            return ignored;
+        }
+        return std::cout << "\n" << step_ << ": ";
+    }
+    static void Attempt(const std::function<void()>& action)
+    {
         try {
-            window.ClickButton(Chance(0.6) ? "确定" : "取消");
+            action();
         } catch (const std::exception&) {
         }
-        --depth_;
     }
     void OperateMenu(os::Menu& menu)
     {
@@ -375,7 +479,10 @@ private:
             return;
         try {
             LetGoOfTheMouse();
-            open.Choose({entries[Pick(entries.size())]});
+            const CString entry = entries[Pick(entries.size())];
+            Trace() << "  context menu " << entry;
+            undoing_ = undoing_ || entry == u"撤销";
+            open.Choose({entry});
         } catch (const std::exception&) {
         }
     }
@@ -399,6 +506,8 @@ private:
     int step_ = 0;
     int refused_ = 0;
     int done_ = 0;
+    int ended_ = 0;
+    bool undoing_ = false;
     int reopened_ = 0;
     int depth_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/foundation/exception.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
+#include "platform/foundation/xml/xml_document.h"
 #include "platform/libraries/resource_manager.h"
 #include "platform/model/project.h"
 #include "platform/model/project_builder.h"
@@ -286,6 +287,32 @@ private:
     std::unique_ptr<IBillProject> project_ = BILLAPI_NewBillProject();
 };
 
+// The file of messages that a statistics run hands to the desktop, written as the review dialog writes it.
+class StatisticsMessages : public Kind {
+public:
+    StatisticsMessages() { document_.GetElementRoot()->SetElementName(u"错误提示"); }
+    CString Folder() const override { return folder_.Path(); }
+    bool Save() override
+    {
+        document_.GetElementRoot()
+            ->AddChildElement(CString::Format(u"%d", ++saves))
+            ->SetAttrValue(u"说明", u"清单“挖一般土方”没有可统计的定额。");
+        return document_.SaveFile(folder_.Path(u"11.log"));
+    }
+    // It is read by a person, in whatever the desktop opens it with.
+    std::string Read() const override
+    {
+        std::string text = CFileToolkit::ReadFile(folder_.Path(u"11.log"));
+        if (!text.ends_with("</错误提示>") && !text.ends_with("</错误提示>\n"))
+            throw trelvo::Exception("the messages are cut short");
+        return text;
+    }
+
+private:
+    TemporaryFolder folder_;
+    trelvo::access::CXmlDocument document_;
+};
+
 using MakeKind = std::function<std::unique_ptr<Kind>()>;
 
 struct KindCase {
@@ -299,6 +326,7 @@ const KindCase kKinds[] = {
     {"UserSettings", [] { return std::make_unique<UserSettings>(); }},
     {"StoredTemplates", [] { return std::make_unique<StoredTemplates>(); }},
     {"ExportedTemplate", [] { return std::make_unique<ExportedTemplate>(); }},
+    {"StatisticsMessages", [] { return std::make_unique<StatisticsMessages>(); }},
 };
 
 class SaveFaults : public testing::TestWithParam<KindCase> {
