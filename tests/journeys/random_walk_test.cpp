@@ -101,10 +101,15 @@ const Sample kSamples[] = {
 };
 
 const char* const kMenus[] = {"编辑", "视图", "工程量", "批量", "统计", "模板", "设置"};
-// Entries that would take the walk elsewhere: other pages, which would need their own way back for the undo at the
-// end, and the fixed unit prices, after which nothing more can be edited.
-const char16_t* const kSkippedEntries[] = {u"建筑工程量", u"安装工程量", u"线路工程量",   u"拆除工程量",
-                                           u"措施项目",   u"清除项目",   u"固定综合单价", u"套用模板库中的模板"};
+// What ends every page's undo history, as the dialog or the entry warns: the fixed unit prices switched on or off, and
+// transport settings that update the loss rates. The walk then undoes only as far back as that.
+constexpr char16_t kFixedUnitPrices[] = u"固定综合单价";
+constexpr char16_t kTransportSettings[] = u"设置运输";
+
+// The entries of 视图 that turn a tab to another of its pages, each with an undo history of its own.
+const char16_t* const kPages[] = {u"措施项目", u"清除项目", u"建筑工程量", u"安装工程量", u"线路工程量", u"拆除工程量"};
+// A submenu, which a path of one entry cannot choose from.
+const char16_t* const kSkippedEntries[] = {u"套用模板库中的模板"};
 const char* const kValues[] = {"1",   "2.5", "0", "-3",   "12*3",     "(4+6)/2",
                                "1/0", "abc", "",  "测试", "99999999", "0.0001"};
 const char* const kCodes[] = {"SB401", "BJ0101", "ZC01", "YX4-4", "ZD11", "YX1-2", "YX4-11", "ZC06"};
@@ -272,26 +277,44 @@ private:
     void ChooseFromMenu()
     {
         const CString menu = PickFrom(kMenus);
-        std::vector<CString> entries;
-        {
-            const UiMenu open = MainWindow().OpenMenu(menu);
-            for (const CString& entry : open.Entries()) {
-                const bool skipped =
-                    std::ranges::any_of(kSkippedEntries, [&](const char16_t* name) { return entry == CString(name); });
-                if (entry != "-" && !skipped && open.IsEnabled(entry))
-                    entries.push_back(entry);
-            }
-            WorkbenchDriver::Press("Esc");
-        }
+        const std::vector<CString> entries = EnabledEntries(menu);
         if (entries.empty())
             return;
         const CString entry = entries[Pick(entries.size())];
         Trace() << "menu " << menu << " " << entry;
         undoing_ = entry == u"撤销";
+        mayEndHistory_ = entry == kFixedUnitPrices;
         ChooseMenu({menu, entry});
     }
 
-    // The undo history of the page in front, as the user reaches it again: by its tab.
+    static std::vector<CString> EnabledEntries(const CString& menu)
+    {
+        std::vector<CString> entries;
+        const UiMenu open = MainWindow().OpenMenu(menu);
+        for (const CString& entry : open.Entries()) {
+            const bool skipped =
+                std::ranges::any_of(kSkippedEntries, [&](const char16_t* name) { return entry == CString(name); });
+            if (entry != "-" && !skipped && open.IsEnabled(entry))
+                entries.push_back(entry);
+        }
+        WorkbenchDriver::Press("Esc");
+        return entries;
+    }
+    // By its tab, and then by the entry of 视图 that shows it.
+    bool Reach(const CString& tab, const CPrjCmdCaclNoWait* manager)
+    {
+        ShowTab(tab);
+        CString front;
+        for (const char16_t* page : kPages) {
+            if (ManagerInFront(front) == manager)
+                return true;
+            if (std::ranges::count(EnabledEntries(u"视图"), CString(page)) > 0)
+                ChooseMenu({u"视图", page});
+        }
+        return ManagerInFront(front) == manager;
+    }
+
+    // The undo history of the page in front, and the tab that shows it.
     CPrjCmdCaclNoWait* ManagerInFront(CString& tab) const
     {
         try {
@@ -311,12 +334,15 @@ private:
         CString tab;
         CPrjCmdCaclNoWait* front = ManagerInFront(tab);
         bool ended = false;
+        bool empty = true;
         for (auto& [manager, known] : counts_) {
             const std::size_t now = manager->GetCommandCount();
             const bool undone = undoing_ && manager == front && now + 1 == known;
             ended = ended || (now < known && !undone);
+            empty = empty && now == 0;
         }
-        undoing_ = false;
+        ended = ended || (mayEndHistory_ && empty);
+        undoing_ = mayEndHistory_ = false;
         if (ended) {
             Trace() << "  the undo history ends here";
             for (auto& [manager, known] : counts_) {
@@ -372,9 +398,7 @@ private:
     {
         while (!log_.empty()) {
             const auto [tab, manager] = log_.back();
-            ShowTab(tab);
-            CString front;
-            ASSERT_EQ(ManagerInFront(front), manager) << "the tab " << tab << " shows another page";
+            ASSERT_TRUE(Reach(tab, manager)) << "no page of the tab " << tab << " has that undo history";
             const std::size_t before = manager->GetCommandCount();
             ASSERT_TRUE(CanUndo()) << tab;
             WorkbenchDriver::Undo();
@@ -382,10 +406,8 @@ private:
             --counts_[manager];
             log_.pop_back();
         }
-        for (const CString& tab : Tabs()) {
-            ShowTab(tab);
-            EXPECT_FALSE(CanUndo()) << tab << " has steps that the walk did not see";
-        }
+        for (const auto& [manager, count] : counts_)
+            EXPECT_EQ(manager->GetCommandCount(), 0u) << "a page has steps that the walk did not see";
         const std::string lost = Difference(WithoutWhatUndoLeaves(SavedBytes()), WithoutWhatUndoLeaves(first_));
         EXPECT_TRUE(lost.empty()) << "undoing everything leaves\n" << lost;
     }
@@ -417,6 +439,7 @@ private:
             FillIn(window);
         const char* button = Chance(0.6) ? "确定" : "取消";
         Trace() << "  dialog " << dialog.GetText() << ": " << button;
+        mayEndHistory_ = mayEndHistory_ || (dialog.GetText() == kTransportSettings && CString(button) == u"确定");
         Attempt([&] { window.ClickButton(button); });
         --depth_;
     }
@@ -472,10 +495,7 @@ private:
         for (const CString& entry : open.Entries())
             if (entry != "-" && open.IsEnabled(entry))
                 entries.push_back(entry);
-        const bool skipped = std::ranges::any_of(kSkippedEntries, [&](const char16_t* name) {
-            return !entries.empty() && entries.front() == CString(name);
-        });
-        if (entries.empty() || skipped || Chance(0.3))
+        if (entries.empty() || Chance(0.3))
             return;
         try {
             LetGoOfTheMouse();
@@ -508,6 +528,7 @@ private:
     int done_ = 0;
     int ended_ = 0;
     bool undoing_ = false;
+    bool mayEndHistory_ = false;
     int reopened_ = 0;
     int depth_ = 0;
 };
