@@ -3,8 +3,8 @@
 // reopen as the same project; at the end, undoing everything page by page in reverse order must give back the entries
 // that were first saved, save for the few that change outside the undo history on purpose.
 //
-// CI walks a few steps on each sample. A longer walk, with its seed:
-//     QD_WALK_STEPS=100000 QD_WALK_SEED=7 build/release/bin/test_journeys --gtest_filter='RandomWalk*'
+// CI walks a few steps on each sample. A longer walk, with its seed, and QD_WALK_TRACE=1 to print each step:
+//     QD_WALK_STEPS=100000 QD_WALK_SEED=7 build/release/bin/test_journeys --gtest_filter='*RandomWalk*/Substation'
 #include "platform/commands/project_command_manager.h"
 #include "platform/foundation/files.h"
 #include "platform/interfaces/editor_command.h"
@@ -258,7 +258,7 @@ private:
     }
     void DragRows()
     {
-        const UiList list = List();
+        const UiList list = Chance(0.7) ? List() : Tree();
         const UiRow from = SomeRow(list);
         const UiRow to = SomeRow(list);
         Trace() << "drag row " << *from.position << " onto " << *to.position;
