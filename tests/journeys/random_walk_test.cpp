@@ -177,11 +177,10 @@ private:
         try {
             const int kind = Pick(100);
             const bool wide = Chance(0.7) || !HasList(false);
-            if (!HasList(wide) && kind >= 10)
-                return SwitchTab();
+            // A page without rows, such as an empty clearing page, is left or given a row from a menu.
+            if ((!HasList(wide) || (wide ? List() : Tree()).RowCount() == 0) && kind >= 10)
+                return Chance(0.5) ? SwitchTab() : ChooseFromMenu();
             const UiList list = wide ? List() : Tree();
-            if (list.RowCount() == 0 && kind >= 10)
-                return SwitchTab();
             if (kind < 6)
                 SwitchTab();
             else if (kind < 10)
