@@ -55,6 +55,15 @@ void Reload(View& view)
     view.RedrawPart();
 }
 
+// A page without item layers has no row to ask, yet what was done there, a change of precision say, must still be
+// undone on it.
+bool CanUndo(View& view)
+{
+    if (!view.GetFocusItemLayer())
+        return view.GetCommandManager()->GetLastCommand() != nullptr;
+    return view.Commands().IsEnabledWhereFocused(Undo);
+}
+
 // An open editor would otherwise write its text into what the undo has brought back.
 void UndoLast(View& view)
 {
@@ -105,7 +114,7 @@ void ToggleFixedUnitPrices(View& view)
 }
 
 const RegisterPageCommands kCommands{
-    {Undo, nullptr, UndoLast},
+    {Undo, CanUndo, UndoLast},
     {HideEmptyRows, nullptr, HideEmpty<true>},
     {ShowEmptyRows, nullptr, HideEmpty<false>},
     {ShowLevel1, nullptr, ShowLevel<0>},

@@ -354,3 +354,25 @@ TEST_F(ProjectSettings, OnlyTheOwnersAndTheProvisionalConsumablesAreShown)
 }
 
 } // namespace
+
+namespace {
+
+// A page without item layers has no row to ask about undo; what was done on it is undone all the same.
+TEST_F(ProjectSettings, APrecisionSetOnAPageWithoutLayersCanBeUndoneThere)
+{
+    OpenSample(u"配件采购表");
+    ShowTab("拆除工程量");
+    const auto before = SavedBytes();
+    EXPECT_FALSE(CanUndo());
+    ExpectDialog("设置工程量精度", [](UiWindow dialog) {
+        dialog.Check("方法二 按单位控制");
+        dialog.ClickButton("确定");
+    });
+    ChooseMenu({"设置", "工程量精度"});
+    ASSERT_TRUE(CanUndo());
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
+} // namespace
