@@ -20,6 +20,11 @@ if(QD_SANITIZERS)
     add_compile_options(-fsanitize=${QD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QD_SANITIZERS})
 endif()
+if(QD_FUZZERS)
+    # Coverage for the fuzzer in all code; only the fuzzing programs link its main. Clang warns of other things than the
+    # compiler of the real builds, which keeps the code free of warnings.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

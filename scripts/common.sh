@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libxlsxwriter-dev
 )
+# Only scripts/fuzz needs these; it adds them to the list above.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_packages() {
     local missing=() package as_root=()

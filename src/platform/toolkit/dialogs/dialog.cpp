@@ -162,7 +162,7 @@ SWTDialog::ControlPtr SWTDialog::createContents(const CompositePtr& parent)
 
     for (const auto& [id, control] : builder_.getWidgets()) {
         if ((id == IDOK || id == IDCANCEL) && !control->isDisposed() && !control->isListening(SWT::Selection))
-            control->onSelected([this, id] { closeWith(id); });
+            control->onSelected([this, id = id] { closeWith(id); });
     }
     return parent;
 }
@@ -171,7 +171,7 @@ void CDialogImpl::initContents(const CompositePtr&, autouicreate::AutoUICreate& 
 {
     for (const auto& [id, control] : builder.getWidgets()) {
         const bool isRadio = control->getStyle() & SWT::RADIO;
-        control->onSelected([this, id, isRadio] {
+        control->onSelected([this, id = id, isRadio] {
             if (!isRadio || IsDlgButtonChecked(id))
                 dispatchCommand(id);
         });
