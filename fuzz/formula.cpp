@@ -1,14 +1,20 @@
-// The calculator of typed formulas: whatever is typed is refused or gives a finite number.
+// Formulas as the engineer types them: whatever is typed is refused or gives a finite number. An input of two lines is
+// a unit and a quantity's formula, to be carried into the unit's plain measure; one that is XML is a multi-line
+// formula.
+#include "fuzz_input.h"
 #include "platform/foundation/formula/formula_calculator.h"
+#include "platform/model/quantity_formula.h"
 
 #include <cmath>
 #include <cstdlib>
 
 using namespace trelvo::parallel;
+using namespace VrQdProjectLib;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+void Calculate(const CString& text)
 {
-    const CString text = CString::FromUtf8({reinterpret_cast<const char*>(data), size});
     CFormulaCalculator2 calculator;
     calculator.SetSoupportedFunction({});
     if (calculator.AnalyseFormula(text)) {
@@ -21,5 +27,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value = 0;
     if (CFormulaCalculator().CalculateFormula(text, value) && !std::isfinite(value))
         std::abort();
+    if (const std::optional<double> quantity = EvaluateFormula(text); quantity && !std::isfinite(*quantity))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes = BytesOf(data, size);
+    if (bytes.starts_with('<')) {
+        Calculate(SumOfFormulaLines(ParseMultiFormula(CString::FromUtf8(bytes))));
+        return 0;
+    }
+    auto [unit, formula] = SplitFirstLine(bytes);
+    if (bytes.find('\n') == std::string_view::npos) {
+        Calculate(unit);
+        return 0;
+    }
+    Calculate(formula);
+    bill::toolkit::CPrjInfoToolkit::ConvertFormula(unit, formula);
+    Calculate(formula);
     return 0;
 }

@@ -1,6 +1,9 @@
-// XML documents in both forms: what is read gives a text that reads back as the same tree.
+// XML documents in both forms: what is read gives a text that reads back as the same tree. Then the lists of resources
+// that a project keeps as XML: a text of another form is refused.
 #include "fuzz_input.h"
+#include "platform/foundation/exception.h"
 #include "platform/foundation/xml/xml_document.h"
+#include "platform/libraries/listed_resources.h"
 
 using namespace trelvo::access;
 
@@ -16,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CXmlDocument again;
         if (!again.SetXmlString(text) || again.GetElementRoot()->GetXmlString() != text)
             std::abort();
+    }
+    try {
+        (void)VrQdProjectLib::ParseListedResources(CString::FromUtf8(BytesOf(data, size)));
+    } catch (const trelvo::Exception&) {
     }
     return 0;
 }

@@ -161,7 +161,7 @@ void QuantityWorkPart::OnViewUpdate()
 {
     // The page that is shown goes first, since it is the one that the actions ask.
     std::vector<Page> pages = pages_;
-    std::ranges::stable_partition(pages, [this](const Page& page) { return page == shown_; });
+    std::stable_partition(pages.begin(), pages.end(), [this](const Page& page) { return page == shown_; });
     for (const Page& page : pages) {
         page->ReloadItemLayers();
         page->RedrawPart();
