@@ -51,6 +51,8 @@ CString FieldValueToText(const Field& field, const FieldValue& value);
 
 // A value to be exchanged into a stored field.
 struct FieldChange {
+    FieldChange(const Field* field, FieldValue value) : field(field), value(std::move(value)) {}
+
     const Field* field;
     FieldValue value;
 };

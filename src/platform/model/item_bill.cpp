@@ -101,7 +101,7 @@ void IItemBillNode::AddChanges(const Field& field, const CString& text, std::vec
     EstimateRow::AddChanges(field, text, changes);
     const bool lockChanges = field.key == KeyOf(W::Locked) && changes.back().value != GetStoredValue(field);
     if (lockChanges && pricingQuantity_ != 0)
-        changes.push_back({FindField(W::PricingQuantity), 0.0});
+        changes.emplace_back(FindField(W::PricingQuantity), 0.0);
 }
 
 void IItemBillNode::AddFormulaChanges(const CString& formula, const CString& multiFormula,
@@ -112,7 +112,7 @@ void IItemBillNode::AddFormulaChanges(const CString& formula, const CString& mul
     if (HoldsUnitPrice())
         pricedFor = pricingQuantity_ != 0 ? pricingQuantity_ : CalculateQuantity(*this);
     if (formula != GetFormula() && pricedFor != pricingQuantity_)
-        changes.push_back({FindField(W::PricingQuantity), pricedFor});
+        changes.emplace_back(FindField(W::PricingQuantity), pricedFor);
 }
 
 double IItemBillNode::GetFee(std::u16string_view name, bool settlement) const

@@ -123,7 +123,7 @@ std::vector<FieldChange> IBillNode::ResolveEdit(std::u16string_view key, const C
 void IBillNode::AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const
 {
     const Field* edited = FindEditedField(field.key);
-    changes.push_back({edited, ParseFieldValue(*edited, text)});
+    changes.emplace_back(edited, ParseFieldValue(*edited, text));
 }
 
 FieldValue IBillNode::GetStoredValue(const Field& field) const

@@ -206,11 +206,11 @@ void EstimateRow::AddChanges(const Field& field, const CString& text, std::vecto
 void EstimateRow::AddFormulaChanges(const CString& formula, const CString& multiFormula,
                                     std::vector<FieldChange>& changes) const
 {
-    changes.push_back({FindField(W::Formula), formula});
+    changes.emplace_back(FindField(W::Formula), formula);
     if (multiFormula != GetMultiFormula())
-        changes.push_back({FindField(W::MultiFormula), multiFormula});
+        changes.emplace_back(FindField(W::MultiFormula), multiFormula);
     if (formula != formula_ && IsFromEarlierPhase() && !IsAdded() && GetProperty(kContractFormula).IsEmpty())
-        changes.push_back({FindField(W::ContractFormula), formula_.IsEmpty() ? CString(u"0") : formula_});
+        changes.emplace_back(FindField(W::ContractFormula), formula_.IsEmpty() ? CString(u"0") : formula_);
 }
 
 void PricedRow::Describe(SchemaBuilder& schema, EnumTexts kinds)
