@@ -101,7 +101,7 @@ void CPasteExcelQTYDlg::CreateDialogContents(const CompositePtr& content)
                                    {kAnnotation, PastedRows::kAnnotation},
                                    {kLumpSum, PastedRows::kLumpSum}}) {
         if (id != kLumpSum || lumpSum)
-            controls.findWidgetById(id)->onSelected([this, type] { SetSelectedRowsType(type); });
+            controls.findWidgetById(id)->onSelected([this, type = type] { SetSelectedRowsType(type); });
     }
     ok_ = controls.findWidgetById<Button>(IDOK);
     ok_->onSelected([this] { CreatePastedRecords(); });

@@ -27,7 +27,9 @@ bool ContainsUpper(const CString& text, const CString& sought)
     const auto upper = [](char16_t character) {
         return character >= u'a' && character <= u'z' ? static_cast<char16_t>(character - u'a' + u'A') : character;
     };
-    return sought.IsEmpty() || !std::ranges::search(within, sought.View(), {}, upper).empty();
+    const std::u16string_view wanted = sought.View();
+    return wanted.empty() || std::search(within.begin(), within.end(), wanted.begin(), wanted.end(),
+                                         [&](char16_t c, char16_t w) { return upper(c) == w; }) != within.end();
 }
 
 class QuantityNodeFilter final : public IBillNodeFilter {

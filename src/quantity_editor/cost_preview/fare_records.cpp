@@ -194,7 +194,8 @@ FarePreview PreviewFares(const IBillNode* node, FeeScope scope)
     std::vector<TableRowsToFill> tables;
     FeeSums sums(HasSummaryRow(*node));
     for (const IReckonTable* table : project->GetReckonManager()) {
-        TableRowsToFill& filled = tables.emplace_back(table, TableRows(*table, scope).LoadTopRows());
+        TableRowsToFill& filled =
+            tables.emplace_back(TableRowsToFill{table, TableRows(*table, scope).LoadTopRows(), {}});
         ListRows(filled.top, filled.rows);
         sums.AddTable(*table, NamesOf(filled.rows));
     }

@@ -35,17 +35,17 @@ Enum FromName(const char* const (&names)[N], const char* name, Enum fallback)
     return fallback;
 }
 
-// "AB12" is row 11, column 27.
+// "AB12" is row 11, column 27. A number beyond the sheet stops growing there, and is refused.
 bool ParseCellRef(std::string_view ref, int& row, int& col)
 {
     size_t i = 0;
     col = 0;
     while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z')
-        col = col * 26 + (ref[i++] - 'A' + 1);
+        col = std::min(col * 26 + (ref[i++] - 'A' + 1), kMaxColumns + 1);
     row = 0;
     const size_t digits = i;
     while (i < ref.size() && ref[i] >= '0' && ref[i] <= '9')
-        row = row * 10 + (ref[i++] - '0');
+        row = std::min(row * 10 + (ref[i++] - '0'), kMaxRows + 1);
     --col;
     --row;
     return i == ref.size() && digits > 0 && i > digits && col >= 0 && col < kMaxColumns && row >= 0 && row < kMaxRows;
@@ -343,7 +343,11 @@ bool CKqExcleWrapper::Open(const CString& path)
     sheet->name_ = CString::FromUtf8(firstSheet.attribute("name").value());
     const pugi::xml_node worksheet = model->sheet.document_element();
     for (const pugi::xml_node& col : worksheet.child("cols").children("col")) {
-        const int first = col.attribute("min").as_int() - 1, last = col.attribute("max").as_int() - 1;
+        // Numbers far outside the sheet count as just outside it.
+        const auto column = [&](const char* name) {
+            return std::clamp(col.attribute(name).as_int(), -kMaxColumns, kMaxColumns + 1) - 1;
+        };
+        const int first = column("min"), last = column("max");
         for (int c = std::max(first, 0); c <= last && c < kMaxColumns && c < first + 256; ++c) {
             if (IFormat* format = formatOf(col.attribute("style").as_int(-1)))
                 sheet->columnFormats_[c] = format;

@@ -87,6 +87,33 @@ TEST(ExcelWorkbook, FailuresLeaveTheOldFileWhole)
     EXPECT_FALSE(book.Save(folder.Path(u"no such folder/x.xlsx")));
 }
 
+TEST(ExcelWorkbook, CellsAndColumnsFarBeyondTheSheetAreLeftOut)
+{
+    const std::string sheetXml =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols>)"
+        R"(<col min="-2147483648" max="-2147483648" width="9"/><col min="2147483647" max="2147483647" width="9"/>)"
+        R"(</cols><sheetData><row r="1"><c r="B1" t="inlineStr"><is><t>near</t></is></c>)"
+        R"(<c r="A222222222222" t="inlineStr"><is><t>far</t></is></c>)"
+        R"(<c r="ZZZZZZZZZZ1" t="inlineStr"><is><t>far</t></is></c></row></sheetData></worksheet>)";
+    trelvo::access::CFilePackage original;
+    ASSERT_TRUE(original.Open(Template()));
+    trelvo::access::CFilePackageWriter changed;
+    for (const auto& entry : original.GetEntries()) {
+        CString error;
+        changed.AddEntry(entry.name, entry.name == u"xl/worksheets/sheet1.xml"
+                                         ? sheetXml
+                                         : *original.OpenEntry(entry)->ReadAll(error));
+    }
+    TemporaryFolder folder;
+    const CString path = folder.Path(u"far.xlsx");
+    ASSERT_TRUE(changed.SaveFile(path));
+
+    CKqExcleWrapper book;
+    ASSERT_TRUE(book.Open(path));
+    EXPECT_EQ(book.GetSheet(0)->readStr(0, 1), "near");
+    EXPECT_EQ(book.GetSheet(0)->lastRow(), 0);
+}
+
 TEST(XlsWriter, WritesACompoundFileWithTheSheet)
 {
     XlsSheet sheet{.name = u"安装工程量", .styles = {{}, {.alignH = 3, .bordered = true}}};
