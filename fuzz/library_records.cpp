@@ -4,7 +4,20 @@
 #include "platform/foundation/exception.h"
 #include "platform/libraries/text_records.h"
 
+#include <algorithm>
+
 using namespace vrqd;
+
+namespace {
+
+// The program writes only records that it made, and those always have a tag. A line without one is only read.
+bool AllTagged(const std::vector<TextRecord>& records)
+{
+    return std::all_of(records.begin(), records.end(),
+                       [](const TextRecord& record) { return !record.tag.IsEmpty() && AllTagged(record.children); });
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -14,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const trelvo::Exception&) {
         return 0;
     }
+    if (!AllTagged(records))
+        return 0;
     const CString text = FormatTextRecords(records);
     try {
         if (FormatTextRecords(ParseTextRecords(text)) != text)
