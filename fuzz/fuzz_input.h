@@ -73,3 +73,15 @@ inline std::string PackageOfInput(std::string_view bytes, std::u16string_view sa
         package.AddEntry(name, std::string(changed));
     return package.ToBytes().value_or(std::string());
 }
+
+// The package of the input written to a file of that name in the scratch folder; empty when there is none.
+inline CString WritePackageOfInput(const std::uint8_t* data, std::size_t size, std::u16string_view sample,
+                                   std::u16string_view fileName)
+{
+    const std::string file = PackageOfInput(BytesOf(data, size), sample);
+    if (file.empty())
+        return {};
+    const CString path = ScratchFolder() + u"/" + CString(fileName);
+    trelvo::commkit::CFileToolkit::WriteFile(path, file);
+    return path;
+}

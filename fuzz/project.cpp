@@ -7,11 +7,9 @@ using namespace VrQdProjectLib;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string file = PackageOfInput(BytesOf(data, size), u"samples/定额计价预算.qdp");
-    if (file.empty())
+    const CString path = WritePackageOfInput(data, size, u"samples/定额计价预算.qdp", u"工程.qdp");
+    if (path.IsEmpty())
         return 0;
-    const CString path = ScratchFolder() + u"/工程.qdp";
-    trelvo::commkit::CFileToolkit::WriteFile(path, file);
     const std::unique_ptr<IBillProject> project = BILLAPI_NewBillProject();
     try {
         project->Open(path);

@@ -7,11 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string file = PackageOfInput(BytesOf(data, size), u"ExcelTemplates/本体模版.xlsx");
-    if (file.empty())
+    const CString path = WritePackageOfInput(data, size, u"ExcelTemplates/本体模版.xlsx", u"模版.xlsx");
+    if (path.IsEmpty())
         return 0;
-    const CString path = ScratchFolder() + u"/模版.xlsx";
-    trelvo::commkit::CFileToolkit::WriteFile(path, file);
     libxl::CKqExcleWrapper book;
     if (!book.Open(path))
         return 0;
