@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kPatienceMilliseconds = 60'000;
 constexpr int kSettleRounds = 4;
+constexpr int kGivingUpMilliseconds = 300;
 constexpr QSize kScreen(1920, 1080);
 
 struct DialogScript {
@@ -43,6 +44,9 @@ struct Script {
     os::FileDialogRequest lastFileDialog;
     std::vector<CString> dialogTitles;
     std::vector<CString> openedDocuments;
+
+    bool givingUp = false;
+    std::vector<CString> givenUp;
 } script;
 
 template <class T>
@@ -76,6 +80,53 @@ os::Window* FindTopLevel(const CString& title)
         if (window == window->GetTopLevel() && window->IsVisible() && window->GetText() == title)
             return window;
     return nullptr;
+}
+
+// Esc first, then a button that cancels, then the close box.
+void GiveUp(os::Dialog& dialog, const CString& title)
+{
+    script.givenUp.push_back(title);
+    const os::WindowRef alive = &dialog;
+    const UiWindow window(dialog);
+    // A dialog that waits for its worker ends a moment later.
+    const auto isRunning = [&] {
+        const QDeadlineTimer deadline(kGivingUpMilliseconds);
+        for (UiDriver::Settle(); alive && dialog.IsRunning() && !deadline.hasExpired(); UiDriver::Settle())
+            QThread::msleep(1);
+        return alive && dialog.IsRunning();
+    };
+    RunScript([&] {
+        UiDriver::Press(u"Esc");
+        for (const char16_t* caption : {u"取消", u"关闭"}) {
+            if (isRunning() && window.Shows(caption)) {
+                try {
+                    window.ClickButton(caption);
+                } catch (const std::runtime_error&) {
+                    // Not a button, or not one that can be clicked.
+                }
+            }
+        }
+        if (isRunning())
+            window.Close();
+        if (alive)
+            UiDriver::WaitUntilClosed(window);
+    });
+    if (isRunning())
+        ADD_FAILURE() << "the dialog " << title << " would not close";
+}
+
+os::Answer LastAnswerOf(os::MessageButtons buttons)
+{
+    switch (buttons) {
+    case os::MessageButtons::Ok:
+        return os::Answer::Ok;
+    case os::MessageButtons::YesNo:
+        return os::Answer::No;
+    case os::MessageButtons::OkCancel:
+    case os::MessageButtons::YesNoCancel:
+        break;
+    }
+    return os::Answer::Cancel;
 }
 
 void TypeAscii(QChar character)
@@ -163,6 +214,20 @@ UiWindow UiDriver::TopLevel(const CString& title)
 
 bool UiDriver::IsOpen(const CString& title) { return FindTopLevel(title) != nullptr; }
 
+std::vector<CString> UiDriver::CloseToolWindows()
+{
+    Settle();
+    std::vector<CString> titles;
+    for (os::Window* window : os::AllWindows()) {
+        if (window == window->GetTopLevel() && window->IsVisible() && window != os::Frame::GetMain() &&
+            !dynamic_cast<os::Dialog*>(window)) {
+            titles.push_back(window->GetText());
+            UiWindow(*window).Close();
+        }
+    }
+    return titles;
+}
+
 void UiDriver::Press(const CString& key)
 {
     const Action action;
@@ -230,6 +295,8 @@ void UiDriver::WillChooseFromMenu(std::vector<CString> path)
     ExpectMenu([path = std::move(path)](UiMenu menu) { menu.Choose(path); });
 }
 
+void UiDriver::ForgetExpectedMenus() { script.menus.clear(); }
+
 void UiDriver::WillAnswer(os::Answer answer) { script.answers.push_back(answer); }
 
 void UiDriver::WillChooseFiles(std::vector<CString> paths) { script.files.push_back(std::move(paths)); }
@@ -263,10 +330,16 @@ const std::vector<CString>& UiDriver::DialogTitles() const { return script.dialo
 
 const std::vector<CString>& UiDriver::OpenedDocuments() const { return script.openedDocuments; }
 
+void UiDriver::GiveUpWhateverOpens(bool giveUp) { script.givingUp = giveUp; }
+
+std::vector<CString> UiDriver::TakeGivenUp() { return std::exchange(script.givenUp, {}); }
+
 void UiDriver::OperateDialog(os::Dialog& dialog)
 {
     const CString title = script.dialogTitles.emplace_back(dialog.GetText());
     if (script.dialogs.empty() || !title.Contains(script.dialogs.front().title)) {
+        if (script.givingUp)
+            return GiveUp(dialog, title);
         ADD_FAILURE() << "unexpected dialog " << title;
         return;
     }
@@ -288,6 +361,8 @@ void UiDriver::OperateMenu(os::Menu& menu)
     const UiMenu open = ShownMenu(menu);
     if (const auto run = TakeNext(script.menus))
         RunScript([&] { (*run)(open); });
+    else if (script.givingUp)
+        script.givenUp.push_back(u"菜单 " + CString::Join(open.Entries(), u", "));
     else
         ADD_FAILURE() << "unexpected menu " << CString::Join(open.Entries(), u", ");
 }
@@ -296,19 +371,27 @@ os::Answer UiDriver::AnswerMessage(const os::MessageBoxRequest& request)
 {
     const bool isQuestion = request.buttons != os::MessageButtons::Ok;
     script.lastMessageBox = request;
-    script.unread.push_back({{request.title, request.text}, isQuestion});
+    script.unread.push_back({{request.title, request.text}, isQuestion || script.givingUp});
     if (!isQuestion)
         return os::Answer::Ok;
     if (const auto answer = TakeNext(script.answers))
         return *answer;
+    if (script.givingUp) {
+        script.givenUp.push_back(request.title + u"：" + request.text);
+        return LastAnswerOf(request.buttons);
+    }
     ADD_FAILURE() << "unexpected question " << testing::PrintToString(script.unread.back().message);
-    return request.buttons == os::MessageButtons::YesNo ? os::Answer::No : os::Answer::Cancel;
+    return LastAnswerOf(request.buttons);
 }
 
 std::vector<CString> UiDriver::ChooseFiles(const os::FileDialogRequest& request)
 {
     script.lastFileDialog = request;
     const auto paths = TakeNext(script.files);
+    if (!paths && script.givingUp) {
+        script.givenUp.push_back(request.title);
+        return {};
+    }
     EXPECT_TRUE(paths) << "unexpected file dialog " << request.title;
     return paths.value_or(std::vector<CString>());
 }

@@ -52,6 +52,7 @@ public:
     bool IsChecked(const CString& entry) const;
     // In the middle of the entry's picture; os::kNoColor when it has none.
     os::Color PictureColor(const CString& entry) const;
+    bool HasSubmenu(const CString& entry) const;
     UiMenu Open(const CString& submenu) const;
     // Submenus, then the entry.
     void Choose(const std::vector<CString>& path) const;
@@ -163,7 +164,7 @@ struct UiSpot {
 };
 
 // One at a time. A dialog, menu, question or file dialog that was not announced fails the test at once and is
-// cancelled. A message with only 确定 needs no announcing, but must be read before the user's next action. Whatever was
+// cancelled, unless the driver gives up whatever opens. A message with only 确定 needs no announcing, but must be read before the user's next action. Whatever was
 // announced and never came fails the test at its end.
 class UiDriver : private os::UserStandIn {
 public:
@@ -174,6 +175,8 @@ public:
     // The visible top-level window with this title.
     static UiWindow TopLevel(const CString& title);
     static bool IsOpen(const CString& title);
+    // Closes the windows that stand beside the main one, by their close boxes, and answers their titles.
+    static std::vector<CString> CloseToolWindows();
 
     // The keyboard, for whatever has the focus: "Enter", "Ctrl+Z", "Shift+Down", "Esc", "Delete", "F2", "PgDown".
     static void Press(const CString& key);
@@ -198,6 +201,8 @@ public:
     // The next file dialog; no path cancels it.
     void WillChooseFiles(std::vector<CString> paths);
     void WillChooseFile(const CString& path) { WillChooseFiles({path}); }
+    // Forgets the menus that were announced and have not opened.
+    void ForgetExpectedMenus();
 
     // The one message box shown since the last look, questions included; empty when there was none. Fails when
     // another one before it would go unread.
@@ -209,6 +214,14 @@ public:
     const std::vector<CString>& DialogTitles() const;
     // The files handed to the desktop's programs.
     const std::vector<CString>& OpenedDocuments() const;
+
+    // From now on, or until it is switched off, what opens unannounced is given up as a hurried user would: a dialog
+    // by Esc, 取消, 关闭 or its close box, a question by its last button, a menu and a file dialog by choosing nothing.
+    // Messages then need no reading. Announced ones still go first.
+    void GiveUpWhateverOpens(bool giveUp = true);
+    // What was given up since the last look: the titles of dialogs, questions and file dialogs, and the first entry of
+    // each menu.
+    std::vector<CString> TakeGivenUp();
 
 private:
     void OperateDialog(os::Dialog& dialog) override;

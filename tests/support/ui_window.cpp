@@ -133,6 +133,7 @@ os::Color UiMenu::PictureColor(const CString& entry) const
     return picture.isNull() ? os::kNoColor
                             : os::FromQt(picture.pixmap(kSide).toImage().pixelColor(kSide / 2, kSide / 2));
 }
+bool UiMenu::HasSubmenu(const CString& entry) const { return EntryOf(*menu_, entry).menu() != nullptr; }
 
 UiMenu UiMenu::Open(const CString& submenu) const
 {

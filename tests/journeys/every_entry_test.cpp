@@ -1,0 +1,514 @@
+// Every menu entry, toolbar button and context-menu entry of every sample project, on each of its pages and beside each
+// kind of row: each is enabled somewhere, runs without a crash, and whatever it opens closes again.
+//
+// The walk gives up every dialog and question that an entry opens, undoes what the entry changed and goes back to where
+// it stood. An entry runs once for each tab and kind of row where it is enabled; a toolbar button once for each sample.
+#include "platform/grid/list_impl.h"
+#include "platform/os/controls.h"
+#include "platform/os/menu.h"
+#include "support/journey.h"
+#include "support/samples.h"
+#include "workbench/layout.h"
+#include "workbench/resources/resource_browser.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+using Texts = std::vector<CString>;
+using tabrin::listctrl::CListImpl;
+
+// The entries that stay disabled in every sample, with the reason.
+const std::map<CString, CString> kNeverEnabled = {
+};
+
+// Entries that the walk does not run where it finds them: each would end the project or the program it walks through.
+// It opens every sample through the first and closes it through the second.
+const std::vector<Texts> kNotRunInPassing = {
+    {"菜单", "文件", "打开示例工程"}, {"菜单", "文件", "关闭工程"}, {"菜单", "文件", "退出"}};
+
+constexpr int kMostUndoSteps = 40;
+constexpr char16_t kTreeRow[] = u"项目划分";
+constexpr char16_t kSeparator[] = u"-";
+constexpr char16_t kStep[] = u" › ";
+
+const Texts kSamples = {Sample::kSubstation,  Sample::kLine,        Sample::kRationPriced, Sample::kSettlement,
+                        Sample::kMaintenance, Sample::kReadOnly,    Sample::kEmpty,        Sample::kBillOfQuantities,
+                        Sample::kCheckPhase,  Sample::kReleased,    u"概算转清单工程",     u"塔材采购表",
+                        u"配件采购表",        Sample::kToMerge};
+
+CString Joined(const Texts& path) { return CString::Join(path, kStep); }
+
+bool StartsWith(const Texts& path, const Texts& start)
+{
+    return path.size() >= start.size() && std::equal(start.begin(), start.end(), path.begin());
+}
+
+bool IsNotRun(const Texts& path)
+{
+    return std::ranges::any_of(kNotRunInPassing, [&](const Texts& entry) { return StartsWith(path, entry); });
+}
+
+// Where the walk stands: a tab, the entry of 视图 that shows its inner page, and a row of the tree or of the main list.
+struct Spot {
+    CString tab;
+    CString view;
+    bool inTree = true;
+    int row = 0;
+    CString kind;
+    int rows = 0; // of the list, as it was expanded
+
+    CString Describe() const { return tab + u"/" + view + u"/" + kind + CString::Format(u"%d", row); }
+};
+
+// The row that the walk stood on is no longer there, as after a switch that folds the list.
+struct Gone : std::runtime_error {
+    Gone() : std::runtime_error("the row is gone") {}
+};
+
+struct Entry {
+    Texts path; // from "菜单", "工具栏" or "右键"
+    bool enabled = false;
+    std::function<UiSpot()> clicked; // where the context menu opens
+};
+
+class EveryEntry : public JourneyTest {
+protected:
+    void SetUp() override { GiveUpWhateverOpens(); }
+
+    // With `runs`, each entry also runs.
+    void WalkSample(const CString& sample, bool runs)
+    {
+        runs_ = runs;
+        sample_ = sample;
+        // The menu of samples is there once a project is open.
+        if (!std::exchange(started_, true))
+            OpenSample(Sample::kEmpty);
+        ChooseMenu({"文件", "打开示例工程", sample});
+        ASSERT_TRUE(Title().Contains(sample)) << Title();
+        for (const CString& tab : Tabs()) {
+            ShowTab(tab);
+            for (const CString& view : Views()) {
+                for (const Spot& spot : SpotsOf(tab, view))
+                    WalkAt(spot);
+            }
+        }
+        std::vector<Entry> closing;
+        SurveyMenus(closing);
+        for (const Entry& entry : closing)
+            Note(entry);
+        ChooseMenu({"文件", "关闭工程"});
+        Forget();
+    }
+
+    // Of every entry seen, whether it was enabled somewhere.
+    std::map<CString, bool> seen;
+    // What the entries opened, which the walk gave up or closed.
+    std::set<CString> opened;
+    std::vector<CString> failures;
+
+private:
+    // The entries of 视图 that show a tab's inner pages, which the layout puts first.
+    Texts Views() const
+    {
+        Texts pages;
+        for (const workbench::ItemLayout& item : Host().GetWindow().GetLayout().menus.at(2).items) {
+            if (item.kind == workbench::ItemKind::Separator)
+                break;
+            pages.push_back(item.Caption());
+        }
+        Texts views;
+        const UiMenu menu = MainWindow().OpenMenu("视图");
+        for (const CString& entry : menu.Entries()) {
+            if (std::ranges::count(pages, entry) > 0 && menu.IsEnabled(entry))
+                views.push_back(entry);
+        }
+        Press("Esc");
+        return views.empty() ? Texts{u""} : views;
+    }
+
+    std::vector<Spot> SpotsOf(const CString& tab, const CString& view)
+    {
+        Spot base{tab, view};
+        GoTo(base);
+        std::vector<Spot> spots;
+        if (HasTree()) {
+            // The root, its first child and the last layer.
+            const int rows = Tree().RowCount();
+            for (const int row : std::set{0, 1, rows - 1})
+                if (row >= 0 && row < rows)
+                    spots.push_back({tab, view, true, row, kTreeRow});
+        }
+        if (HasList()) {
+            std::set<CString> kinds;
+            const UiList list = List();
+            const bool typed = list->GetColumnIndex(u"类型") >= 0;
+            for (int row = 0; row < list.RowCount(); ++row) {
+                const CString kind = typed ? list.Cell(row, "类型") : CString(u"行");
+                if (kinds.insert(kind).second)
+                    spots.push_back({tab, view, false, row, kind, list.RowCount()});
+            }
+            if (list.RowCount() == 0)
+                spots.push_back({tab, view, false, -1, u"空列表"});
+        }
+        return spots;
+    }
+
+    static bool HasTree() { return Lists(false) > 0; }
+    static bool HasList() { return Lists(true) > 0; }
+    static int Lists(bool wide)
+    {
+        try {
+            wide ? List() : Tree();
+            return 1;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+
+    void GoTo(const Spot& spot)
+    {
+        if (std::ranges::count(Tabs(), spot.tab) == 0)
+            throw std::runtime_error("the tab is gone");
+        ShowTab(spot.tab);
+        if (!spot.view.IsEmpty() && !MainWindow().OpenMenu("视图").IsChecked(spot.view))
+            ChooseMenu({"视图", spot.view});
+        Press("Esc");
+        if (spot.kind.IsEmpty())
+            return;
+        if (spot.inTree) {
+            Tree().Click(spot.row);
+            return;
+        }
+        if (spot.row < 0)
+            return;
+        // An entry may have folded the list.
+        if (List().RowCount() != spot.rows) {
+            const UiMenu menu = MainWindow().OpenMenu("视图");
+            if (std::ranges::count(menu.Entries(), u"展开至消耗量") > 0 && menu.IsEnabled("展开至消耗量"))
+                menu.Choose({"展开至消耗量"});
+            Press("Esc");
+        }
+        if (spot.row >= List().RowCount())
+            throw Gone();
+        List().Click(spot.row);
+    }
+
+    // The context menus where the walk stands: the row's own, and those of the panes that it shows.
+    void SurveyContextMenus(const Spot& spot, std::vector<Entry>& entries)
+    {
+        if (spot.row >= 0) {
+            const CString where = spot.inTree ? CString(u"项目划分树") : ListName(spot.tab);
+            SurveyContextMenu(where, [spot] { return (spot.inTree ? Tree() : List()).Spot(spot.row); }, entries);
+        }
+        if (spot.inTree)
+            return;
+        for (const CString& pane : Panes())
+            SurveyContextMenu(u"窗格 " + pane, [pane] { return PaneSpot(pane); }, entries);
+    }
+
+    // The lists under the main one, by their first column.
+    static Texts Panes()
+    {
+        Texts panes;
+        for (CListImpl* pane : OtherLists()) {
+            const Texts captions = UiList(*pane).Captions();
+            panes.push_back(captions.empty() ? CString() : captions.front());
+        }
+        return panes;
+    }
+
+    static std::vector<CListImpl*> OtherLists()
+    {
+        std::vector<CListImpl*> lists = EditorWindows<CListImpl>();
+        const CListImpl* main = &List().Get();
+        const CListImpl* tree = HasTree() ? &Tree().Get() : nullptr;
+        std::erase_if(lists, [&](const CListImpl* list) { return list == main || list == tree; });
+        return lists;
+    }
+
+    static UiSpot PaneSpot(const CString& pane)
+    {
+        for (CListImpl* list : OtherLists()) {
+            const UiList ui(*list);
+            const Texts captions = ui.Captions();
+            if ((captions.empty() ? CString() : captions.front()) == pane)
+                return ui.RowCount() > 0 ? ui.Spot(0) : UiSpot{ui.Window(), list->GetClientRect().Center()};
+        }
+        throw std::runtime_error("the pane is gone");
+    }
+
+    static CString ListName(const CString& tab)
+    {
+        return tab == u"计日工" ? CString(u"计日工列表") : tab.Contains(u"采购") ? CString(u"采购列表") : CString(u"工程量列表");
+    }
+
+    template <class T>
+    static std::vector<T*> EditorWindows()
+    {
+        std::vector<T*> windows = MainWindow().FindAll<T>();
+        for (const auto* panel : MainWindow().FindAll<workbench::ResourceBrowser>())
+            std::erase_if(windows, [panel](const T* window) { return panel->Contains(window); });
+        return windows;
+    }
+
+    void SurveyContextMenu(const CString& where, const std::function<UiSpot()>& locate, std::vector<Entry>& entries)
+    {
+        bool shown = false;
+        ExpectMenu([&](UiMenu menu) {
+            shown = true;
+            AddEntries(menu, {u"右键", where}, locate, entries);
+        });
+        const UiSpot spot = locate();
+        spot.window.RightClick(spot.point);
+        // Not every place has a menu.
+        if (!shown)
+            ForgetExpectedMenus();
+    }
+
+    static void AddEntries(const UiMenu& menu, const Texts& path, const std::function<UiSpot()>& clicked,
+                           std::vector<Entry>& entries)
+    {
+        for (const CString& caption : menu.Entries()) {
+            if (caption == kSeparator)
+                continue;
+            Texts entry = path;
+            entry.push_back(caption);
+            const bool enabled = menu.IsEnabled(caption);
+            if (enabled && menu.HasSubmenu(caption))
+                AddEntries(menu.Open(caption), entry, clicked, entries);
+            else
+                entries.push_back({entry, enabled, clicked});
+        }
+    }
+
+    void SurveyMenus(std::vector<Entry>& entries)
+    {
+        for (const workbench::BarLayout& bar : Host().GetWindow().GetLayout().menus) {
+            workbench::ItemLayout named;
+            named.text = bar.text;
+            const CString title = named.Caption();
+            std::optional<UiMenu> menu;
+            try {
+                menu = MainWindow().OpenMenu(title);
+            } catch (const std::runtime_error&) {
+                continue; // a menu that offers nothing here does not open
+            }
+            AddEntries(*menu, {u"菜单", title}, {}, entries);
+            Press("Esc");
+        }
+    }
+
+    void SurveyToolbars(std::vector<Entry>& entries)
+    {
+        for (const workbench::BarLayout& bar : Host().GetWindow().GetLayout().toolbars) {
+            for (const workbench::ItemLayout& item : bar.items) {
+                if (item.kind == workbench::ItemKind::Separator || !item.entries.empty())
+                    continue;
+                const ToolState tool = Tool(item.Caption());
+                entries.push_back({{u"工具栏", item.Caption()}, tool.visible && tool.enabled});
+            }
+        }
+        for (os::ComboBox* list : EditorWindows<os::ComboBox>()) {
+            if (!dynamic_cast<os::ToolBar*>(list->GetParent()))
+                continue;
+            const UiWindow window(*list);
+            for (const CString& item : window.Items())
+                entries.push_back({{u"工具栏", ToolListName(window.Items()), item}, window.IsEnabled()});
+        }
+    }
+
+    CString ToolListName(const Texts& items) const
+    {
+        for (const workbench::BarLayout& bar : Host().GetWindow().GetLayout().toolbars)
+            for (const workbench::ItemLayout& item : bar.items)
+                if (item.entries == items)
+                    return item.text;
+        return u"列表";
+    }
+
+    void WalkAt(const Spot& spot)
+    {
+        std::vector<Entry> entries;
+        try {
+            GoTo(spot);
+            SurveyMenus(entries);
+            SurveyToolbars(entries);
+            SurveyContextMenus(spot, entries);
+        } catch (const Gone&) {
+            return;
+        } catch (const std::exception& failure) {
+            Fail(u"at " + spot.Describe() + u": " + CString(failure.what()));
+            return;
+        }
+        for (const Entry& entry : entries) {
+            Note(entry);
+            if (runs_ && entry.enabled && !IsNotRun(entry.path) && ran_.insert(RunKey(entry, spot)).second)
+                RunAt(entry, spot);
+        }
+    }
+
+    CString RunKey(const Entry& entry, const Spot& spot) const
+    {
+        // A toolbar button runs what its menu entry runs: once a sample is enough.
+        if (entry.path.front() == u"工具栏" && entry.path.size() == 2)
+            return Joined(entry.path);
+        return Joined(entry.path) + u"@" + spot.kind;
+    }
+
+    void Note(const Entry& entry)
+    {
+        bool& enabled = seen[Joined(entry.path)];
+        enabled = enabled || entry.enabled;
+    }
+
+    // A switch is switched back.
+    void RunAt(const Entry& entry, const Spot& spot)
+    {
+        try {
+            GoTo(spot);
+            const std::optional<bool> checked = IsChecked(entry.path);
+            Run(entry);
+            if (checked && IsChecked(entry.path) != checked) {
+                GoTo(spot);
+                Run(entry);
+            }
+            UndoAll();
+            GoTo(spot);
+            UndoAll();
+        } catch (const Gone&) {
+            Recover(spot);
+        } catch (const std::exception& failure) {
+            Fail(Joined(entry.path) + u" at " + spot.Describe() + u": " + CString(failure.what()));
+            Recover(spot);
+        }
+    }
+
+    static std::optional<bool> IsChecked(const Texts& path)
+    {
+        if (path.front() == u"工具栏" && path.size() == 2)
+            return Tool(path[1]).checked;
+        if (path.front() != u"菜单" || path.size() != 3)
+            return std::nullopt;
+        const bool checked = MainWindow().OpenMenu(path[1]).IsChecked(path[2]);
+        Press("Esc");
+        return checked;
+    }
+
+    void Run(const Entry& entry)
+    {
+        const Texts& path = entry.path;
+        {
+            if (path.front() == u"菜单") {
+                ChooseIfEnabled(MainWindow().OpenMenu(path[1]), {path.begin() + 2, path.end()});
+            } else if (path.front() == u"右键") {
+                ExpectMenu([&](UiMenu menu) { ChooseIfEnabled(menu, {path.begin() + 2, path.end()}); });
+                const UiSpot clicked = entry.clicked();
+                clicked.window.RightClick(clicked.point);
+            } else if (path.size() == 2 && Tool(path[1]).enabled) {
+                ClickTool(path[1]);
+            } else {
+                ChooseFromToolList(path[2]);
+            }
+            Settle();
+            CloseWhatStaysOpen();
+            for (const CString& what : TakeGivenUp())
+                opened.insert(Joined(path) + u" → " + what);
+            TakeMessages();
+        }
+    }
+
+    // What an earlier entry has left behind may have disabled it.
+    static void ChooseIfEnabled(const UiMenu& menu, const Texts& path)
+    {
+        if (!menu.IsEnabled(path.front()))
+            return;
+        if (path.size() == 1)
+            return menu.Choose(path);
+        ChooseIfEnabled(menu.Open(path.front()), {path.begin() + 1, path.end()});
+    }
+
+    static void ChooseFromToolList(const CString& item)
+    {
+        for (os::ComboBox* list : MainWindow().FindAll<os::ComboBox>()) {
+            const UiWindow window(*list);
+            if (dynamic_cast<os::ToolBar*>(list->GetParent()) && std::ranges::count(window.Items(), item) > 0)
+                return window.Choose(item);
+        }
+        throw std::runtime_error("the toolbar has no such list");
+    }
+
+    void CloseWhatStaysOpen()
+    {
+        for (const CString& title : CloseToolWindows())
+            opened.insert(u"窗口 " + title);
+    }
+
+    // The first step by the menu, the others by the toolbar.
+    void UndoAll()
+    {
+        if (!CanUndo())
+            return;
+        Note({{u"菜单", u"编辑", u"撤销"}, true});
+        Note({{u"工具栏", u"撤销"}, true});
+        ChooseMenu({"编辑", "撤销"});
+        for (int step = 0; step < kMostUndoSteps && CanUndo(); ++step)
+            Undo();
+    }
+
+    void Recover(const Spot& spot)
+    {
+        try {
+            TakeMessages();
+            TakeGivenUp();
+            UndoAll();
+            GoTo(spot);
+        } catch (const Gone&) {
+        } catch (const std::exception& failure) {
+            Fail(u"could not go back to " + spot.Describe() + u": " + CString(failure.what()));
+        }
+    }
+
+    void Fail(const CString& what)
+    {
+        failures.push_back(sample_ + u": " + what);
+        ADD_FAILURE() << failures.back();
+    }
+
+    void Forget() { ran_.clear(); }
+
+    bool started_ = false;
+    bool runs_ = true;
+    CString sample_;
+    std::set<CString> ran_;
+};
+
+class EveryEntryOf : public EveryEntry, public testing::WithParamInterface<CString> {};
+
+TEST_P(EveryEntryOf, RunsAndClosesWhatItOpens)
+{
+    WalkSample(GetParam(), true);
+    for (const CString& what : opened)
+        std::printf("%s\n", what.ToUtf8().c_str());
+    for (const auto& [entry, enabled] : seen)
+        std::printf("%s %s\n", enabled ? "+" : "-", entry.ToUtf8().c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EveryEntryOf, testing::ValuesIn(kSamples), [](const auto& info) {
+    return CString::Format(u"Sample%d", static_cast<int>(info.index)).ToUtf8();
+});
+
+TEST_F(EveryEntry, EachIsEnabledSomewhere)
+{
+    for (const CString& sample : kSamples)
+        WalkSample(sample, false);
+    for (const auto& [entry, enabled] : seen) {
+        const bool excused = kNeverEnabled.contains(entry);
+        EXPECT_TRUE(enabled || excused) << entry << " is never enabled";
+        EXPECT_FALSE(enabled && excused) << entry << " is enabled after all";
+    }
+}
+
+} // namespace
