@@ -21,8 +21,7 @@ using Texts = std::vector<CString>;
 using tabrin::listctrl::CListImpl;
 
 // The entries that stay disabled in every sample, with the reason.
-const std::map<CString, CString> kNeverEnabled = {
-};
+const std::map<CString, CString> kNeverEnabled = {};
 
 // Entries that the walk does not run where it finds them: each would end the project or the program it walks through.
 // It opens every sample through the first and closes it through the second.
@@ -34,9 +33,9 @@ constexpr char16_t kTreeRow[] = u"项目划分";
 constexpr char16_t kSeparator[] = u"-";
 constexpr char16_t kStep[] = u" › ";
 
-const Texts kSamples = {Sample::kSubstation,  Sample::kLine,        Sample::kRationPriced, Sample::kSettlement,
-                        Sample::kMaintenance, Sample::kReadOnly,    Sample::kEmpty,        Sample::kBillOfQuantities,
-                        Sample::kCheckPhase,  Sample::kReleased,    u"概算转清单工程",     u"塔材采购表",
+const Texts kSamples = {Sample::kSubstation,  Sample::kLine,     Sample::kRationPriced, Sample::kSettlement,
+                        Sample::kMaintenance, Sample::kReadOnly, Sample::kEmpty,        Sample::kBillOfQuantities,
+                        Sample::kCheckPhase,  Sample::kReleased, u"概算转清单工程",     u"塔材采购表",
                         u"配件采购表",        Sample::kToMerge};
 
 CString Joined(const Texts& path) { return CString::Join(path, kStep); }
@@ -78,8 +77,10 @@ class EveryEntry : public JourneyTest {
 protected:
     void SetUp() override { GiveUpWhateverOpens(); }
 
-    // With `runs`, each entry also runs.
-    void WalkSample(const CString& sample, bool runs)
+    // Each entry runs once for each kind of row where it is enabled, or else once in all.
+    enum class Runs { ForEachKindOfRow, Once };
+
+    void WalkSample(const CString& sample, Runs runs)
     {
         runs_ = runs;
         sample_ = sample;
@@ -99,8 +100,12 @@ protected:
         SurveyMenus(closing);
         for (const Entry& entry : closing)
             Note(entry);
+        // Some entries change what undo does not reach, such as the colour marks.
+        if (Title().Contains(u'*'))
+            WillAnswer(os::Answer::No);
         ChooseMenu({"文件", "关闭工程"});
-        Forget();
+        if (runs_ == Runs::ForEachKindOfRow)
+            ran_.clear();
     }
 
     // Of every entry seen, whether it was enabled somewhere.
@@ -201,12 +206,14 @@ private:
     {
         if (spot.row >= 0) {
             const CString where = spot.inTree ? CString(u"项目划分树") : ListName(spot.tab);
-            SurveyContextMenu(where, [spot] { return (spot.inTree ? Tree() : List()).Spot(spot.row); }, entries);
+            SurveyContextMenu(
+                where, [spot] { return (spot.inTree ? Tree() : List()).Spot(spot.row); }, entries);
         }
         if (spot.inTree)
             return;
         for (const CString& pane : Panes())
-            SurveyContextMenu(u"窗格 " + pane, [pane] { return PaneSpot(pane); }, entries);
+            SurveyContextMenu(
+                u"窗格 " + pane, [pane] { return PaneSpot(pane); }, entries);
     }
 
     // The lists under the main one, by their first column.
@@ -242,7 +249,9 @@ private:
 
     static CString ListName(const CString& tab)
     {
-        return tab == u"计日工" ? CString(u"计日工列表") : tab.Contains(u"采购") ? CString(u"采购列表") : CString(u"工程量列表");
+        return tab == u"计日工"        ? CString(u"计日工列表")
+               : tab.Contains(u"采购") ? CString(u"采购列表")
+                                       : CString(u"工程量列表");
     }
 
     template <class T>
@@ -334,6 +343,9 @@ private:
         std::vector<Entry> entries;
         try {
             GoTo(spot);
+            // What was copied can be pasted.
+            if (spot.row >= 0)
+                Press("Ctrl+C");
             SurveyMenus(entries);
             SurveyToolbars(entries);
             SurveyContextMenus(spot, entries);
@@ -345,7 +357,7 @@ private:
         }
         for (const Entry& entry : entries) {
             Note(entry);
-            if (runs_ && entry.enabled && !IsNotRun(entry.path) && ran_.insert(RunKey(entry, spot)).second)
+            if (entry.enabled && !IsNotRun(entry.path) && ran_.insert(RunKey(entry, spot)).second)
                 RunAt(entry, spot);
         }
     }
@@ -353,7 +365,7 @@ private:
     CString RunKey(const Entry& entry, const Spot& spot) const
     {
         // A toolbar button runs what its menu entry runs: once a sample is enough.
-        if (entry.path.front() == u"工具栏" && entry.path.size() == 2)
+        if (runs_ == Runs::Once || (entry.path.front() == u"工具栏" && entry.path.size() == 2))
             return Joined(entry.path);
         return Joined(entry.path) + u"@" + spot.kind;
     }
@@ -477,10 +489,8 @@ private:
         ADD_FAILURE() << failures.back();
     }
 
-    void Forget() { ran_.clear(); }
-
     bool started_ = false;
-    bool runs_ = true;
+    Runs runs_ = Runs::Once;
     CString sample_;
     std::set<CString> ran_;
 };
@@ -489,7 +499,7 @@ class EveryEntryOf : public EveryEntry, public testing::WithParamInterface<CStri
 
 TEST_P(EveryEntryOf, RunsAndClosesWhatItOpens)
 {
-    WalkSample(GetParam(), true);
+    WalkSample(GetParam(), Runs::ForEachKindOfRow);
     for (const CString& what : opened)
         std::printf("%s\n", what.ToUtf8().c_str());
     for (const auto& [entry, enabled] : seen)
@@ -503,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, EveryEntryOf, testing::ValuesIn(kSamples), [](
 TEST_F(EveryEntry, EachIsEnabledSomewhere)
 {
     for (const CString& sample : kSamples)
-        WalkSample(sample, false);
+        WalkSample(sample, Runs::Once);
     for (const auto& [entry, enabled] : seen) {
         const bool excused = kNeverEnabled.contains(entry);
         EXPECT_TRUE(enabled || excused) << entry << " is never enabled";

@@ -118,13 +118,10 @@ void GiveUp(os::Dialog& dialog, const CString& title)
 os::Answer LastAnswerOf(os::MessageButtons buttons)
 {
     switch (buttons) {
-    case os::MessageButtons::Ok:
-        return os::Answer::Ok;
-    case os::MessageButtons::YesNo:
-        return os::Answer::No;
+    case os::MessageButtons::Ok: return os::Answer::Ok;
+    case os::MessageButtons::YesNo: return os::Answer::No;
     case os::MessageButtons::OkCancel:
-    case os::MessageButtons::YesNoCancel:
-        break;
+    case os::MessageButtons::YesNoCancel: break;
     }
     return os::Answer::Cancel;
 }

@@ -164,8 +164,8 @@ struct UiSpot {
 };
 
 // One at a time. A dialog, menu, question or file dialog that was not announced fails the test at once and is
-// cancelled, unless the driver gives up whatever opens. A message with only 确定 needs no announcing, but must be read before the user's next action. Whatever was
-// announced and never came fails the test at its end.
+// cancelled, unless the driver gives up whatever opens. A message with only 确定 needs no announcing, but must be read
+// before the user's next action. Whatever was announced and never came fails the test at its end.
 class UiDriver : private os::UserStandIn {
 public:
     UiDriver();
