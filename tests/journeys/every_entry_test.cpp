@@ -21,7 +21,21 @@ using Texts = std::vector<CString>;
 using tabrin::listctrl::CListImpl;
 
 // The entries that stay disabled in every sample, with the reason.
-const std::map<CString, CString> kNeverEnabled = {};
+const std::map<CString, CString> kNeverEnabled = {
+    {"菜单 › 模板 › 套用模板库中的模板 › （无）", "模板库里没有模板时，子菜单只显示这一行，它不做任何事"},
+};
+
+// Entries that the walk does not bring into the state that enables them, with what would. They are to leave this list.
+const std::map<CString, CString> kNotReachedYet = {
+    {"右键 › 工程量列表 › 恢复被删工程量", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
+    {"右键 › 工程量列表 › 恢复被删清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
+    {"右键 › 工程量列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
+    {"右键 › 计日工列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
+    {"右键 › 窗格 序号 › 粘贴", "要先在这个窗格里复制"},
+    {"菜单 › 视图 › 展开当前清单", "要先收起一条清单"},
+    {"菜单 › 视图 › 查看消耗量", "要选中已锁定的清单，而这里每种行只选第一行"},
+    {"菜单 › 工程量 › 录入钢筋定额", "只在录入含钢筋的定额、其未计价材料尚待录入时可用"},
+};
 
 // Entries that the walk does not run where it finds them: each would end the project or the program it walks through.
 // It opens every sample through the first and closes it through the second.
@@ -497,14 +511,7 @@ private:
 
 class EveryEntryOf : public EveryEntry, public testing::WithParamInterface<CString> {};
 
-TEST_P(EveryEntryOf, RunsAndClosesWhatItOpens)
-{
-    WalkSample(GetParam(), Runs::ForEachKindOfRow);
-    for (const CString& what : opened)
-        std::printf("%s\n", what.ToUtf8().c_str());
-    for (const auto& [entry, enabled] : seen)
-        std::printf("%s %s\n", enabled ? "+" : "-", entry.ToUtf8().c_str());
-}
+TEST_P(EveryEntryOf, RunsAndClosesWhatItOpens) { WalkSample(GetParam(), Runs::ForEachKindOfRow); }
 
 INSTANTIATE_TEST_SUITE_P(Samples, EveryEntryOf, testing::ValuesIn(kSamples), [](const auto& info) {
     return CString::Format(u"Sample%d", static_cast<int>(info.index)).ToUtf8();
@@ -515,7 +522,7 @@ TEST_F(EveryEntry, EachIsEnabledSomewhere)
     for (const CString& sample : kSamples)
         WalkSample(sample, Runs::Once);
     for (const auto& [entry, enabled] : seen) {
-        const bool excused = kNeverEnabled.contains(entry);
+        const bool excused = kNeverEnabled.contains(entry) || kNotReachedYet.contains(entry);
         EXPECT_TRUE(enabled || excused) << entry << " is never enabled";
         EXPECT_FALSE(enabled && excused) << entry << " is enabled after all";
     }
