@@ -32,8 +32,7 @@ const std::map<CString, CString> kNotReachedYet = {
     {"右键 › 工程量列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
     {"右键 › 计日工列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
     {"右键 › 窗格 序号 › 粘贴", "要先在这个窗格里复制"},
-    {"菜单 › 视图 › 展开当前清单", "要先收起一条清单"},
-    {"菜单 › 视图 › 查看消耗量", "要选中已锁定的清单，而这里每种行只选第一行"},
+    {"菜单 › 工程量 › 录入未计价材料", "只在刚录入的定额、其未计价材料尚待录入时可用"},
     {"菜单 › 工程量 › 录入钢筋定额", "只在录入含钢筋的定额、其未计价材料尚待录入时可用"},
 };
 
@@ -43,6 +42,9 @@ const std::vector<Texts> kNotRunInPassing = {
     {"菜单", "文件", "打开示例工程"}, {"菜单", "文件", "关闭工程"}, {"菜单", "文件", "退出"}};
 
 constexpr int kMostUndoSteps = 40;
+// Where an entry runs once for each kind: beside a layer, a bill, a quota and a main material, or on a page without
+// kinds of rows.
+const Texts kRunKinds = {u"项目划分", u"清单", u"定额", u"主材", u"行", u"空列表"};
 constexpr char16_t kTreeRow[] = u"项目划分";
 constexpr char16_t kSeparator[] = u"-";
 constexpr char16_t kStep[] = u" › ";
@@ -118,8 +120,10 @@ protected:
         if (Title().Contains(u'*'))
             WillAnswer(os::Answer::No);
         ChooseMenu({"文件", "关闭工程"});
-        if (runs_ == Runs::ForEachKindOfRow)
+        if (runs_ == Runs::ForEachKindOfRow) {
             ran_.clear();
+            ranPaths_.clear();
+        }
     }
 
     // Of every entry seen, whether it was enabled somewhere.
@@ -150,8 +154,9 @@ private:
 
     std::vector<Spot> SpotsOf(const CString& tab, const CString& view)
     {
-        Spot base{tab, view};
-        GoTo(base);
+        GoTo({tab, view});
+        if (HasTree() && Tree().RowCount() > 0)
+            Tree().Click(0);
         std::vector<Spot> spots;
         if (HasTree()) {
             // The root, its first child and the last layer.
@@ -165,7 +170,9 @@ private:
             const UiList list = List();
             const bool typed = list->GetColumnIndex(u"类型") >= 0;
             for (int row = 0; row < list.RowCount(); ++row) {
-                const CString kind = typed ? list.Cell(row, "类型") : CString(u"行");
+                CString kind = typed ? list.Cell(row, "类型") : CString(u"行");
+                if (typed && list->GetColumnIndex(u"标记") >= 0 && !list.Cell(row, "标记").IsEmpty())
+                    kind += u"（" + list.Cell(row, "标记") + u"）";
                 if (kinds.insert(kind).second)
                     spots.push_back({tab, view, false, row, kind, list.RowCount()});
             }
@@ -201,6 +208,9 @@ private:
             Tree().Click(spot.row);
             return;
         }
+        // The list shows the rows of the layer that is selected in the tree.
+        if (HasTree() && Tree().RowCount() > 0)
+            Tree().Click(0);
         if (spot.row < 0)
             return;
         // An entry may have folded the list.
@@ -371,23 +381,41 @@ private:
         }
         for (const Entry& entry : entries) {
             Note(entry);
-            if (entry.enabled && !IsNotRun(entry.path) && ran_.insert(RunKey(entry, spot)).second)
+            if (entry.enabled && !IsNotRun(entry.path) && ShallRun(entry, spot))
                 RunAt(entry, spot);
         }
     }
 
-    CString RunKey(const Entry& entry, const Spot& spot) const
+    // Beside the other kinds of rows an entry runs only if it has not run in this sample yet.
+    bool ShallRun(const Entry& entry, const Spot& spot)
     {
+        const CString path = Joined(entry.path);
         // A toolbar button runs what its menu entry runs: once a sample is enough.
-        if (runs_ == Runs::Once || (entry.path.front() == u"工具栏" && entry.path.size() == 2))
-            return Joined(entry.path);
-        return Joined(entry.path) + u"@" + spot.kind;
+        const bool once = runs_ == Runs::Once || (entry.path.front() == u"工具栏" && entry.path.size() == 2) ||
+                          std::ranges::count(kRunKinds, spot.kind) == 0;
+        const bool first = ranPaths_.insert(path).second;
+        return once ? first : ran_.insert(path + u"@" + spot.kind).second;
     }
 
     void Note(const Entry& entry)
     {
         bool& enabled = seen[Joined(entry.path)];
         enabled = enabled || entry.enabled;
+    }
+
+    void NoteWhatIsOfferedNow(const Spot& spot)
+    {
+        std::vector<Entry> entries;
+        try {
+            SurveyMenus(entries);
+            if (spot.row >= 0 && !spot.inTree && spot.row < List().RowCount())
+                SurveyContextMenu(
+                    ListName(spot.tab), [spot] { return List().Spot(spot.row); }, entries);
+        } catch (const std::exception&) {
+            // The entry may have left no list or row to look at.
+        }
+        for (const Entry& entry : entries)
+            Note(entry);
     }
 
     // A switch is switched back.
@@ -401,8 +429,9 @@ private:
                 GoTo(spot);
                 Run(entry);
             }
-            UndoAll();
-            GoTo(spot);
+            // What the entry has just enabled, such as 撤销 or 恢复被删清单.
+            if (runs_ == Runs::Once)
+                NoteWhatIsOfferedNow(spot);
             UndoAll();
         } catch (const Gone&) {
             Recover(spot);
@@ -507,6 +536,7 @@ private:
     Runs runs_ = Runs::Once;
     CString sample_;
     std::set<CString> ran_;
+    std::set<CString> ranPaths_;
 };
 
 class EveryEntryOf : public EveryEntry, public testing::WithParamInterface<CString> {};
