@@ -31,7 +31,9 @@ const std::map<CString, CString> kNotReachedYet = {
     {"右键 › 工程量列表 › 恢复被删清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
     {"右键 › 工程量列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
     {"右键 › 计日工列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
-    {"右键 › 窗格 序号 › 粘贴", "要先在这个窗格里复制"},
+    {"右键 › 窗格 工程内容 序号 › 粘贴", "要先在这个窗格里复制"},
+    {"右键 › 窗格 项目特征 序号 › 粘贴", "要先在这个窗格里复制"},
+    {"右键 › 窗格 计算式 序号 › 删除", "要先有并选中计算式里的一行"},
     {"菜单 › 工程量 › 录入未计价材料", "只在刚录入的定额、其未计价材料尚待录入时可用"},
     {"菜单 › 工程量 › 录入钢筋定额", "只在录入含钢筋的定额、其未计价材料尚待录入时可用"},
 };
@@ -235,9 +237,44 @@ private:
         }
         if (spot.inTree)
             return;
-        for (const CString& pane : Panes())
-            SurveyContextMenu(
-                u"窗格 " + pane, [pane] { return PaneSpot(pane); }, entries);
+        for (const auto& [strip, tab] : PaneTabs()) {
+            ShowPaneTab(strip, tab);
+            for (const CString& pane : Panes()) {
+                const auto locate = [strip, tab, pane] {
+                    ShowPaneTab(strip, tab);
+                    return PaneSpot(pane);
+                };
+                SurveyContextMenu(u"窗格 " + tab + u" " + pane, locate, entries);
+            }
+        }
+    }
+
+    // The tabs of the panes under the list.
+    static std::vector<std::pair<std::size_t, CString>> PaneTabs()
+    {
+        std::vector<std::pair<std::size_t, CString>> tabs;
+        const auto strips = PaneStrips();
+        for (std::size_t strip = 0; strip < strips.size(); ++strip)
+            for (const CString& tab : UiWindow(*strips[strip]).Items())
+                tabs.emplace_back(strip, tab);
+        return tabs;
+    }
+
+    static std::vector<os::TabBar*> PaneStrips()
+    {
+        const os::Window& list = List().Get();
+        const int bottom = list.ClientToScreen({}).y + list.GetBounds().Height();
+        std::vector<os::TabBar*> strips = EditorWindows<os::TabBar>();
+        std::erase_if(strips, [bottom](const os::TabBar* strip) { return strip->ClientToScreen({}).y < bottom; });
+        return strips;
+    }
+
+    static void ShowPaneTab(std::size_t strip, const CString& tab)
+    {
+        const auto strips = PaneStrips();
+        if (strip >= strips.size())
+            throw Gone();
+        UiWindow(*strips[strip]).Choose(tab);
     }
 
     // The lists under the main one, by their first column.
