@@ -235,7 +235,8 @@ private:
             SurveyContextMenu(
                 where, [spot] { return (spot.inTree ? Tree() : List()).Spot(spot.row); }, entries);
         }
-        if (spot.inTree)
+        // The panes show the same tabs beside the other kinds.
+        if (spot.inTree || std::ranges::count(kRunKinds, spot.kind) == 0)
             return;
         for (const auto& [strip, tab] : PaneTabs()) {
             ShowPaneTab(strip, tab);
@@ -427,9 +428,10 @@ private:
     bool ShallRun(const Entry& entry, const Spot& spot)
     {
         const CString path = Joined(entry.path);
-        // A toolbar button runs what its menu entry runs: once a sample is enough.
+        // A toolbar button runs what its menu entry runs, and a pane's entries act on its own records, not on the row:
+        // once a sample is enough.
         const bool once = runs_ == Runs::Once || (entry.path.front() == u"工具栏" && entry.path.size() == 2) ||
-                          std::ranges::count(kRunKinds, spot.kind) == 0;
+                          entry.path[1].StartsWith(u"窗格") || std::ranges::count(kRunKinds, spot.kind) == 0;
         const bool first = ranPaths_.insert(path).second;
         return once ? first : ran_.insert(path + u"@" + spot.kind).second;
     }
@@ -440,16 +442,13 @@ private:
         enabled = enabled || entry.enabled;
     }
 
-    void NoteWhatIsOfferedNow(const Spot& spot)
+    void NoteWhatIsOfferedNow()
     {
         std::vector<Entry> entries;
         try {
             SurveyMenus(entries);
-            if (spot.row >= 0 && !spot.inTree && spot.row < List().RowCount())
-                SurveyContextMenu(
-                    ListName(spot.tab), [spot] { return List().Spot(spot.row); }, entries);
         } catch (const std::exception&) {
-            // The entry may have left no list or row to look at.
+            // The entry may have left no menu to look at.
         }
         for (const Entry& entry : entries)
             Note(entry);
@@ -468,7 +467,7 @@ private:
             }
             // What the entry has just enabled, such as 撤销 or 恢复被删清单.
             if (runs_ == Runs::Once)
-                NoteWhatIsOfferedNow(spot);
+                NoteWhatIsOfferedNow();
             UndoAll();
         } catch (const Gone&) {
             Recover(spot);
