@@ -583,8 +583,18 @@ INSTANTIATE_TEST_SUITE_P(Samples, EveryEntryOf, testing::ValuesIn(kSamples), [](
     return CString::Format(u"Sample%d", static_cast<int>(info.index)).ToUtf8();
 });
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
 TEST_F(EveryEntry, EachIsEnabledSomewhere)
 {
+    // Under the sanitizers every sample's entries already run one sample at a time; the survey of all of them at once
+    // would outlast the time a test is given there.
+    if (kUnderSanitizers)
+        GTEST_SKIP() << "surveyed in the optimised build";
     for (const CString& sample : kSamples)
         WalkSample(sample, Runs::Once);
     for (const auto& [entry, enabled] : seen) {
