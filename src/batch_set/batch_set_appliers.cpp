@@ -18,7 +18,8 @@ using namespace VrQdProjectLib;
 using batch_option::kQuantityFactor, batch_option::kBudgetPriceFactor, batch_option::kPriceFactor,
     batch_option::kMarketPriceFactor, batch_option::kPriceConversion, batch_option::kWithoutTax, batch_option::kWithTax,
     batch_option::kRationFactor, batch_option::kLabourFactor, batch_option::kMaterialFactor,
-    batch_option::kMachineFactor;
+    batch_option::kMachineFactor, batch_option::kLossRate, batch_option::kFreightRate, batch_option::kSupplier,
+    batch_option::kFeeType, batch_option::kEquipmentType, batch_option::kSupervised, batch_option::kProvisional;
 using namespace trelvo::commkit;
 constexpr auto& kYesText = batch_option::kYes;
 using W = WastageEditEnum;
@@ -76,10 +77,10 @@ double Scaled(double price, const BatchSetChange& change)
 }
 
 // A price that has not changed is not written.
-void AddChangedPrice(ModifyDataValues& values, W field, double price, double old)
+void AddChangedPrice(ModifyDataValues& values, const CString& key, double price, double old)
 {
     if (!DataConvert::FloatEqual(price, old, -1))
-        values.push_back({WastageEditEnumToText(field), Price(price)});
+        values.push_back({key, Price(price)});
 }
 
 void AddFormula(ModifyDataValues& values, const CString& key, const EstimateRow& record, const BatchSetChange& change)
@@ -155,7 +156,7 @@ private:
             } else if (name == u"脚手架") {
                 if (ration.GetConcreteUse() == ConcreteUse::CastInPlace)
                     values.push_back({WastageEditEnumToText(W::Scaffolding), change.value});
-            } else if (name == u"费用类型") {
+            } else if (name == kFeeType) {
                 values.push_back({u"定额类型", change.value});
             } else if (name == kRationFactor || name == kLabourFactor || name == kMaterialFactor ||
                        name == kMachineFactor) {
@@ -216,15 +217,15 @@ private:
                 pricesChanged = true;
             } else if (exempt) {
                 continue;
-            } else if (name == u"损耗率(%)") {
+            } else if (name == kLossRate) {
                 values.push_back({WastageEditEnumToText(W::LossRate), change.value});
-            } else if (name == u"供货方") {
+            } else if (name == kSupplier) {
                 values.push_back({WastageEditEnumToText(W::Supplier), change.value});
-            } else if (name == u"费用类型") {
+            } else if (name == kFeeType) {
                 values.push_back({WastageEditEnumToText(W::FeeType), change.value});
-            } else if (name == u"监造物料") {
+            } else if (name == kSupervised) {
                 values.push_back({WastageEditEnumToText(W::Supervised), YesNo(change.value)});
-            } else if (name == u"暂估价") {
+            } else if (name == kProvisional) {
                 values.push_back({WastageEditEnumToText(W::Provisional), YesNo(change.value)});
                 if (change.value == kYesText && !budgetScaled) {
                     budget = price;
@@ -267,23 +268,24 @@ private:
                 priceWithTax = Scaled(priceWithTax, change);
             } else if (name == kPriceConversion) {
                 Convert(ConversionOf(change.value), price, priceWithTax);
-            } else if (name == u"设备类型") {
+            } else if (name == kEquipmentType) {
                 values.push_back({WastageEditEnumToText(W::EquipType), change.value});
                 AddFreightOfType(values, equipment, change.value);
             } else if (fixedPart) {
                 continue;
-            } else if (name == u"运杂费率(%)") {
+            } else if (name == kFreightRate) {
                 values.push_back({WastageEditEnumToText(W::FreightRate), change.value});
-            } else if (name == u"供货方") {
+            } else if (name == kSupplier) {
                 values.push_back({WastageEditEnumToText(W::Supplier), change.value});
-            } else if (name == u"暂估价") {
+            } else if (name == kProvisional) {
                 values.push_back({WastageEditEnumToText(W::Provisional), YesNo(change.value)});
-            } else if (name == u"监造物料") {
+            } else if (name == kSupervised) {
                 values.push_back({WastageEditEnumToText(W::Supervised), YesNo(change.value)});
             }
         }
-        AddChangedPrice(values, W::MarketPrice, price, equipment.GetMarketPrice());
-        AddChangedPrice(values, W::MarketPriceWithTax, priceWithTax, equipment.GetMarketPriceWithTax());
+        AddChangedPrice(values, WastageEditEnumToText(W::MarketPrice), price, equipment.GetMarketPrice());
+        AddChangedPrice(values, WastageEditEnumToText(W::MarketPriceWithTax), priceWithTax,
+                        equipment.GetMarketPriceWithTax());
         return values;
     }
 
@@ -377,18 +379,18 @@ private:
                 // "()*1.5" could not be calculated.
                 if (!record.GetFormula().IsEmpty())
                     AddFormula(values, JgMatAndYgEquipEnumToText(J::BatchFormula), record, change);
-            } else if (name == u"费用类型") {
+            } else if (name == kFeeType) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Type), change.value});
-            } else if (name == u"监造物料") {
+            } else if (name == kSupervised) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Supervised), YesNo(change.value)});
-            } else if (name == u"暂估价") {
+            } else if (name == kProvisional) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Provisional), YesNo(change.value)});
                 if (change.value == kYesText) {
                     budget = price;
                     budgetWithTax = priceWithTax;
                 }
                 pricesChanged = true;
-            } else if (name == u"供货方") {
+            } else if (name == kSupplier) {
                 if (!change.value.IsEmpty() && !supplierWritten) {
                     values.push_back({JgMatAndYgEquipEnumToText(J::Supplier), change.value});
                     supplierWritten = true;
@@ -414,7 +416,7 @@ private:
                     budgetWithTax = priceWithTax;
                 }
                 pricesChanged = true;
-            } else if (name == u"损耗率(%)" && !passedOver) {
+            } else if (name == kLossRate && !passedOver) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::LossRate), change.value});
             } else if (name == kPriceConversion) {
                 const Conversion conversion = ConversionOf(change.value);
@@ -453,30 +455,29 @@ private:
                 // "()*1.5" could not be calculated.
                 if (!record.GetFormula().IsEmpty())
                     AddFormula(values, JgMatAndYgEquipEnumToText(J::BatchFormula), record, change);
-            } else if (name == u"运杂费率(%)") {
+            } else if (name == kFreightRate) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::FreightRate), change.value});
             } else if (name == kPriceFactor) {
                 price = Scaled(price, change);
                 priceWithTax = Scaled(priceWithTax, change);
-            } else if (name == u"设备类型") {
+            } else if (name == kEquipmentType) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Type), change.value});
-            } else if (name == u"暂估价") {
+            } else if (name == kProvisional) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Provisional), YesNo(change.value)});
-            } else if (name == u"供货方") {
+            } else if (name == kSupplier) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Supplier), change.value});
                 if (change.value == OfferTypeEnumToText(OfferTypeEnum::Contractor) &&
                     record.GetSupplier() == OfferTypeEnum::Owner && !record.HasPriceLink())
                     price = priceWithTax = 0;
-            } else if (name == u"监造物料") {
+            } else if (name == kSupervised) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::Supervised), YesNo(change.value)});
             } else if (name == kPriceConversion) {
                 Convert(ConversionOf(change.value), price, priceWithTax);
             }
         }
-        if (!DataConvert::FloatEqual(price, record.GetMarketPrice(), -1))
-            values.push_back({JgMatAndYgEquipEnumToText(J::MarketPrice), Price(price)});
-        if (!DataConvert::FloatEqual(priceWithTax, record.GetMarketPriceWithTax(), -1))
-            values.push_back({JgMatAndYgEquipEnumToText(J::MarketPriceWithTax), Price(priceWithTax)});
+        AddChangedPrice(values, JgMatAndYgEquipEnumToText(J::MarketPrice), price, record.GetMarketPrice());
+        AddChangedPrice(values, JgMatAndYgEquipEnumToText(J::MarketPriceWithTax), priceWithTax,
+                        record.GetMarketPriceWithTax());
         return values;
     }
 };

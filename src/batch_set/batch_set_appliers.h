@@ -38,6 +38,13 @@ inline constexpr char16_t kMaterialFactor[] = u"材料系数";
 inline constexpr char16_t kMachineFactor[] = u"机械系数";
 inline constexpr char16_t kYes[] = u"是";
 inline constexpr char16_t kMarketPriceConversion[] = u"市场价换算";
+inline constexpr char16_t kLossRate[] = u"损耗率(%)";
+inline constexpr char16_t kFreightRate[] = u"运杂费率(%)";
+inline constexpr char16_t kSupplier[] = u"供货方";
+inline constexpr char16_t kFeeType[] = u"费用类型";
+inline constexpr char16_t kEquipmentType[] = u"设备类型";
+inline constexpr char16_t kSupervised[] = u"监造物料";
+inline constexpr char16_t kProvisional[] = u"暂估价";
 } // namespace batch_option
 
 // The formula of "调整工程量系数": "(F)*V" or "(F)/V", a negative V in brackets, carried into and out of the unit.
