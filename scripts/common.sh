@@ -12,6 +12,8 @@ packages=(
 )
 # Only scripts/fuzz needs these; it adds them to the list above.
 fuzz_packages=(clang libclang-rt-14-dev)
+# Only scripts/tidy needs this.
+tidy_packages=(clang-tidy)
 
 install_packages() {
     local missing=() package as_root=()

@@ -48,7 +48,7 @@ CString SwatchOf(const ApplyColorTag& tag)
     if (tag.name == kClearMarkName)
         return {};
     const int red = os::RedOf(tag.color), green = os::GreenOf(tag.color), blue = os::BlueOf(tag.color);
-    const CString icon = CString::Format(u"logbmp\\RGB(%i, %i, %i).bmp", red, green, blue);
+    CString icon = CString::Format(u"logbmp\\RGB(%i, %i, %i).bmp", red, green, blue);
     const CString path = rcp::application::WorkbenchPlugin::getGeneratedImageFolder() + icon;
     if (!CFileToolkit::FileExist(path))
         CreateColorSignBitmap(path, os::Rgb(red, green, blue));

@@ -64,7 +64,7 @@ private:
     // Only where rows are measured against a contract does a new quantity change more than its cells.
     Nodes AgainstContract(Nodes nodes) const
     {
-        return BillProjectIsTouBiaoPhaseOrSGTType(context_.Project()) ? Nodes() : nodes;
+        return BillProjectIsTouBiaoPhaseOrSGTType(context_.Project()) ? Nodes() : std::move(nodes);
     }
 
     void AddForStructure(CommandReactions& reactions)

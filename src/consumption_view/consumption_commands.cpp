@@ -122,6 +122,8 @@ void ConsumptionCommands::QueryCommandState(CommandId id, int& state)
 {
     // Others hear of a command before the view does, and may ask while it still shows a row that has gone.
     const VrQdProjectLib::IBillNode* focused = context_.FocusedNode();
+    // The order decides who answers, so the same answer may come from two places.
+    // NOLINTBEGIN(bugprone-branch-clone)
     if (IsBarredByProject(id) || (focused && !focused->IsInProject()))
         state = 0;
     else if (IsAmong(id, kStatesOfView) || IsAmong(id, kQuantitySweeps))
@@ -134,6 +136,7 @@ void ConsumptionCommands::QueryCommandState(CommandId id, int& state)
         pane->GetPaneCommands().QueryCommandState(id, state);
     else
         QueryListCommandState(id, state);
+    // NOLINTEND(bugprone-branch-clone)
 }
 
 bool ConsumptionCommands::IsBarredByProject(CommandId id) const

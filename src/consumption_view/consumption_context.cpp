@@ -94,8 +94,8 @@ void ConsumptionContext::Dispose()
 ConsumptionConcern& ConsumptionContext::GetConcern(const std::type_info& type) const
 {
     for (const auto& concern : concerns_) {
-        if (typeid(*concern) == type)
-            return *concern;
+        if (ConsumptionConcern& held = *concern; typeid(held) == type)
+            return held;
     }
     throw std::logic_error(std::string("The consumption view has no concern ") + type.name());
 }

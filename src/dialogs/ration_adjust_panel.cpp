@@ -189,7 +189,7 @@ CString CRationAdjustXsComposite::CheckCoefficientFormula(const CString& text, i
 {
     if (!IsCoefficient(column))
         return {};
-    const CString error = ErrorOfCoefficient(text, IsResourceAdjustment(row), row + 1, list_->GetColumnText(column));
+    CString error = ErrorOfCoefficient(text, IsResourceAdjustment(row), row + 1, list_->GetColumnText(column));
     if (error.IsEmpty() || mark == Mark::Yes)
         list_->SetItemImage(row, column, error.IsEmpty() ? kNone : StandardImage::Warning);
     return error;

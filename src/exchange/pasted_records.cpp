@@ -150,7 +150,7 @@ int GetQuotaCodePrefixLength(const CString& code, const IWastNode* previous)
         return -1;
     int length = code.GetLength() - 1;
     if (previous && IsRationKind(previous->GetResType())) {
-        const CString above = previous->GetCode();
+        const CString& above = previous->GetCode();
         const int dash = above.Find(u'-');
         length =
             code.Contains(u'-') ? bill::toolkit::CCommonToolkit::GetFirstNumPosition(above) : (dash < 0 ? 0 : dash + 1);

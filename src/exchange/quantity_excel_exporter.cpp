@@ -102,7 +102,7 @@ CString CPrjQuantityExcelExporter::GetTemplatePath() const
                                              : u"本体模版.xlsx";
     const bpPhaseTypeEnum phase = project_.GetPhase();
     const bool settlement = phase == bpPhaseTypeEnum::Settlement || phase == bpPhaseTypeEnum::Audit;
-    const CString path = bill::toolkit::CPluginToolkit::GetPluginPath(settlement ? u"结算" + name : name, &project_);
+    CString path = bill::toolkit::CPluginToolkit::GetPluginPath(settlement ? u"结算" + name : name, &project_);
     if (!CFileToolkit::FileExist(path)) {
         Warn(u"没有找到导出项目工程量模版！", kCaption);
         return {};

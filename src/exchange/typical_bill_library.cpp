@@ -141,11 +141,9 @@ std::unique_ptr<VrQdProjectLib::IItemBillNode> BillFromElement(const CXmlElement
     if (!reader.IsValid())
         return nullptr;
     std::unique_ptr<VrQdProjectLib::IBillNode> node = VrQdProjectLib::ReadNode(reader.GetRoot(), false);
-    auto* bill = dynamic_cast<VrQdProjectLib::IItemBillNode*>(node.get());
-    if (!bill)
+    if (!dynamic_cast<VrQdProjectLib::IItemBillNode*>(node.get()))
         return nullptr;
-    node.release();
-    return std::unique_ptr<VrQdProjectLib::IItemBillNode>(bill);
+    return std::unique_ptr<VrQdProjectLib::IItemBillNode>(dynamic_cast<VrQdProjectLib::IItemBillNode*>(node.release()));
 }
 
 } // namespace typical_bills

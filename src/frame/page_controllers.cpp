@@ -89,7 +89,7 @@ CString LineEstimate(const IBillOption& option)
 
 CString EstimateOfTrade(const IBillOption& option, Trade trade)
 {
-    if (const CString line = LineEstimate(option); !line.IsEmpty())
+    if (CString line = LineEstimate(option); !line.IsEmpty())
         return line;
     return trade == Trade::Installation ? kInstallationEstimate : trade == Trade::Building ? kBuildingEstimate : u"";
 }

@@ -72,7 +72,7 @@ void CBillWastAndPreviewWorkView::AddButtons()
 CBillWastAndPreviewWorkView::Button CBillWastAndPreviewWorkView::AddButton(CommandId id, const CString& text,
                                                                            const os::Image& icon, const CString& tip)
 {
-    const Button button = panes_->AddButton(text, static_cast<int>(id), icon);
+    Button button = panes_->AddButton(text, static_cast<int>(id), icon);
     button->setToolTipText(tip);
     return button;
 }

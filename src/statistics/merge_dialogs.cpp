@@ -176,7 +176,7 @@ CString CCombinationPrjQuantityDlg::ChooseProjectFile() const
     CString folder = settings ? settings->GetValue(PATH_MERGE_QUANTITY) : CString();
     if (folder.IsEmpty())
         folder = DesktopFolder();
-    const CString path = files->ChooseProjectFile(
+    CString path = files->ChooseProjectFile(
         {kCaption, CString::Format(u"%s(*%s)", typeName, extension), u"*" + extension, folder});
     if (!path.IsEmpty() && settings)
         settings->SetValue(PATH_MERGE_QUANTITY, CFileToolkit::GetFileDirectory(path));

@@ -175,6 +175,7 @@ bool CProjectStatQuantityDlg::ShowErrorReview()
     review.SetErrorFile(CString::Format(u"%s%s.log", folder, CString(u"11")));
 
     std::vector<CString> messages;
+    messages.reserve(static_cast<size_t>(GetErrorReport().GetCount()));
     for (int index = 0; index < GetErrorReport().GetCount(); ++index)
         messages.push_back(GetErrorReport().GetErrorAt(index));
     for (const MaterialProblem& problem : GetMaterialProblems())

@@ -92,7 +92,7 @@ MainWindow::ActionPtr MainWindow::MakeAction(const ItemLayout& item)
 // a missing entry for a lost one.
 MainWindow::ActionPtr MainWindow::MakePluginAction(const CString& key)
 {
-    if (const auto action = trelvo::dynamic_pointer_cast<IAction>(createObject_(key)))
+    if (auto action = trelvo::dynamic_pointer_cast<IAction>(createObject_(key)))
         return action;
     return make_share<OwnAction>([] {}, [] { return false; });
 }

@@ -223,7 +223,8 @@ void ProjectEditor::UpdateViews()
 {
     // The page in front goes first: any other may have the actions ask it for states, and its nodes may be gone.
     const auto* front = dynamic_cast<IViewUpdateObserver*>(getActiveWorkbenchPart().get());
-    std::ranges::stable_partition(updateObservers_, [front](auto* observer) { return observer == front; });
+    std::stable_partition(updateObservers_.begin(), updateObservers_.end(),
+                          [front](auto* observer) { return observer == front; });
     for (size_t index = 0; index < updateObservers_.size(); ++index)
         updateObservers_[index]->OnViewUpdate();
 }

@@ -91,7 +91,8 @@ void CommandManager::AddComplateNotify(CommandCompleteNotify* listener)
         listeners_.emplace_back(listener);
 }
 
-void CommandManager::Report(Entry entry, Completion completion)
+// By value: a listener may drop the entry from the history while it is reported.
+void CommandManager::Report(Entry entry, Completion completion) // NOLINT(performance-unnecessary-value-param)
 {
     // A copy, because a listener may register another one.
     std::vector<NotifyRef> listeners = listeners_;

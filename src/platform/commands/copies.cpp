@@ -125,6 +125,7 @@ std::unique_ptr<IBillNode> CopyWithoutDeletedRows(const IBillNode& node)
     }
     // A list may belong to a row that is itself deleted, so nothing is freed before the last one is done.
     std::vector<std::vector<PlacedNode>> dropped;
+    dropped.reserve(deleted.size());
     for (const auto& [list, rows] : deleted)
         dropped.push_back(list->Remove(rows));
     return copy;

@@ -41,7 +41,11 @@ void CCmd_UnionCommand::ReportMembers(Completion completion)
     for (size_t turn = 0; turn < members_.size(); ++turn) {
         CommandBase& member = MemberInTurn(turn);
         member.ReportMembers(completion);
-        member.refreshCanWait_ = turn + 1 < members_.size() && typeid(member) == typeid(MemberInTurn(turn + 1));
+        const bool sameKindFollows = turn + 1 < members_.size() && [&] {
+            const CommandBase& next = MemberInTurn(turn + 1);
+            return typeid(member) == typeid(next);
+        }();
+        member.refreshCanWait_ = sameKindFollows;
         memberNotify_.Report(member, completion);
         member.refreshCanWait_ = false;
     }

@@ -102,7 +102,7 @@ public:
 
     // Code unit by code unit, case included.
     bool operator==(const CString&) const = default;
-    std::strong_ordering operator<=>(const CString&) const = default;
+    std::strong_ordering operator<=>(const CString&) const = default; // NOLINT(modernize-use-nullptr)
     bool operator==(const char16_t* other) const { return text_ == (other ? other : u""); }
     bool operator==(std::u16string_view other) const { return text_ == other; }
 

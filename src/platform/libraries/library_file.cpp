@@ -293,6 +293,7 @@ template <class Item>
 void WriteShares(const std::vector<Share<Item>>& shares, const char16_t* name, TextRecord& record)
 {
     std::vector<CString> parts;
+    parts.reserve(shares.size());
     for (const Share<Item>& share : shares)
         parts.push_back(share.item->code + u'*' + DataConvert::Float2Text(share.consumption));
     AddAttribute(record, name, CString::Join(parts, u","));

@@ -100,6 +100,7 @@ std::vector<FormulaLine> ParseMultiFormula(const CString& xml)
 CString MultiFormulaXml(const std::vector<FormulaLine>& lines, const IBillNode* row)
 {
     std::vector<CString> values;
+    values.reserve(lines.size());
     for (const FormulaLine& line : lines)
         values.push_back(LineValue(line.expression, row));
     return LinesXml(lines, values);

@@ -202,6 +202,7 @@ std::vector<ApplyColorTag> IColorSignManager::GetTags() const
 void IColorSignManager::SetTags(const std::vector<ApplyColorTag>& tags)
 {
     std::vector<CString> lines;
+    lines.reserve(tags.size());
     for (const ApplyColorTag& tag : tags)
         lines.push_back(tag.key + u'\t' + tag.name.Replaced(u"\n", u" "));
     SetText(kTagsField, CString::Join(lines, u"\n"));

@@ -74,11 +74,14 @@ bool IWastNode::IsComputed(const Field& field) const
 
 void IWastNode::AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const
 {
+    // The mirrored market price is stored as it stands: no rule of this row's applies to it.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     EstimateRow::AddChanges(field, text, changes);
     if (IsAnyOf(field, {W::BudgetPrice}) && GetMarketPrice() == GetBudgetPrice())
         IBillNode::AddChanges(*FindField(W::MarketPrice), text, changes);
     if (IsAnyOf(field, {W::BudgetPriceWithTax, W::PriceWithTax}) && GetMarketPriceWithTax() == GetBudgetPriceWithTax())
         IBillNode::AddChanges(*FindField(W::MarketPriceWithTax), text, changes);
+    // NOLINTEND(bugprone-parent-virtual-call)
 }
 
 void IWastNode::Enumerate(std::vector<IBillNode*>& nodes) const { subRecords_.Enumerate(nodes); }

@@ -90,10 +90,10 @@ Answer RunMessageBox(const MessageBoxRequest& request)
         buttons << box.addButton(os::ToQt(choice.caption), QMessageBox::ActionRole);
     box.setDefaultButton(buttons.value(request.defaultButton, buttons.first()));
     box.setEscapeButton(buttons.last());
-    if (request.checked)
+    if (request.checked != nullptr)
         box.setCheckBox(new QCheckBox(os::ToQt(request.checkText)));
     RunOverFocus(box);
-    if (request.checked)
+    if (request.checked != nullptr)
         *request.checked = box.checkBox()->isChecked();
     const qsizetype clicked = buttons.indexOf(box.clickedButton());
     return (clicked < 0 ? choices.back() : choices[static_cast<std::size_t>(clicked)]).answer;

@@ -198,7 +198,8 @@ void DeviceContext::DrawLine(Point from, Point to, const Pen& pen)
         return;
     const double thickness = Thickness(*data_, pen);
     const auto first = [](int start, int end) -> double { return start < end ? start : end + 1; };
-    const auto across = [&](int middle) -> double { return middle - pen.width / 2; };
+    const int halfWidth = pen.width / 2;
+    const auto across = [halfWidth](int middle) -> double { return middle - halfWidth; };
     if (from.y == to.y)
         return FillLine(*data_, QRectF(first(from.x, to.x), across(from.y), std::abs(to.x - from.x), thickness), pen);
     if (from.x == to.x)

@@ -109,6 +109,7 @@ bool CUserConfigService::SetValue(const CString& key, const CString& value)
     std::map<CString, CString> stored = ReadSettings(path_);
     stored[key] = value;
     std::vector<vrqd::TextRecord> lines;
+    lines.reserve(stored.size());
     for (const auto& [name, text] : stored)
         lines.push_back({.tag = kSettingTag, .cells = {name, text}});
     try {

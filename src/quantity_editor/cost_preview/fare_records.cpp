@@ -125,6 +125,7 @@ void ListRows(const CFareRecords& records, std::vector<CFareRecord*>& rows)
 std::vector<CString> NamesOf(const std::vector<CFareRecord*>& rows)
 {
     std::vector<CString> names;
+    names.reserve(rows.size());
     for (const CFareRecord* row : rows)
         names.push_back(row->name);
     return names;

@@ -256,7 +256,7 @@ void ResourcePanel::GiveFocusBack()
 }
 
 // By value: the observer may refresh or hide the panel.
-void ResourcePanel::Deliver(ResourceBrowser::Delivery delivery)
+void ResourcePanel::Deliver(ResourceBrowser::Delivery delivery) // NOLINT(performance-unnecessary-value-param)
 {
     if (ResControler::IResourceInputObserver* observer = mainModule_->GetResInputObserver(); observer && delivery)
         delivery(*observer);

@@ -129,6 +129,7 @@ std::vector<Shelf> MakeShelves(const ShelfSource& source, const std::vector<CStr
     const std::vector<KqResourceDbType> kinds =
         wholePage ? source.controller->GetResDisplayList() : LibraryTypesOf(types);
     std::vector<Shelf> shelves;
+    shelves.reserve(kinds.size() + 2);
     for (const KqResourceDbType kind : kinds)
         shelves.push_back(LibraryShelf(source, kind));
     if (wholePage && source.project && std::ranges::count(kinds, KqResourceDbType::Bill) > 0) {

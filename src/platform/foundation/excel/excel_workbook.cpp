@@ -585,7 +585,8 @@ bool CKqExcleWrapper::SaveXlsx(const CString& path)
     trelvo::access::CFilePackageWriter writer;
     for (const auto& [name, bytes] : model.entries) {
         if (name == model.sheetPath)
-            writer.AddEntry(CString::FromUtf8(name), std::move(sheetXml));
+            writer.AddEntry(CString::FromUtf8(name),
+                            std::move(sheetXml)); // NOLINT(bugprone-use-after-move): one sheet entry
         else if (name == model.workbookPath)
             writer.AddEntry(CString::FromUtf8(name), Serialised(workbookDocument));
         else if (name == model.stylesPath)

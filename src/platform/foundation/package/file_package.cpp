@@ -232,7 +232,7 @@ std::optional<std::string> CFilePackageWriter::ToBytes()
     }
     if (zip_close(zip.get()) != 0)
         return fail(kNotPacked);
-    zip.release(); // closing has freed it
+    static_cast<void>(zip.release()); // closing has freed it
 
     std::optional<std::string> bytes = ContentOf(target.get());
     return bytes ? std::move(bytes) : fail(kNotPacked);

@@ -113,7 +113,7 @@ private:
 trelvo::share_ptr<Composite> AutoUICreate::createView(ParentRef parent, const DialogTemplate& dialog)
 {
     widgets_.clear();
-    const auto view = createChild<Composite>(parent);
+    auto view = createChild<Composite>(parent);
     ViewBuilder(widgets_).Fill(*view, dialog.rows, 1, kDialogMargin);
     return view;
 }

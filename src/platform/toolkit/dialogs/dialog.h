@@ -19,7 +19,7 @@ public:
     trelvo::share_ptr<T> findWidgetById(int id) const
     {
         const auto found = widgets_.find(id);
-        const auto widget = found == widgets_.end() ? nullptr : trelvo::dynamic_pointer_cast<T>(found->second);
+        auto widget = found == widgets_.end() ? nullptr : trelvo::dynamic_pointer_cast<T>(found->second);
         if (!widget)
             raiseMissing(id);
         return widget;

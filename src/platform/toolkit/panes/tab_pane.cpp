@@ -94,7 +94,7 @@ trelvo::share_ptr<CTabPaneItem> CTabPaneContainer::InsertItem(int index, const C
     if (index < 0 || index > GetItemCount())
         index = GetItemCount();
 
-    const auto item = trelvo::make_share<CTabPaneItem>();
+    auto item = trelvo::make_share<CTabPaneItem>();
     item->container_ = this;
     item->title_ = title;
     item->control_ = page;
@@ -191,7 +191,7 @@ trelvo::share_ptr<CTabPaneButton> CTabPaneContainer::appendButton(bool isSeparat
 
 trelvo::share_ptr<CTabPaneButton> CTabPaneContainer::AddButton(const CString& text, int id, const os::Image& icon)
 {
-    const auto button = appendButton(false);
+    auto button = appendButton(false);
     button->item_.SetText(text.Trimmed());
     button->setId(id);
     button->setIcon(icon);
@@ -201,7 +201,7 @@ trelvo::share_ptr<CTabPaneButton> CTabPaneContainer::AddButton(const CString& te
 
 trelvo::share_ptr<CTabPaneButton> CTabPaneContainer::AddButtonSeparator()
 {
-    const auto separator = appendButton(true);
+    auto separator = appendButton(true);
     refillButtonBar();
     return separator;
 }

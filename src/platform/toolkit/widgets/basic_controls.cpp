@@ -249,7 +249,8 @@ os::Size Group::computeContentSize(int widthHint) const
     const auto [left, top, right, bottom] = insets();
     const os::Size inner =
         Composite::computeContentSize(widthHint == SWT::DEFAULT ? widthHint : std::max(0, widthHint - left - right));
-    const int titleWidth = Control::computeContentSize(SWT::DEFAULT).width;
+    // The title alone, measured as a plain control.
+    const int titleWidth = Control::computeContentSize(SWT::DEFAULT).width; // NOLINT(bugprone-parent-virtual-call)
     return {std::max(inner.width + left + right, titleWidth), inner.height + top + bottom};
 }
 

@@ -97,7 +97,9 @@ void AtlControlProxy::createHandle()
 
 os::Size AtlControlProxy::computeContentSize(int widthHint) const
 {
-    return getLayout() ? Composite::computeContentSize(widthHint) : Control::computeContentSize(widthHint);
+    // Without a layout the hosted control measures itself, as a plain control would.
+    return getLayout() ? Composite::computeContentSize(widthHint)
+                       : Control::computeContentSize(widthHint); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace rcp::swt::widgets

@@ -26,6 +26,8 @@ void PartService::addPartListener(const share_ptr<IPartListener>& listener)
 
 void PartService::removePartListener(const share_ptr<IPartListener>& listener) { std::erase(listeners_, listener); }
 
+// Parts by value: a listener may close the part that it is told of.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void PartService::setActivePart(Part part)
 {
     if (part == active_)
@@ -45,6 +47,7 @@ void PartService::firePartClosed(Part part)
         setActivePart(nullptr);
     fire(&IPartListener::partClosed, part);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 // A listener may add and remove listeners meanwhile: a removed one is called no more, a new one not yet.
 void PartService::fire(void (IPartListener::*event)(Part), const Part& part)
