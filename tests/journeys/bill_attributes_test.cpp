@@ -1,6 +1,7 @@
 // The tabs under the list while a bill has the focus.
 #include "platform/model/project_builder.h"
 #include "platform/model/revisions.h"
+#include "platform/os/desktop.h"
 #include "support/journey.h"
 #include "support/samples.h"
 
@@ -263,6 +264,50 @@ TEST_F(BillAttributes, TypedTextGoesToItsOwnBillInOneUndoStep)
     List().Click("实心砖墙");
     EXPECT_EQ(Bill("挖一般土方").GetCharacters().GetAt(0)->GetValueText(), "三类土");
     EXPECT_EQ(Characters().Cell(0, "特征值"), "标准砖");
+}
+
+TEST_F(BillAttributes, TheMenuOfATextBoxCopiesCutsPastesAndUndoes)
+{
+    OpenDigging();
+    const auto before = SavedBytes();
+    const UiWindow work = Text("工作内容");
+    const CString workText = u"人工挖土";
+    work.Fill(workText);
+    ExpectMenu([](UiMenu menu) {
+        EXPECT_EQ(menu.Entries(), (Texts{"撤销", "-", "剪切", "复制", "粘贴", "-", "全选"}));
+        EXPECT_FALSE(menu.IsEnabled("复制"));
+        menu.Choose({"全选"});
+    });
+    work.RightClick({10, 10});
+    WillChooseFromMenu({"复制"});
+    work.RightClick({10, 10});
+    EXPECT_EQ(os::GetClipboardText(), workText);
+
+    const UiWindow annotation = Text("批注");
+    WillChooseFromMenu({"粘贴"});
+    annotation.RightClick({10, 10});
+    EXPECT_EQ(annotation.Text(), workText);
+    List().Click("实心砖墙");
+    EXPECT_EQ(Bill("挖一般土方").GetAnnotation(), workText);
+
+    List().Click("挖一般土方");
+    const UiWindow again = Text("批注");
+    for (const char* entry : {"全选", "剪切"}) {
+        WillChooseFromMenu({entry});
+        again.RightClick({10, 10});
+    }
+    EXPECT_EQ(again.Text(), "");
+    EXPECT_EQ(os::GetClipboardText(), workText);
+    WillChooseFromMenu({"撤销"});
+    again.RightClick({10, 10});
+    EXPECT_EQ(again.Text(), workText);
+    List().Click("实心砖墙");
+    EXPECT_EQ(Bill("挖一般土方").GetAnnotation(), workText);
+
+    Undo();
+    Undo();
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(SavedBytes(), before);
 }
 
 TEST_F(BillAttributes, ATabThatCameFromARecordStoresItsTextToo)

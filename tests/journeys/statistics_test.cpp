@@ -5,6 +5,7 @@
 #include "platform/model/item_bill.h"
 #include "platform/model/resources.h"
 #include "platform/model/rows.h"
+#include "platform/os/desktop.h"
 #include "platform/os/rich_text/rich_edit.h"
 #include "platform/services/stat_quantity_service.h"
 #include "support/small_project_journey.h"
@@ -149,10 +150,21 @@ TEST_F(LineStatistics, TheRemarkShowsTheShippedTextReadOnlyAndCancelStartsNothin
 {
     OpenSample(Sample::kLine);
     const auto before = SavedBytes();
-    ExpectDialog("统计说明", [](UiWindow remark) {
+    ExpectDialog("统计说明", [this](UiWindow remark) {
         const os::RichEdit& viewer = remark.Find<os::RichEdit>();
         EXPECT_TRUE(viewer.GetText().Contains(u"线路工程量统计说明"));
         EXPECT_TRUE(viewer.IsReadOnly());
+        // Its menu can only copy what is selected.
+        UiWindow(viewer).Click({20, 10});
+        Press("Ctrl+A");
+        ExpectMenu([](UiMenu menu) {
+            EXPECT_EQ(menu.Entries(), (std::vector<CString>{"撤销", "-", "剪切", "复制", "粘贴"}));
+            for (const char* entry : {"撤销", "剪切", "粘贴"})
+                EXPECT_FALSE(menu.IsEnabled(entry)) << entry;
+            menu.Choose({"复制"});
+        });
+        UiWindow(viewer).RightClick({20, 10});
+        EXPECT_EQ(os::GetClipboardText(), viewer.GetText());
         remark.ClickButton("取消");
     });
     ChooseMenu({"统计", "线路统计"});
