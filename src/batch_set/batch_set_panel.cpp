@@ -22,6 +22,8 @@ using namespace trelvo::commkit;
 namespace {
 
 constexpr int kCheckColumn = 0;
+// The digits after the point that a value edit takes, as IsTypedBatchValue does.
+constexpr int kValueDecimals = 3;
 // The two directions of a header sort; the first click on a column sorts upwards.
 enum SortDirection { Downwards = 1, Upwards = 2 };
 
@@ -175,6 +177,7 @@ BatchSetOptionEntry CBatchSetCompositeCtrlBase::CreateOption(Composite& group, c
         }
         entry.edit = createChild<Text>(controls, SWT::BORDER);
         entry.edit->setText(item.defaultText);
+        numberFilters_.emplace_back(EditFlags::Decimal, kValueDecimals).SubclassWindow(*entry.edit->getTextBox());
         layout::GridData width;
         width.widthHint = 60;
         entry.edit->setLayoutData(width);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "batch_set/batch_set_appliers.h"
+#include "controls/edit/count_edit.h"
 #include "controls/tree/kq_tree_list_ctrl.h"
 #include "platform/libraries/system_config.h"
 #include "platform/toolkit/widgets/basic_controls.h"
 
+#include <list>
 #include <optional>
 #include <unordered_map>
 
@@ -92,6 +94,8 @@ private:
     int pageFlag_;
     std::vector<BatchSetOptionItem> options_;
     std::vector<BatchSetOptionEntry> entries_;
+    // What may be typed or pasted into the value edits.
+    std::list<CCountEdit> numberFilters_;
     trelvo::share_ptr<rcp::swt::widgets::Button> update_;
     CPrjCmdCaclNoWait& executor_;
     std::unordered_map<int, int> sortDirections_;

@@ -4,6 +4,7 @@
 #include "platform/model/groupware.h"
 #include "platform/model/purchases.h"
 #include "platform/model/resources.h"
+#include "platform/os/desktop.h"
 #include "platform/services/user_define_dlg_service.h"
 #include "support/small_project_journey.h"
 
@@ -99,7 +100,15 @@ TEST_F(BatchSetting, PricesWithoutTaxComeFromThoseWithTaxOnTheTickedRowsOnly)
             LastMessage(),
             (Message{"批量设置", "您勾选了【价格换算】，但是没有设置【增值税率】的值，请确认价格是否需要换算。"}));
         EXPECT_EQ(SavedBytes(), before);
-        dialog.Field("增值税率(%)：").Fill("13");
+        // A pasted rate is rounded to the decimals that may be typed; a text that is no number is refused.
+        const UiWindow rate = dialog.Field("增值税率(%)：");
+        rate.Fill("");
+        for (const auto& [pasted, shown] : {std::pair{"１２.34567", "12.346"}, {"税率13", "12.346"}}) {
+            os::SetClipboardText(pasted);
+            Press("Ctrl+V");
+            EXPECT_EQ(rate.Text(), CString(shown)) << pasted;
+        }
+        rate.Fill("13");
         dialog.ClickButton("更新(&R)");
         EXPECT_EQ(rows.Cell("断路器", "单价不含税"), "10000");
         EXPECT_EQ(rows.Cell("隔离开关", "单价不含税"), "4000");
