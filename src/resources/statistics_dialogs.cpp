@@ -22,7 +22,7 @@ const DialogResource resource{kDialog, u"生成提示", {
 
 namespace stat_remark {
 const DialogResource resource{kDialog, u"统计说明", {
-    Place(kViewer, 60, 24),
+    Place(kViewer, 72, 24),
     Buttons({Ok(kOk), Cancel(kCancel)}),
 }, DialogResource::Template::Resizable};
 }

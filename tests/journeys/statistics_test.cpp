@@ -154,6 +154,9 @@ TEST_F(LineStatistics, TheRemarkShowsTheShippedTextReadOnlyAndCancelStartsNothin
         const os::RichEdit& viewer = remark.Find<os::RichEdit>();
         EXPECT_TRUE(viewer.GetText().Contains(u"线路工程量统计说明"));
         EXPECT_TRUE(viewer.IsReadOnly());
+        // The page stands whole in the window: its lines need no scrolling sideways.
+        EXPECT_GT(viewer.GetBounds().left, 0);
+        EXPECT_LE(viewer.GetBounds().right, viewer.GetParent()->GetClientRect().right);
         // Its menu can only copy what is selected.
         UiWindow(viewer).Click({20, 10});
         Press("Ctrl+A");
