@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMostNumberedTabs = 5;
 constexpr int kRowHeightLimit = 40;
+// The borders of the level tabs and of the list around the columns.
+constexpr int kFrameAllowance = 2;
 
 int DepthOf(const CBillNodeAdapters& rows)
 {
@@ -86,6 +88,15 @@ void CItemLayerTreeCtrl::SetRows(std::unique_ptr<CItemLayerNodeAdapters> rows, c
     BuildLevelTabs(DepthOf(*rows_));
     wanted_ = current;
     SelectLevel(levelLimit_ < CountAncestors(current) ? kAllLevels : levelLimit_);
+}
+
+int CItemLayerTreeCtrl::GetWidthToSerial() const
+{
+    const int serial = list_->GetColumnIndex(KeyOf(ItemLayerNodeEnum::Serial));
+    int width = 0;
+    for (int column = 0; column <= serial; ++column)
+        width += list_->GetColumnWidth(column);
+    return width + os::Window::GetScrollBarThickness() + kFrameAllowance;
 }
 
 bool CItemLayerTreeCtrl::HasSameRows(const CItemLayerNodeAdapters& rows) const { return AreSame(*rows_, rows); }

@@ -24,6 +24,8 @@ public:
     rcp::swt::widgets::CNonTabPaneContainer& LevelTabs() const { return *levelTabs_; }
 
     void InitListStyle(const tabrin::CListCtrlEditConfig::CStyleDefine* style);
+    // How wide the tree must be for the columns up to the 序号 to show whole beside its scroll bar.
+    int GetWidthToSerial() const;
     // Shows other rows and selects, once, the layer's row or else the first. The chosen level stays unless it is gone
     // or would hide that layer.
     void SetRows(std::unique_ptr<CItemLayerNodeAdapters> rows, const IItemLayerNode* current);

@@ -90,6 +90,7 @@ void CBillQuantityWorkView::BuildPartWidgets(share_ptr<Composite> parent)
     splitter->SetSplitterPanes(tree_->getHandle(), previewHost->getHandle());
     splitter->SetSplitterPosPct(kTreePercent);
     InitItemLayerList();
+    splitter->SetLeastFirstPane(tree_->GetWidthToSerial());
     commandManager_->AddComplateNotify(this);
     commands_ = std::make_unique<ViewCommands>(*this);
 }

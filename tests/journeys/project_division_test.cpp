@@ -364,6 +364,21 @@ TEST_F(ProjectDivision, HiddenEmptyLayersComeAndGoWithTheirBills)
     EXPECT_TRUE(Tree().HasRow("电缆沟道"));
 }
 
+// 1366×768 at 100 %, and a screen of 1600×1000 or of 1366×768 at 200 %, in the window's own pixels.
+TEST_F(ProjectDivision, TheSerialShowsWholeBesideTheNamesOnSmallOrScaledScreens)
+{
+    OpenSample(Sample::kSubstation);
+    for (const os::Size window : {os::Size{1366, 768}, os::Size{800, 500}, os::Size{683, 384}}) {
+        MainWindow()->SetBounds(os::Rect::At({0, 0}, window));
+        Settle();
+        const int serial = Tree().ColumnIndex("序号");
+        ASSERT_EQ(serial, 1);
+        EXPECT_GE(Tree()->GetClientRect().Width(), Tree()->GetColumnWidth(0) + Tree()->GetColumnWidth(serial))
+            << window.width;
+        EXPECT_GE(List()->GetClientRect().Width(), window.width / 2) << window.width;
+    }
+}
+
 class LayerTemplates : public ProjectDivision {
 protected:
     LayerTemplates()

@@ -52,6 +52,21 @@ TEST_F(Splitter, AProportionSurvivesBeingSetWithoutRoom)
     EXPECT_EQ(bare.GetSplitterBarRect(), (os::Rect{170, 0, 170 + kBar, 50}));
 }
 
+TEST_F(Splitter, ALeastFirstPaneHoldsOnResizesUntilTheBarIsMoved)
+{
+    splitter->SetLeastFirstPane(150);
+    EXPECT_EQ(Heights(), std::pair(150, 250));
+    Resize({200, 1000 + kBar});
+    EXPECT_EQ(Heights(), std::pair(300, 700));
+    Resize({200, 200 + kBar});
+    EXPECT_EQ(Heights(), std::pair(100, 100));
+    Resize({200, 400 + kBar});
+    UiWindow(*splitter).Drag({10, 152}, os::Point{10, 102});
+    EXPECT_EQ(Heights(), std::pair(100, 300));
+    Resize({200, 200 + kBar});
+    EXPECT_EQ(Heights(), std::pair(50, 150));
+}
+
 TEST_F(Splitter, TheButtonFoldsAPaneAndBringsItBackMovedByTheLastResize)
 {
     EXPECT_EQ(splitter->GetArrow(), Arrow::Up);

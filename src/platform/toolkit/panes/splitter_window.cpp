@@ -48,8 +48,15 @@ void CSplitterWindow::SetSplitterPosPct(int percent)
     FollowProportion();
 }
 
+void CSplitterWindow::SetLeastFirstPane(int extent)
+{
+    leastFirstPane_ = std::max(extent, 0);
+    FollowProportion();
+}
+
 void CSplitterWindow::SetSplitterPos(int position)
 {
+    leastFirstPane_ = 0;
     const int far = GetFarPosition();
     position_ = std::clamp(position, 0, far);
     if (far > 0)
@@ -59,7 +66,8 @@ void CSplitterWindow::SetSplitterPos(int position)
 
 void CSplitterWindow::FollowProportion()
 {
-    position_ = Scaled(GetFarPosition(), proportion_, kWholeProportion);
+    const int far = GetFarPosition();
+    position_ = std::max(Scaled(far, proportion_, kWholeProportion), std::min(leastFirstPane_, far / 2));
     UpdateSplitterLayout();
 }
 

@@ -28,6 +28,8 @@ public:
     // May be set before the window has a size; 50 at first.
     void SetSplitterPosPct(int percent);
     int GetProportionalPos() const { return proportion_; }
+    // Until the bar is moved, the first pane is given at least this much of the room, but never more than half of it.
+    void SetLeastFirstPane(int extent);
     // In pixels, kept inside the window.
     void SetSplitterPos(int position);
     int GetSplitterPos() const { return position_; }
@@ -66,6 +68,7 @@ private:
     int singlePane_ = kNoPane;
     int proportion_ = kWholeProportion / 2;
     int position_ = 0;
+    int leastFirstPane_ = 0;
     bool interactive_ = true;
     std::optional<int> dragOffset_; // of the mouse within the bar
 };
