@@ -12,8 +12,10 @@
 #include "platform/commands/bill_commands.h"
 #include "platform/commands/copies.h"
 #include "platform/commands/project_command_manager.h"
+#include "platform/foundation/data_convert.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
+#include "platform/model/project_toolkit.h"
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
 #include "quantity_editor/quantity_view.h"
@@ -73,6 +75,14 @@ IItemLayerNode* TypicalBillLayerOf(IBillNode* node)
     return layer && layer->AcceptsBills() ? layer : nullptr;
 }
 
+// Typical bills hold priced work: a tender or a drawing budget, neither a bare bill of quantities nor quota pricing.
+bool OffersTypicalBills(const IBillProject& project)
+{
+    using namespace bill::toolkit::CPrjInfoToolkit;
+    return BillProjectIsTouBiaoPhaseOrSGTType(&project) && !BillProjectIsEletitle(&project) &&
+           !BillProjectIsDEJJ(&project);
+}
+
 void SaveTypicalBills(IBillProject& project, IBillNode& node, std::vector<IBillNode*> chosen)
 {
     CSaveTypicalBillLibDlg(project, node, std::move(chosen)).DoModal();
@@ -93,16 +103,19 @@ void ApplyTypicalBill(IBillProject& project, IBillNode& node, CPrjCmdCaclNoWait&
         os::ShowMessageBox(u"典型清单已损坏，无法套用。", CUsedTypicalBillLibDlg::kCaption);
         return;
     }
+    // A bill offers its own quantity; a layer has none to offer.
+    auto* focusedBill = dynamic_cast<IItemBillNode*>(&node);
     CInputMessageBoxAmountNotify amount;
-    CInputMessageBox quantity({.title = CUsedTypicalBillLibDlg::kCaption,
-                               .prompt = u"请输入清单工程量：",
-                               .caption = CUsedTypicalBillLibDlg::kCaption,
-                               .initialText = chosen.GetAttributeValue(u"amount"),
-                               .validator = &amount});
+    CInputMessageBox quantity(
+        {.title = u"套用典型清单",
+         .prompt = u"请输入清单数量",
+         .caption = u"典型清单",
+         .initialText = focusedBill ? trelvo::commkit::CStringToolkit::DblToStr(focusedBill->GetQuantity()) : u"0",
+         .validator = &amount});
     if (quantity.DoModal() != IDOK)
         return;
-    manager.Execute(std::make_unique<Cmd_UserBillRuleTemplate>(*layer, dynamic_cast<IItemBillNode*>(&node),
-                                                               std::move(bill), quantity.GetInputText()));
+    manager.Execute(
+        std::make_unique<Cmd_UserBillRuleTemplate>(*layer, focusedBill, std::move(bill), quantity.GetInputText()));
 }
 
 // Only the library changes.
@@ -162,10 +175,15 @@ const RegisterLayerCommands kLayerCommands{
      [](CBillQuantityWorkView& view, IItemLayerNode& layer) {
          StoreUserResources(view.Project(), layer, view.GetResourceController());
      }},
-    {CommandId::SaveTypicalBills, [](CBillQuantityWorkView&, IItemLayerNode&) { return true; },
+    {CommandId::SaveTypicalBills,
+     [](CBillQuantityWorkView& view, IItemLayerNode&) { return OffersTypicalBills(view.Project()); },
      [](CBillQuantityWorkView& view, IItemLayerNode& layer) { SaveTypicalBills(view.Project(), layer, {}); }},
     {CommandId::ApplyTypicalBill,
-     [](CBillQuantityWorkView&, IItemLayerNode& layer) { return TypicalBillLayerOf(&layer) != nullptr; },
+     [](CBillQuantityWorkView& view, IItemLayerNode& layer) {
+         return OffersTypicalBills(view.Project()) &&
+                !bill::toolkit::CPrjInfoToolkit::BillProjectIsImportReleaseDZBS(&view.Project()) &&
+                TypicalBillLayerOf(&layer) != nullptr;
+     },
      [](CBillQuantityWorkView& view, IItemLayerNode& layer) {
          ApplyTypicalBill(view.Project(), layer, *view.GetCommandManager());
      }},

@@ -413,7 +413,8 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
         const UiList bills = UiList::In(dialog, "项目编码");
         EXPECT_EQ(bills.Column("项目名称"), (Texts{"独立基础"}));
         EXPECT_TRUE(UiList::In(dialog, "项目特征").HasRow("混凝土强度等级"));
-        ExpectDialog("典型清单套用", [](UiWindow box) {
+        ExpectDialog("典型清单", [](UiWindow box) {
+            EXPECT_EQ(box.Find<os::Edit>().GetText(), "0") << "a layer has no quantity to offer";
             UiWindow(box.Find<os::Edit>()).Fill("120");
             box.ClickButton("确定");
         });

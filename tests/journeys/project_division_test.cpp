@@ -364,6 +364,26 @@ TEST_F(ProjectDivision, HiddenEmptyLayersComeAndGoWithTheirBills)
     EXPECT_TRUE(Tree().HasRow("电缆沟道"));
 }
 
+TEST_F(ProjectDivision, TypicalBillsAreOfferedFromTheTreeOnlyForPricedWork)
+{
+    OpenSample(Sample::kSubstation);
+    Tree().Click("电缆沟道");
+    struct Case {
+        ProjectInfoEnum key;
+        CString value;
+        bool saves;
+        bool applies;
+    };
+    for (const auto& [key, value, saves, applies] : {Case{ProjectInfoEnum::Name, u"另一工程", true, true},
+                                                     Case{ProjectInfoEnum::PricingMode, u"定额计价", false, false},
+                                                     Case{ProjectInfoEnum::ImportedFromRelease, kYes, true, false}}) {
+        const CString old = Project().GetOption().SetProjectInfo(key, value);
+        EXPECT_EQ(View<IEditorCommand>().IsCommandEnabled(CommandId::SaveTypicalBills), saves) << value;
+        EXPECT_EQ(View<IEditorCommand>().IsCommandEnabled(CommandId::ApplyTypicalBill), applies) << value;
+        Project().GetOption().SetProjectInfo(key, old);
+    }
+}
+
 // 1366×768 at 100 %, and a screen of 1600×1000 or of 1366×768 at 200 %, in the window's own pixels.
 TEST_F(ProjectDivision, TheSerialShowsWholeBesideTheNamesOnSmallOrScaledScreens)
 {
