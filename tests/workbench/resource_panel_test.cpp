@@ -2,6 +2,7 @@
 #include "platform/editing/resource_controller.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/interfaces/resource_input.h"
+#include "platform/os/application.h"
 #include "platform/services/host_services.h"
 #include "platform/services/main_module_service.h"
 #include "support/list_driver.h"
@@ -78,6 +79,46 @@ TEST_F(ResourcePanelTest, BesideADialogItOffersOneTypeAndSaysOnceThatItHasClosed
     }
     panel->Toggle();
     EXPECT_EQ(TabsOf(MainWindow()), (Texts{"清单", "定额"}));
+}
+
+// Dialogs of any width, standing anywhere: the picker never leaves the screen, and covers the dialog only where the
+// two cannot stand side by side.
+TEST_F(ResourcePanelTest, BesideADialogItStaysOnTheScreenAndCoversNothingWhereThereIsRoom)
+{
+    const os::Rect screen = os::GetWorkArea();
+    struct Case {
+        int width;
+        int left;
+        bool moves;
+    } const cases[] = {
+        {screen.Width() / 3, screen.left + 50, false},                              // room at its right
+        {screen.Width() * 2 / 3, screen.right - screen.Width() * 2 / 3 - 20, true}, // room once it stands further left
+        {screen.Width() - 40, screen.left + 20, false},                             // no room at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const os::Rect before{c.left, screen.top + 80, c.left + c.width, screen.top + 480};
+        os::Rect after;
+        os::Rect picker;
+        ExpectDialog("批量替换", [&](UiWindow dialog) {
+            panel->ShowPanel({.filter = u"替换|人材机", .besideDialog = true});
+            picker = TopLevel("替换|人材机")->GetBounds();
+            after = dialog->GetBounds();
+            panel->HidePanel();
+            dialog.Close();
+        });
+        os::Dialog dialog;
+        dialog.Create(nullptr);
+        dialog.SetText(u"批量替换");
+        dialog.SetBounds(before);
+        dialog.RunModal();
+
+        EXPECT_EQ(picker.Intersected(screen), picker);
+        EXPECT_EQ(after.GetSize(), before.GetSize());
+        EXPECT_EQ(after != before, c.moves);
+        EXPECT_EQ(after.Intersected(screen), after);
+        EXPECT_EQ(picker.Intersects(after), c.width + picker.Width() > screen.Width());
+    }
 }
 
 TEST_F(ResourcePanelTest, ADragKeepsWhatWasPickedUpWhileThePanelIsOpenedElsewhere)

@@ -108,13 +108,23 @@ public:
     ResourceBrowser browser;
 
 private:
+    // At the dialog's right, on the screen. Where the two fit side by side only when the dialog stands further
+    // left, it moves there, so that the picker covers none of its columns.
     void PlaceBesideOwner()
     {
-        const os::Rect owner = GetOwner()->GetBounds();
+        os::Window& dialog = *GetOwner();
+        os::Rect owner = dialog.GetBounds();
         const os::Rect screen = os::GetWorkArea(owner.Center());
-        const int left = std::min(owner.right, screen.right - kFloatingSize.width);
-        const int top = std::max(screen.top, std::min(owner.top, screen.bottom - kFloatingSize.height));
-        SetBounds(os::Rect::At({left, top}, kFloatingSize));
+        const os::Size size{std::min(kFloatingSize.width, screen.Width()),
+                            std::min(kFloatingSize.height, screen.Height())};
+        const int overflow = owner.right + size.width - screen.right;
+        if (overflow > 0 && owner.Width() + size.width <= screen.Width()) {
+            owner = owner.Moved(-std::min(overflow, owner.left - screen.left), 0);
+            dialog.SetBounds(owner);
+        }
+        const int left = std::max(screen.left, std::min(owner.right, screen.right - size.width));
+        const int top = std::max(screen.top, std::min(owner.top, screen.bottom - size.height));
+        SetBounds(os::Rect::At({left, top}, size));
         browser.SetBounds(GetClientRect());
     }
 
