@@ -109,7 +109,7 @@ public:
 
 private:
     // At the dialog's right, on the screen. Where the two fit side by side only when the dialog stands further
-    // left, it moves there, so that the picker covers none of its columns.
+    // left, the pair is centred on the screen, so that the picker covers none of the dialog's columns.
     void PlaceBesideOwner()
     {
         os::Window& dialog = *GetOwner();
@@ -119,7 +119,8 @@ private:
                             std::min(kFloatingSize.height, screen.Height())};
         const int overflow = owner.right + size.width - screen.right;
         if (overflow > 0 && owner.Width() + size.width <= screen.Width()) {
-            owner = owner.Moved(-std::min(overflow, owner.left - screen.left), 0);
+            const int slack = screen.Width() - owner.Width() - size.width;
+            owner = owner.Moved(screen.left + slack / 2 - owner.left, 0);
             dialog.SetBounds(owner);
         }
         const int left = std::max(screen.left, std::min(owner.right, screen.right - size.width));
