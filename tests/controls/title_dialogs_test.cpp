@@ -117,6 +117,32 @@ TEST_F(TitleDialogs, TheBandSpansAWidenedDialogAndGrowsForASecondLine)
     });
 }
 
+TEST_F(TitleDialogs, ATitleWithoutSubtitleStandsLevelWithTheIcon)
+{
+    ScopeDialog dialog;
+    dialog.titleRect = {0, 0, 1000, 40};
+    dialog.SetSubTitle({});
+    LookAt(dialog, [&](UiWindow window) {
+        const CImageTitle& banner = *dialog.GetBanner();
+        const os::Image picture = window.Screenshot();
+        const double scale = double(picture.GetSize().width) / window->GetClientRect().Width();
+        // The rows with ink right of the icon are those of the title.
+        int first = -1, last = -1;
+        for (int y = 0; y < banner.getSize().height - 3; ++y) {
+            for (int x = 60; x < banner.getSize().width; ++x) {
+                const os::Color pixel = picture.GetPixel({int(x * scale), int(y * scale)});
+                if (os::RedOf(pixel) + os::GreenOf(pixel) + os::BlueOf(pixel) < 300) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(first, 0);
+        EXPECT_NEAR((first + last) / 2.0, (banner.getSize().height - 3) / 2.0, 3);
+    });
+}
+
 TEST_F(TitleDialogs, TheIconsOfBandsAndBannersAreShipped)
 {
     for (const auto& band :

@@ -123,7 +123,8 @@ bool CImageTitle::this_WM_PAINT(os::DeviceContext& dc)
     DrawEtchedFoot(dc, ClientRect());
     PaintIcon(dc);
 
-    const int titleBottom = look_.subTextHasLines ? kOwnTitleRowHeight : height / 2;
+    // A title without a subtitle stands in the middle of the band, level with the icon.
+    const int titleBottom = getSubText().IsEmpty() ? height : look_.subTextHasLines ? kOwnTitleRowHeight : height / 2;
     PaintTitle(dc, TextRect(0, titleBottom), kOwnTitleWeight, look_.titleColor);
 
     dc.SetFont(BannerFont());
@@ -145,8 +146,9 @@ void CImageTitle::PaintThemed(os::DeviceContext& dc, const IUxGuiStyleReader& th
     dc.DrawLine({0, height - 1}, {width, height - 1}, {theme.GetColor(u"separator")});
     PaintIcon(dc);
 
-    const os::Rect title = look_.subTextHasLines ? TextRect(kThemedTitleTop, kThemedTitleTop + TitleHeight(getText()))
-                                                 : TextRect(0, height / 2);
+    const os::Rect title = getSubText().IsEmpty()  ? TextRect(0, height)
+                           : look_.subTextHasLines ? TextRect(kThemedTitleTop, kThemedTitleTop + TitleHeight(getText()))
+                                                   : TextRect(0, height / 2);
     PaintTitle(dc, title, os::kBoldWeight, theme.GetColor(u"text"));
 
     dc.SetFont(BannerFont());
