@@ -141,12 +141,15 @@ void CBatchSetDxBlDlg::OnInitDialog()
     UpdateRemainder();
 }
 
-// Plain ground is what the other terrains leave.
+// Plain ground is what the other terrains leave; it is not known while one of them is open.
 void CBatchSetDxBlDlg::UpdateRemainder()
 {
-    const double sum = SumOf(TextsOf(*this, kRatioBoxes));
-    SetDlgItemText(batch_terrain::kPlain,
-                   sum > kMostOfTerrainRatios ? CString() : trelvo::commkit::DataConvert::Float2Text(100 - sum));
+    const ModifyDataValues ratios = TextsOf(*this, kRatioBoxes);
+    const double sum = SumOf(ratios);
+    const bool open = std::ranges::any_of(ratios, [](const ModifyDataValue& ratio) { return ratio.value.IsEmpty(); });
+    SetDlgItemText(batch_terrain::kPlain, open || sum > kMostOfTerrainRatios
+                                              ? CString()
+                                              : trelvo::commkit::DataConvert::Float2Text(100 - sum));
 }
 
 CString CBatchSetDxBlDlg::Refusal() const

@@ -182,6 +182,8 @@ TEST_F(ProjectSettings, BatchTerrainRatiosNeedANumberInEveryBox)
     OpenSample(Sample::kLine);
     InTerrain([&](UiWindow dialog) {
         ExpectDialog("地形比例批量设置", [&](UiWindow batch) {
+            EXPECT_EQ(batch.Field("丘陵").Text(), "");
+            EXPECT_EQ(batch.Field("平地").Text(), "");
             batch.ClickButton("确定");
             EXPECT_EQ(LastMessage(), (Message{"地形比例批量设置", "设置的系数不符合要求，请重新设置！"}));
             batch.Field("丘陵").Fill("70");
