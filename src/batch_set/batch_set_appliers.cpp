@@ -534,7 +534,13 @@ private:
 
 } // namespace
 
-// A rate that is missing, no number, or -100 % or less would leave the prices undefined.
+bool IsValidVatRate(const CString& text)
+{
+    constexpr double kNoPrice = -100;
+    const std::optional<double> rate = CStringToolkit::ParseNumber(text);
+    return rate && *rate > kNoPrice;
+}
+
 bool CheckAnalysisChanges(const BatchSetChanges& changes)
 {
     for (const BatchSetChange& change : changes) {
@@ -542,8 +548,7 @@ bool CheckAnalysisChanges(const BatchSetChanges& changes)
             continue;
         std::vector<CString> parts;
         SplitText(change.value, u',', parts);
-        const std::optional<double> rate = parts.size() < 2 ? std::nullopt : CStringToolkit::ParseNumber(parts[1]);
-        if (!rate || *rate <= -100) {
+        if (parts.size() < 2 || !IsValidVatRate(parts[1])) {
             os::ShowMessageBox(u"您没有设置【增值税率】的值，请确认价格是否需要换算。",
                                batch_option::kMarketPriceConversion, os::MessageButtons::Ok, os::MessageIcon::Error);
             return false;

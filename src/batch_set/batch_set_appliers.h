@@ -20,6 +20,9 @@ public:
 std::unique_ptr<IBatchSetInfo> CreateBatchSetApplier(BatchSetKind kind, VrQdProjectLib::IBillProject& project,
                                                      CPrjCmdCaclNoWait& executor);
 
+// A VAT rate in per cent: a number above -100, for a rate of -100 % or less would leave the prices undefined.
+bool IsValidVatRate(const CString& text);
+
 // The analysis page's own check, which shows its message itself; true when the changes may be applied.
 bool CheckAnalysisChanges(const BatchSetChanges& changes);
 

@@ -51,13 +51,6 @@ bool IsBuildingPage(int flag)
     return IsPage(flag, {Building, BuildingMeasures, BuildingClearing});
 }
 
-// A rate of -100 % or less would make every price infinite or negative.
-bool IsValidRate(const CString& text)
-{
-    const std::optional<double> rate = CStringToolkit::ParseNumber(text);
-    return rate && *rate > -100;
-}
-
 CString SortText(const IBatchSetWastNode& row, const CString& field)
 {
     return CBatchSetWastAdapter(const_cast<IBatchSetWastNode&>(row), nullptr).GetFieldValue(field).ToText();
@@ -456,7 +449,7 @@ std::optional<CString> CBatchSetCompositeCtrlBase::CheckChanges(const BatchSetCh
         if (change.name == batch_option::kPriceConversion) {
             std::vector<CString> parts;
             SplitText(change.value, u',', parts);
-            if (parts.size() < 2 || !IsValidRate(parts[1]))
+            if (parts.size() < 2 || !IsValidVatRate(parts[1]))
                 message += kMissingRate;
         } else if (!change.flag && IsAmong(change.name, kDivisors) &&
                    DataConvert::FloatEqual(CStringToolkit::StrToDouble(change.value), 0, -1)) {

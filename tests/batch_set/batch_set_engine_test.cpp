@@ -167,4 +167,14 @@ TEST_F(BatchSetEngine, AnEmptyChangeListStillRunsOneCommand)
     EXPECT_EQ(manager.GetCommandCount(), 1U);
 }
 
+// Both batch pages refuse a price conversion by these rates.
+TEST(VatRates, AreNumbersAboveMinusOneHundred)
+{
+    const std::pair<const char16_t*, bool> cases[] = {{u"13", true},    {u"0", true},     {u"-99.99", true},
+                                                      {u"-100", false}, {u"-150", false}, {u"", false},
+                                                      {u"abc", false}};
+    for (const auto& [rate, valid] : cases)
+        EXPECT_EQ(IsValidVatRate(rate), valid) << CString(rate);
+}
+
 } // namespace
