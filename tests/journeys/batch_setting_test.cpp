@@ -175,6 +175,11 @@ TEST_F(BatchSetting, TheConsumptionOfALockedBillIsShownAndNotEdited)
         const UiList rows = UiList::In(dialog, "名称");
         EXPECT_TRUE(rows.HasRow("浇制独立基础"));
         EXPECT_FALSE(rows.IsEditable("浇制独立基础", "数量"));
+        // Every column in sight, the total at the right too.
+        int columns = 0;
+        for (int column = 0; column < rows->GetColumnCount(); ++column)
+            columns += rows->GetColumnWidth(column);
+        EXPECT_LE(columns, rows->GetClientRect().Width());
         dialog.Close();
     });
     Execute(CommandId::ViewLockedConsumption);
