@@ -301,6 +301,40 @@ TEST_F(ResourceInput, UnpricedMaterialsAndCoefficientsAreAskedOnceWithinTheOneUn
     ExpectUndoneBy(1);
 }
 
+TEST_F(ResourceInput, AQuotaEnteredWithoutItsMaterialsTakesThemAndItsSteelQuotaLater)
+{
+    Open(Sample::kSubstation);
+    const auto entriesEnabled = [] {
+        const UiMenu menu = MainWindow().OpenMenu("工程量");
+        const std::pair<bool, bool> enabled{menu.IsEnabled("录入未计价材料"), menu.IsEnabled("录入钢筋定额")};
+        Press("Esc");
+        return enabled;
+    };
+    List().Click("独立基础");
+    EXPECT_EQ(entriesEnabled(), std::pair(false, false));
+    Pick("YX4-4");
+    const auto& quota = dynamic_cast<IWastRatNode&>(*Bill("独立基础").GetWastages().GetLast());
+    ASSERT_EQ(quota.GetText(WastageEditEnum::Code), "YX4-4");
+    EXPECT_TRUE(Codes(quota.GetSubRecords()).empty());
+    List().Type("YX4-4", "数量", "20");
+    List().Click("YX4-4");
+    EXPECT_EQ(entriesEnabled(), std::pair(true, true));
+
+    ExpectDialog("录入未计价材料", [](UiWindow dialog) {
+        UiList::In(dialog, "编号").Type("ZC08", "数量", "0.01");
+        dialog.ClickButton("确定");
+    });
+    ChooseMenu({"工程量", "录入未计价材料"});
+    ASSERT_EQ(Codes(quota.GetSubRecords()), Texts{"ZC08"});
+    EXPECT_EQ(quota.GetSubRecords().GetLast()->GetFormula(), "(0.01)*数量");
+    EXPECT_EQ(List().Selected("编码"), Texts{"YX4-4"});
+
+    ExpectDialog("录入未计价材料定额", [](UiWindow dialog) { dialog.ClickButton("确定"); });
+    ChooseMenu({"工程量", "录入钢筋定额"});
+    EXPECT_EQ(Codes(Bill("独立基础").GetWastages()).back(), "YX4-14");
+    ExpectUndoneBy(4);
+}
+
 TEST_F(ResourceInput, ReadyMixedConcreteHasNoIngredientsAndAnIncrementQuotaIsOffered)
 {
     Open(Sample::kSubstation);
