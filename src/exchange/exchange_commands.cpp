@@ -148,17 +148,32 @@ public:
                     StoreUserResources(*context_.Project(), *layer, context_.ResController());
             });
         commands.Add(
-            CommandId::SaveTypicalBills, [this] { return CanSaveTypicalBills(context_.FocusedNode()); },
+            CommandId::SaveTypicalBills,
+            [this] { return ListOffersTypicalBills() && CanSaveTypicalBills(context_.FocusedNode()); },
             [this] {
                 if (IBillNode* node = context_.FocusedNode(); CanSaveTypicalBills(node))
                     SaveTypicalBills(*context_.Project(), *node, context_.Selection().nodes);
             });
         commands.Add(
-            CommandId::ApplyTypicalBill, [this] { return TypicalBillLayerOf(context_.FocusedNode()) != nullptr; },
+            CommandId::ApplyTypicalBill,
+            [this] {
+                return ListOffersTypicalBills() &&
+                       !bill::toolkit::CPrjInfoToolkit::BillProjectIsImportReleaseDZBS(context_.Project()) &&
+                       TypicalBillLayerOf(context_.FocusedNode()) != nullptr;
+            },
             [this] {
                 if (IBillNode* node = context_.FocusedNode())
                     ApplyTypicalBill(*context_.Project(), *node, context_.Manager());
             });
+    }
+
+private:
+    // From the list, only a tender keeps and takes typical bills, and a project priced by quotas alone has none.
+    bool ListOffersTypicalBills() const
+    {
+        using namespace bill::toolkit::CPrjInfoToolkit;
+        return BillProjectIsTouBiaoPhase(context_.Project()) && !BillProjectIsDEJJ(context_.Project()) &&
+               !context_.Selection().nodes.empty();
     }
 };
 

@@ -429,8 +429,33 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
     EXPECT_DOUBLE_EQ(bill.GetQuantity(), 120);
     EXPECT_EQ(bill.GetCharacters().GetCount(), Find<IItemBillNode>("独立基础").GetCharacters().GetCount());
     EXPECT_EQ(bill.GetWastages().GetCount(), Find<IItemBillNode>("独立基础").GetWastages().GetCount());
+
+    // Beside a bill in the list the quantity starts as that bill's.
+    List().Click("独立基础");
+    ExpectDialog("典型清单套用", [&](UiWindow dialog) {
+        UiWindow(dialog.Find<os::Edit>()).Fill("c30");
+        Press("Enter");
+        ExpectDialog("典型清单", [](UiWindow box) {
+            EXPECT_EQ(box.Find<os::Edit>().GetText(), "120");
+            box.ClickButton("取消");
+        });
+        dialog.ClickButton("套用");
+    });
+    ChooseMenu({"模板", "套用典型清单"});
+    EXPECT_EQ(trench.GetBills().GetCount(), 1);
     Undo();
     EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(TypicalBills, ASettlementNeitherKeepsNorTakesTypicalBillsFromTheList)
+{
+    EnterPhase(bpPhaseTypeEnum::Settlement);
+    Open();
+    List().Click("独立基础");
+    const UiMenu menu = MainWindow().OpenMenu("模板");
+    EXPECT_FALSE(menu.IsEnabled("保存典型清单"));
+    EXPECT_FALSE(menu.IsEnabled("套用典型清单"));
+    Press("Esc");
 }
 
 } // namespace
