@@ -62,10 +62,11 @@ private:
         return bill ? bill->GetItemLayer() : nullptr;
     }
 
+    // Only the bill's own row: a lump sum stands in place of its consumption, and a deleted bill has none to show.
     IItemBillNode* LockedBill() const
     {
-        IItemBillNode* bill = BillOfFocus();
-        return bill && bill->IsLocked() ? bill : nullptr;
+        auto* bill = dynamic_cast<IItemBillNode*>(context_.GetSelectedBillNode());
+        return bill && bill->IsLocked() && !bill->IsDeleted() && !bill->HasLumpSumFee() ? bill : nullptr;
     }
 };
 

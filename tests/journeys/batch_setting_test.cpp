@@ -184,6 +184,10 @@ TEST_F(BatchSetting, TheConsumptionOfALockedBillIsShownAndNotEdited)
     });
     Execute(CommandId::ViewLockedConsumption);
     EXPECT_EQ(SavedBytes(), before);
+
+    // The bill's own row shows it, not a row of its consumption.
+    List().Click("浇制独立基础");
+    EXPECT_FALSE(IsEnabled(CommandId::ViewLockedConsumption));
 }
 
 TEST_F(BatchSetting, PurchasedMaterialsAndEquipmentHaveTheirOwnPages)
