@@ -1,9 +1,11 @@
 #include "sample_builder/rows.h"
 
+#include "platform/commands/deletion.h"
 #include "platform/libraries/node_loading.h"
 #include "platform/model/project_builder.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/model/quantity_formula.h"
+#include "platform/model/revisions.h"
 
 using namespace CommonResManager;
 using namespace VrQdProjectLib;
@@ -126,6 +128,31 @@ void ChangeQuantity(const IItemLayerNode& layer, const TextRecord& line)
         TypeQuantity(*record, line.Cell(1));
 }
 
+// As the auditor deletes it in a settlement: it stays, marked, and the revision says so.
+void MarkDeleted(const IItemLayerNode& layer, const TextRecord& line)
+{
+    IItemBillNode* bill = FindByName(layer.GetBills(), line.Cell(0));
+    if (!bill)
+        line.Refuse(CString::Format(u"没有清单“%s”", line.Cell(0)));
+    EstimateRow* row = bill;
+    if (const CString code = line.Cell(1); !code.IsEmpty()) {
+        row = nullptr;
+        for (IWastNode* record : bill->GetWastages()) {
+            if (record->GetCode() == code)
+                row = record;
+        }
+        if (!row)
+            line.Refuse(CString::Format(u"清单“%s”下没有“%s”", line.Cell(0), code));
+    }
+    ProjectEdit edit;
+    SetDeletedMark(edit, *row, true);
+    IXDShenHeManager revisions;
+    revisions.Initialize(layer.GetProject(), layer.GetBillItemType());
+    for (const XDObjectInfo& entry : edit.GetEntries())
+        revisions.AddRevisionEntry(RevisionKind::Modification, entry.node,
+                                   {entry.fieldName, entry.oldValue, entry.showsValue});
+}
+
 void ReadLayerContent(IItemLayerNode& layer, const TextRecord& line)
 {
     if (line.tag == u"划分") {
@@ -134,6 +161,8 @@ void ReadLayerContent(IItemLayerNode& layer, const TextRecord& line)
         ReadBill(layer, line);
     } else if (line.tag == u"修改") {
         ChangeQuantity(layer, line);
+    } else if (line.tag == u"删除") {
+        MarkDeleted(layer, line);
     } else if (line.tag == kUserDefinedTag && line.Cell(0) == u"清单") {
         IItemBillNode& bill = Build::Bill(layer, UserDefinedRow(line));
         bill.Set(WastageEditEnum::UserDefined, true);

@@ -23,14 +23,11 @@ using tabrin::listctrl::CListImpl;
 // The entries that stay disabled in every sample, with the reason.
 const std::map<CString, CString> kNeverEnabled = {
     {"菜单 › 模板 › 套用模板库中的模板 › （无）", "模板库里没有模板时，子菜单只显示这一行，它不做任何事"},
+    {"右键 › 计日工列表 › 确认删除清单", "计日工的划分下只有人材机，从来没有清单"},
 };
 
 // Entries that the walk does not bring into the state that enables them, with what would. They are to leave this list.
 const std::map<CString, CString> kNotReachedYet = {
-    {"右键 › 工程量列表 › 恢复被删工程量", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
-    {"右键 › 工程量列表 › 恢复被删清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
-    {"右键 › 工程量列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
-    {"右键 › 计日工列表 › 确认删除清单", "结算审核中删除后才可用，而这里每次删除都立即撤销"},
     {"右键 › 窗格 工程内容 序号 › 粘贴", "要先在这个窗格里复制"},
     {"右键 › 窗格 项目特征 序号 › 粘贴", "要先在这个窗格里复制"},
     {"右键 › 窗格 计算式 序号 › 删除", "要先有并选中计算式里的一行"},

@@ -42,7 +42,9 @@ TEST(Samples, EachIsOfItsKindAndAllItsBillsArePricedAndToldApart)
             for (const IItemBillNode* bill : CItemBillBrowser(project->GetItemLayerManager(page))) {
                 EXPECT_TRUE(codes.insert(bill->GetFullCode()).second) << bill->GetFullCode();
                 EXPECT_TRUE(bill->GetFeeTable()) << bill->GetName();
-                EXPECT_EQ(bill->GetTotal() > 0, !BillProjectIsEletitle(project.get())) << bill->GetName();
+                // What the auditor deleted costs nothing.
+                EXPECT_EQ(bill->GetTotal() > 0, !BillProjectIsEletitle(project.get()) && !bill->IsDeleted())
+                    << bill->GetName();
                 EXPECT_EQ(bool(FindLibraryEntry(*bill)), !bill->IsUserDefined()) << bill->GetName();
             }
         }

@@ -1,0 +1,90 @@
+// What the auditor of a settlement deleted stays in the list, marked, until it is brought back or its deletion is
+// confirmed.
+#include "platform/model/project.h"
+#include "platform/model/revisions.h"
+#include "support/journey.h"
+#include "support/samples.h"
+
+using namespace VrQdProjectLib;
+
+namespace {
+
+constexpr char16_t kDeletedBill[] = u"屋面卷材防水";
+
+class SettlementDeletion : public JourneyTest {
+protected:
+    SettlementDeletion()
+    {
+        OpenSample(Sample::kSettlement);
+        ShowTab("建筑工程量");
+        Tree().Click("主控通信楼");
+    }
+
+    IItemLayerNode& Layer() const { return Sample::Find<IItemLayerNode>(Project(), u"主控通信楼"); }
+    IItemBillNode& Bill() const { return Sample::Find<IItemBillNode>(Project(), kDeletedBill); }
+
+    // Empty when the row has no entry.
+    CString RevisionOf(const IBillNode& node) const
+    {
+        IXDShenHeManager revisions;
+        revisions.Initialize(&Project(), bpBillItemTypeEnum::Building);
+        const IRevisionRecord* entry = revisions.FindRevisionEntry(&node);
+        return entry ? entry->GetHintText() : CString();
+    }
+
+    // The revision records keep no order, and their changes lie outside undo.
+    static auto WithoutRevisions(auto entries)
+    {
+        entries.erase(CString(ProjectEntryName::kRevisions).ToUtf8());
+        return entries;
+    }
+
+    void ChooseOn(const UiRow& row, std::vector<CString> path)
+    {
+        WillChooseFromMenu(std::move(path));
+        List().RightClick(row);
+    }
+};
+
+TEST_F(SettlementDeletion, ABillTheAuditorDeletedComesBackWithItsCostAndUndoDeletesItAgain)
+{
+    ASSERT_TRUE(Bill().IsDeleted());
+    EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "删");
+    EXPECT_EQ(List().Cell(kDeletedBill, "合价"), "");
+    EXPECT_NE(RevisionOf(Bill()), "");
+    const double layerTotal = Layer().GetTotal();
+    const auto before = SavedBytes();
+
+    List().Click(kDeletedBill);
+    ChooseOn(kDeletedBill, {"恢复被删清单"});
+    EXPECT_FALSE(Bill().IsDeleted());
+    EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "");
+    EXPECT_GT(Bill().GetTotal(), 0);
+    EXPECT_NEAR(Layer().GetTotal(), layerTotal + Bill().GetTotal(), 0.01);
+    // Brought back, the bill is as it was sent to the auditor.
+    EXPECT_EQ(RevisionOf(Bill()), "");
+
+    Undo();
+    EXPECT_TRUE(Bill().IsDeleted());
+    EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "删");
+    EXPECT_NEAR(Layer().GetTotal(), layerTotal, 0.01);
+    EXPECT_NE(RevisionOf(Bill()), "");
+    EXPECT_EQ(WithoutRevisions(SavedBytes()), WithoutRevisions(before));
+}
+
+TEST_F(SettlementDeletion, ConfirmingTheDeletionOfALayerTakesOutOnlyItsDeletedBills)
+{
+    const int bills = Layer().GetBills().GetCount();
+    const auto before = SavedBytes();
+    ChooseOn("主控通信楼", {"确认删除清单"});
+    EXPECT_FALSE(List().HasRow(kDeletedBill));
+    EXPECT_EQ(Layer().GetBills().GetCount(), bills - 1);
+    // A deleted quota of a bill that stays is no deleted bill.
+    EXPECT_TRUE(List().HasRow("人工挖土方 坚土"));
+
+    Undo();
+    EXPECT_TRUE(List().HasRow(kDeletedBill));
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+} // namespace
