@@ -271,6 +271,17 @@ CCombinationQuantityThread::~CCombinationQuantityThread() { Join(); }
 
 void CCombinationQuantityThread::Run() { result_ = Execute(); }
 
+// The open names the file that it read, which is the copy; the user knows the file that was chosen.
+bool CCombinationQuantityThread::OpenNamingTheChosenFile(CUnionDisposeObject& merger, const CString& temporary) const
+{
+    try {
+        return merger.OpenUnionProject(temporary);
+    } catch (const trelvo::Exception& failure) {
+        throw trelvo::Exception(
+            failure.GetMessage().Replaced(CFileToolkit::GetFileName(temporary), CFileToolkit::GetFileName(path_)));
+    }
+}
+
 bool CCombinationQuantityThread::Execute()
 {
     const auto show = [](const CString& text, os::MessageIcon icon) {
@@ -291,7 +302,7 @@ bool CCombinationQuantityThread::Execute()
         return result;
     };
     try {
-        if (!merger.OpenUnionProject(temporary)) {
+        if (!OpenNamingTheChosenFile(merger, temporary)) {
             show(merger.GetMessage(), os::MessageIcon::Question);
             return end(false);
         }

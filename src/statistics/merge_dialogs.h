@@ -60,6 +60,7 @@ public:
 private:
     void Run() override;
     void Position(int position) { progress_ = position; }
+    bool OpenNamingTheChosenFile(CUnionDisposeObject& merger, const CString& temporary) const;
 
     VrQdProjectLib::IBillProject& project_;
     std::atomic<int>& progress_;

@@ -129,7 +129,9 @@ TEST_F(Merge, AFileDamagedAfterTheChoiceIsRefusedAndTheUndoHistoryStays)
     StartMerge();
     const auto messages = TakeMessages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].title, "工程量合并");
+    // It names the file that the user chose, not the copy that the merge read.
+    EXPECT_EQ(messages[1], (Message{"工程量合并", u"无法打开工程“" + trelvo::commkit::CFileToolkit::GetFileName(other) +
+                                                      u"”：文件格式不正确或文件已损坏。"}));
     EXPECT_EQ(SavedBytes(), edited);
     ASSERT_TRUE(CanUndo());
     Undo();
