@@ -32,7 +32,7 @@ const DialogResource resource{kDialog, u"线材信息设置", {
 
 namespace piece_weight {
 const DialogResource resource{kDialog, u"设置钢管每件重", {
-    Form({Label(u"每件重："), Combo(kClass).ReadOnly()}),
+    Form({Label(u"钢管杆每件重（kg）："), Combo(kClass).ReadOnly()}),
     Buttons({Ok(), Cancel()}),
 }};
 }

@@ -125,7 +125,7 @@ TEST_F(DialogService, ChangesAreAppendedForTheCaller)
     const auto before = SavedBytes();
     ModifyDataValues changes;
     ExpectDialog("设置钢管每件重", [](UiWindow dialog) {
-        dialog.Field("每件重").Choose("7000kg以内");
+        dialog.Field("钢管杆每件重（kg）").Choose("7000kg以内");
         dialog.ClickButton("确定");
     });
     Service().EditSteelPipePieceWeight(node, changes);
