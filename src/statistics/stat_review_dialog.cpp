@@ -96,8 +96,9 @@ void CProjectStatWastageErrorDlg::CreateDialogContents(const CompositePtr&, Auto
     AppendMaterialColumns();
     if (project_)
         ShowMaterialList();
-    OnCellChanged(*materialList_,
-                  [this](const CListNotify& cell) { OnMaterialCellModified(cell.row, cell.column, cell.newText); });
+    OnCellChanged(*materialList_, [this](const CListNotify& cell) {
+        OnMaterialCellModified(cell.row, cell.column, cell.oldText, cell.newText);
+    });
     pages->SetSelIndex(materials_ && materials_->GetCount() > 0 ? 0 : 1);
 }
 
@@ -144,11 +145,13 @@ bool CProjectStatWastageErrorDlg::IsLineMaterialTransportType(const CString& typ
     return false;
 }
 
-void CProjectStatWastageErrorDlg::OnMaterialCellModified(int row, int column, const CString& typed)
+void CProjectStatWastageErrorDlg::OnMaterialCellModified(int row, int column, const CString& before,
+                                                         const CString& typed)
 {
-    if (!materials_ || row < 0 || row >= materials_->GetCount())
-        return;
     const CString text = typed.Trimmed();
+    // Blanks around the same text change nothing, and a steel pipe pole is not asked for again.
+    if (!materials_ || row < 0 || row >= materials_->GetCount() || text == before.Trimmed())
+        return;
     CEntityWastageMaterial& material = *materials_->GetAt(row);
     const double number = StrToDouble(text);
     CString shown = text;

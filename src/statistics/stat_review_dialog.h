@@ -42,7 +42,7 @@ private:
 
     void AppendMaterialColumns();
     void ShowMaterialList();
-    void OnMaterialCellModified(int row, int column, const CString& text);
+    void OnMaterialCellModified(int row, int column, const CString& before, const CString& typed);
     void SaveMaterialChanges();
     void BuildMaterialModifyCommand(int row, trelvo::commkit::CommandList& batch) const;
     void WriteErrorFileAndOpen();

@@ -91,7 +91,11 @@ TEST_F(LineStatistics, AMaterialCorrectedInTheReviewCountsAgainAndEachRunIsItsOw
         ExpectDialog("生成提示", [&](UiWindow review) {
             const UiList materials = UiList::In(review, "单重");
             EXPECT_EQ(materials.Cell("杆号牌", "单重"), "0");
+            // Blanks around the same value are no correction.
+            materials.Type("杆号牌", "单重", " 0 ");
+            EXPECT_FALSE(review.Button("保存主材修改").IsEnabled());
             materials.Type("杆号牌", "单重", "2.5");
+            EXPECT_TRUE(review.Button("保存主材修改").IsEnabled());
             WillAnswer(os::Answer::Yes);
             review.ClickButton("保存主材修改");
             EXPECT_EQ(LastMessage(), (Message{"重新统计", "主材修改成功，是否重新统计工程量？"}));
