@@ -93,6 +93,15 @@ void ForEachLayer(const IItemLayerManager& layers, const std::function<void(IIte
     }
 }
 
+// The records of a cost-item list at every depth.
+void ForEachCostRecord(const ICostItemManager& records, const std::function<void(ICostTableRecord&)>& visit)
+{
+    for (ICostTableRecord* record : records) {
+        visit(*record);
+        ForEachCostRecord(record->GetChildren(), visit);
+    }
+}
+
 std::int64_t WholeNumber(const CString& text)
 {
     std::int64_t value = 0;
@@ -442,15 +451,19 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
                 basisKeys[basis->GetKey()] = added.GetKey();
             }
         }
+        const auto renameReason = [&basisKeys](IBillNode& node) {
+            if (const auto found = basisKeys.find(node.GetProperty(Property::kAdjustReason)); found != basisKeys.end())
+                node.SetProperty(Property::kAdjustReason, found->second);
+        };
         for (const bpBillItemTypeEnum page : parts.adjustedPages)
             if (IItemLayerManager* manager = current_.GetItemLayerManager(page)) {
                 std::vector<IBillNode*> nodes;
                 manager->Enumerate(nodes);
                 for (IBillNode* node : nodes)
-                    if (const auto found = basisKeys.find(node->GetProperty(Property::kAdjustReason));
-                        found != basisKeys.end())
-                        node->SetProperty(Property::kAdjustReason, found->second);
+                    renameReason(*node);
             }
+        if (const ICostItemManager* costs = current_.GetCostItemManager(parts.adjustedCostType))
+            ForEachCostRecord(*costs, renameReason);
     }
 
     current_.Recalculate();

@@ -1,7 +1,11 @@
+#include "platform/model/fee_tables.h"
 #include "platform/model/project.h"
+#include "platform/model/project_builder.h"
 #include "platform/model/revisions.h"
+#include "platform/model/rows.h"
 #include "platform/model/settings.h"
 #include "statistics/merge_engine.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,43 @@ TEST(MergeRevisions, ARecordGoesWithTheTradeOfItsPage)
         EXPECT_EQ(CUnionRevisionFilter(other, current, kMergeInstallation).IsRevisionOfKind(record), c.installation);
         EXPECT_FALSE(CUnionRevisionFilter(other, current, 1).IsRevisionOfKind(record));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The other project names its bases by keys of its own: what it brings in names ours.
+TEST(MergeSettlement, TheAdjustmentReasonsOfTheCostItemsNameTheBasesOfTheCurrentProject)
+{
+    TemporaryFolder folder;
+    IBillProject current, other;
+    for (IBillProject* project : {&current, &other})
+        Build::EnterPhase(*project, bpPhaseTypeEnum::Settlement);
+    current.GetAdjustmentBases().AddRecord(u"现场签证单03号");
+    other.GetAdjustmentBases().AddRecord(u"设计变更单01号");
+    const CString visa = other.GetAdjustmentBases().AddRecord(u"现场签证单03号").GetKey();
+    ICostItemManager& costs = *other.GetCostItemManager(bpBillItemCostTypeEnum::BuildingMeasures);
+    ICostTableRecord& fence = costs.Append(std::make_unique<ICostTableRecord>());
+    fence.Set(CostRecordEnum::Name, u"施工围挡");
+    fence.SetProperty(Property::kAdjustReason, visa);
+    ICostTableRecord& gate = fence.GetChildren().Append(std::make_unique<ICostTableRecord>());
+    gate.SetProperty(Property::kAdjustReason, visa);
+    other.Save(folder.Path(u"other.qdp"));
+    other.Close();
+
+    CUnionDisposeObject merger(current);
+    ASSERT_TRUE(merger.OpenUnionProject(folder.Path(u"other.qdp")));
+    ASSERT_TRUE(merger.Merge(folder.Path(u"other.qdp"), kMergeBuilding)) << merger.GetMessage();
+    merger.CloseUnionProject();
+
+    const IProjectTZYJManager& bases = current.GetAdjustmentBases();
+    ASSERT_EQ(bases.GetCount(), 2);
+    const CString ours = bases.GetAt(0)->GetKey();
+    EXPECT_NE(ours, visa);
+    const ICostTableRecord& merged = *current.GetCostItemManager(bpBillItemCostTypeEnum::BuildingMeasures)->GetAt(0);
+    EXPECT_EQ(merged.GetProperty(Property::kAdjustReason), ours);
+    EXPECT_EQ(merged.GetChildren().GetAt(0)->GetProperty(Property::kAdjustReason), ours);
 }
 
 } // namespace
