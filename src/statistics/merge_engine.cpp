@@ -360,9 +360,16 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
         added.GetRoot().ExchangeContents(*source->GetRoot().Clone());
         feeKeys[source->GetKey()] = key;
     }
-    for (IFeeRecord* record : tables.GetFeeRecords())
-        if (const auto found = feeKeys.find(record->GetFeeTableKey()); found != feeKeys.end())
-            record->Set(CostRecordEnum::FeeTable, found->second);
+    // Each class of work takes the table that the other project gave it.
+    for (const IFeeRecord* theirs : other.GetReckonManager().GetFeeRecords()) {
+        const auto found = feeKeys.find(theirs->GetFeeTableKey());
+        IFeeRecord* mine = tables.FindFeeRecord(theirs->GetWorkClass());
+        if (found == feeKeys.end() || !mine ||
+            std::ranges::find(parts.feeTableTypes, theirs->GetType()) == parts.feeTableTypes.end())
+            continue;
+        mine->Set(CostRecordEnum::FeeTable, found->second);
+        mine->Set(CostRecordEnum::TableType, theirs->GetType());
+    }
 
     // Project information.
     IBillOption& ours = current_.GetOption();

@@ -136,3 +136,46 @@ TEST(MergeSettlement, TheAdjustmentReasonsOfTheCostItemsNameTheBasesOfTheCurrent
 }
 
 } // namespace
+
+namespace {
+
+IFeeRecord& AddFeeRecord(IBillProject& project, bpAnaysisType workClass, const IReckonTable& table)
+{
+    IFeeRecord& record = project.GetReckonManager().GetFeeRecords().Append(std::make_unique<IFeeRecord>());
+    record.Set(CostRecordEnum::WorkClass, workClass);
+    record.Set(CostRecordEnum::TableType, table.GetType());
+    record.Set(CostRecordEnum::FeeTable, table.GetKey());
+    return record;
+}
+
+// Whatever keys the tables had in either project, each class of work ends with the table the other project gave it.
+TEST(MergeFeeTables, AClassOfWorkTakesTheTableThatTheOtherProjectGaveIt)
+{
+    TemporaryFolder folder;
+    IBillProject current, other;
+    const IFeeRecord& building =
+        AddFeeRecord(current, bpAnaysisType::Building,
+                     Build::StandardFeeTable(current, u"建筑工程取费表", bpReckonSpeTypeEnum::Building));
+    const IFeeRecord& installation =
+        AddFeeRecord(current, bpAnaysisType::Installation,
+                     Build::StandardFeeTable(current, u"安装工程取费表", bpReckonSpeTypeEnum::Installation));
+    Build::StandardFeeTable(other, u"建筑工程取费表", bpReckonSpeTypeEnum::Building);
+    AddFeeRecord(other, bpAnaysisType::Building,
+                 Build::StandardFeeTable(other, u"大型土石方取费表", bpReckonSpeTypeEnum::Building));
+    const CString installationKey = installation.GetFeeTableKey();
+    other.Save(folder.Path(u"other.qdp"));
+    other.Close();
+
+    CUnionDisposeObject merger(current);
+    ASSERT_TRUE(merger.OpenUnionProject(folder.Path(u"other.qdp")));
+    ASSERT_TRUE(merger.Merge(folder.Path(u"other.qdp"), kMergeBuilding)) << merger.GetMessage();
+    merger.CloseUnionProject();
+
+    const IReckonTable* table = current.GetReckonManager().FindTable(building.GetFeeTableKey());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetName(), "大型土石方取费表");
+    // The installation keeps its own.
+    EXPECT_EQ(installation.GetFeeTableKey(), installationKey);
+}
+
+} // namespace
