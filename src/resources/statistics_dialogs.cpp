@@ -15,7 +15,7 @@ const DialogResource resource{kDialog, u"统计工程量", {
 
 namespace stat_review {
 const DialogResource resource{kDialog, u"生成提示", {
-    Place(kPages, 56, 16),
+    Place(kPages, 66, 16),
     Buttons({Button(kSave, u"保存主材修改").Disabled(), Button(kCopy, u"复制提示信息"), Ok(kAcknowledge, u"我已知上述问题")}),
 }, DialogResource::Template::Resizable};
 }
