@@ -135,7 +135,7 @@ void MarkDeleted(const IItemLayerNode& layer, const TextRecord& line)
     if (!bill)
         line.Refuse(CString::Format(u"没有清单“%s”", line.Cell(0)));
     EstimateRow* row = bill;
-    if (const CString code = line.Cell(1); !code.IsEmpty()) {
+    if (const CString& code = line.Cell(1); !code.IsEmpty()) {
         row = nullptr;
         for (IWastNode* record : bill->GetWastages()) {
             if (record->GetCode() == code)

@@ -102,10 +102,22 @@ TEST(MergeRevisions, ARecordGoesWithTheTradeOfItsPage)
 
 namespace {
 
+// As the merge sees it: the other project saved to a file of its own, and that file opened.
+testing::AssertionResult MergeBuilding(IBillProject& other, IBillProject& current)
+{
+    const TemporaryFolder folder;
+    const CString path = folder.Path(u"other.qdp");
+    other.Save(path);
+    other.Close();
+    CUnionDisposeObject merger(current);
+    const bool merged = merger.OpenUnionProject(path) && merger.Merge(path, kMergeBuilding);
+    merger.CloseUnionProject();
+    return merged ? testing::AssertionSuccess() : testing::AssertionFailure() << merger.GetMessage();
+}
+
 // The other project names its bases by keys of its own: what it brings in names ours.
 TEST(MergeSettlement, TheAdjustmentReasonsOfTheCostItemsNameTheBasesOfTheCurrentProject)
 {
-    TemporaryFolder folder;
     IBillProject current, other;
     for (IBillProject* project : {&current, &other})
         Build::EnterPhase(*project, bpPhaseTypeEnum::Settlement);
@@ -118,13 +130,7 @@ TEST(MergeSettlement, TheAdjustmentReasonsOfTheCostItemsNameTheBasesOfTheCurrent
     fence.SetProperty(Property::kAdjustReason, visa);
     ICostTableRecord& gate = fence.GetChildren().Append(std::make_unique<ICostTableRecord>());
     gate.SetProperty(Property::kAdjustReason, visa);
-    other.Save(folder.Path(u"other.qdp"));
-    other.Close();
-
-    CUnionDisposeObject merger(current);
-    ASSERT_TRUE(merger.OpenUnionProject(folder.Path(u"other.qdp")));
-    ASSERT_TRUE(merger.Merge(folder.Path(u"other.qdp"), kMergeBuilding)) << merger.GetMessage();
-    merger.CloseUnionProject();
+    ASSERT_TRUE(MergeBuilding(other, current));
 
     const IProjectTZYJManager& bases = current.GetAdjustmentBases();
     ASSERT_EQ(bases.GetCount(), 2);
@@ -151,7 +157,6 @@ IFeeRecord& AddFeeRecord(IBillProject& project, bpAnaysisType workClass, const I
 // Whatever keys the tables had in either project, each class of work ends with the table the other project gave it.
 TEST(MergeFeeTables, AClassOfWorkTakesTheTableThatTheOtherProjectGaveIt)
 {
-    TemporaryFolder folder;
     IBillProject current, other;
     const IFeeRecord& building =
         AddFeeRecord(current, bpAnaysisType::Building,
@@ -163,13 +168,7 @@ TEST(MergeFeeTables, AClassOfWorkTakesTheTableThatTheOtherProjectGaveIt)
     AddFeeRecord(other, bpAnaysisType::Building,
                  Build::StandardFeeTable(other, u"大型土石方取费表", bpReckonSpeTypeEnum::Building));
     const CString installationKey = installation.GetFeeTableKey();
-    other.Save(folder.Path(u"other.qdp"));
-    other.Close();
-
-    CUnionDisposeObject merger(current);
-    ASSERT_TRUE(merger.OpenUnionProject(folder.Path(u"other.qdp")));
-    ASSERT_TRUE(merger.Merge(folder.Path(u"other.qdp"), kMergeBuilding)) << merger.GetMessage();
-    merger.CloseUnionProject();
+    ASSERT_TRUE(MergeBuilding(other, current));
 
     const IReckonTable* table = current.GetReckonManager().FindTable(building.GetFeeTableKey());
     ASSERT_NE(table, nullptr);
