@@ -28,9 +28,6 @@ const std::map<CString, CString> kNeverEnabled = {
 
 // Entries that the walk does not bring into the state that enables them, with what would. They are to leave this list.
 const std::map<CString, CString> kNotReachedYet = {
-    {"右键 › 窗格 工程内容 序号 › 粘贴", "要先在这个窗格里复制"},
-    {"右键 › 窗格 项目特征 序号 › 粘贴", "要先在这个窗格里复制"},
-    {"右键 › 窗格 计算式 序号 › 删除", "要先有并选中计算式里的一行"},
     {"菜单 › 工程量 › 录入未计价材料", "只在刚录入的定额、其未计价材料尚待录入时可用"},
     {"菜单 › 工程量 › 录入钢筋定额", "只在录入含钢筋的定额、其未计价材料尚待录入时可用"},
 };
@@ -240,10 +237,33 @@ private:
             for (const CString& pane : Panes()) {
                 const auto locate = [strip, tab, pane] {
                     ShowPaneTab(strip, tab);
+                    PreparePane(tab, pane);
                     return PaneSpot(pane);
                 };
                 SurveyContextMenu(u"窗格 " + tab + u" " + pane, locate, entries);
             }
+        }
+        // The formula line that the survey added.
+        UndoAll();
+    }
+
+    // What a pane's own entries wait for: a record copied in that pane, which 粘贴 takes, and a second line of the
+    // formula, since its only line cannot be deleted. The line is one undo step, which the walk takes back.
+    static void PreparePane(const CString& tab, const CString& pane)
+    {
+        for (CListImpl* list : OtherLists()) {
+            const UiList ui(*list);
+            const Texts captions = ui.Captions();
+            if ((captions.empty() ? CString() : captions.front()) != pane || ui.RowCount() == 0)
+                continue;
+            if (tab == u"项目特征" || tab == u"工程内容") {
+                ui.Click(0);
+                Press("Ctrl+C");
+            } else if (tab == u"计算式" && ui.RowCount() == 1) {
+                ui.Click(0);
+                Press("Insert");
+            }
+            return;
         }
     }
 
@@ -495,8 +515,9 @@ private:
                 ExpectMenu([&](UiMenu menu) { ChooseIfEnabled(menu, {path.begin() + 2, path.end()}); });
                 const UiSpot clicked = entry.clicked();
                 clicked.window.RightClick(clicked.point);
-            } else if (path.size() == 2 && Tool(path[1]).enabled) {
-                ClickTool(path[1]);
+            } else if (path.size() == 2) {
+                if (Tool(path[1]).enabled)
+                    ClickTool(path[1]);
             } else {
                 ChooseFromToolList(path[2]);
             }
