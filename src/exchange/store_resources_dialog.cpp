@@ -167,10 +167,12 @@ void CProjectStoreCustomResDlg::FillResTypeCombo()
     using enum bpBillItemTypeEnum;
     const bpBillItemTypeEnum page = ItemTypeOf(node_);
     const bool quantityPage = page != None && page != DayWork;
+    // A project that is not new building keeps no choice of fees for its own materials, as when they are entered.
+    const bool renovates = project_.GetOption().GetQuality() != bpProjectQuality::NewBuild;
     types_.clear();
     if (page == DayWork)
         types_ = {Type::MainMaterial};
-    else if (!quantityPage)
+    else if (!quantityPage || renovates)
         types_ = {Type::MainMaterial, Type::Equipment};
     else if (bill::toolkit::CPrjInfoToolkit::BillProjectIsEletitle(&project_))
         types_ = {Type::Bill};
@@ -269,8 +271,9 @@ void CProjectStoreCustomResDlg::FillLibraryCombo()
                         : type == Type::Equipment                             ? u"自定义设备库"
                         : project_.GetOption().GetBillStandard() == u"2017版" ? u"自定义清单库(2017)"
                                                                               : u"自定义清单库(2014)";
+    // Without the user's own library of the kind the user chooses one.
     const auto found = std::ranges::find_if(names, [&](const CString& name) { return name.StartsWith(preferred); });
-    libraryBox_->select(found == names.end() ? (names.empty() ? -1 : 0) : static_cast<int>(found - names.begin()));
+    libraryBox_->select(found == names.end() ? -1 : static_cast<int>(found - names.begin()));
     OnLibraryChanged();
 }
 

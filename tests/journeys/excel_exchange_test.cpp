@@ -512,4 +512,27 @@ TEST_F(StoreResources, AUserDefinedMaterialIsStoredOnceAndOverwrittenOnRequest)
     EXPECT_EQ(stored, 1);
 }
 
+// What may be stored depends on the project: its own materials only where the project is not new building.
+TEST_F(StoreResources, TheTypesOfferedFollowTheProjectsQuality)
+{
+    const struct {
+        bpProjectQuality quality;
+        Texts types;
+    } cases[] = {
+        {bpProjectQuality::NewBuild, {"自定义清单", "自定义定额", "自定义主材", "自定义设备"}},
+        {bpProjectQuality::Renovation, {"自定义主材", "自定义设备"}},
+        {bpProjectQuality::Maintenance, {"自定义主材", "自定义设备"}},
+    };
+    Open();
+    List().Click("挖基坑土方");
+    for (const auto& each : cases) {
+        Project().GetOption().SetProjectInfo(ProjectInfoEnum::Quality, bpProjectQualityToText(each.quality));
+        Store([&](UiWindow dialog) {
+            EXPECT_EQ(UiWindow(dialog.Find<os::ComboBox>()).Items(), each.types)
+                << bpProjectQualityToText(each.quality);
+            dialog.ClickButton("关闭");
+        });
+    }
+}
+
 } // namespace
