@@ -1,6 +1,7 @@
 #include "exchange/store_resources_dialog.h"
 
 #include "controls/list/atl_list_ctrl.h"
+#include "controls/title/title_bands.h"
 #include "controls/tree/tree_list_ctrl_data.h"
 #include "frame/activator.h"
 #include "platform/editing/resource_controller.h"
@@ -92,8 +93,7 @@ CString GetCustomResourceKey(const KqResLib::IResourceItem& item, IResourceDbObj
 // ---- the question
 
 CCheckCoverOrAddDlg::CCheckCoverOrAddDlg(const EstimateRow& record)
-    : CTitleDialogImpl(cover_or_add::kDialog, {u"属性相同", {u"资源库中存在相同属性资源，请选择回存方式。"}}),
-      record_(record)
+    : CTitleDialogImpl(cover_or_add::kDialog, title_bands::SameAttributes()), record_(record)
 {}
 
 void CCheckCoverOrAddDlg::OnInitDialog()
@@ -119,8 +119,8 @@ void CCheckCoverOrAddDlg::OnOK()
 
 CProjectStoreCustomResDlg::CProjectStoreCustomResDlg(IBillNode& node, IBillProject& project,
                                                      CResControllerBase* controller)
-    : CTitleDialogImpl(store_resources::kDialog, {u"回存自定义资源", {u"将自定义资源保存到指定资源库中。"}}),
-      node_(node), project_(project), controller_(controller)
+    : CTitleDialogImpl(store_resources::kDialog, title_bands::StoreCustomResources()), node_(node), project_(project),
+      controller_(controller)
 {}
 
 CProjectStoreCustomResDlg::~CProjectStoreCustomResDlg() = default;

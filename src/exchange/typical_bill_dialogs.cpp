@@ -1,6 +1,7 @@
 #include "exchange/typical_bill_dialogs.h"
 
 #include "controls/list/atl_list_ctrl.h"
+#include "controls/title/title_bands.h"
 #include "controls/tree/standard_tree_list_ctrl_ex.h"
 #include "controls/tree/xml_element_tree_list.h"
 #include "exchange/bill_rule_catalogue.h"
@@ -83,8 +84,8 @@ CString BillElementText(const CXmlElementProxy& bill, const char16_t* attribute)
 // ---- saving
 
 CSaveTypicalBillLibDlg::CSaveTypicalBillLibDlg(IBillProject& project, IBillNode& node, std::vector<IBillNode*> chosen)
-    : CTitleDialogImpl(save_typical_bills::kDialog, {u"典型清单保存", {u"  将典型清单保存到选择的最小级项目划分中。"}}),
-      project_(project), node_(node), chosen_(std::move(chosen))
+    : CTitleDialogImpl(save_typical_bills::kDialog, title_bands::SaveTypicalBills()), project_(project), node_(node),
+      chosen_(std::move(chosen))
 {}
 
 CSaveTypicalBillLibDlg::~CSaveTypicalBillLibDlg() = default;
