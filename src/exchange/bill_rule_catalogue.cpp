@@ -14,43 +14,49 @@ using namespace VrQdProjectLib;
 
 namespace {
 
-CString TradeWord(int nature, int category)
+using Quality = bpProjectQuality;
+using Style = bpBillPrjStyleEnum;
+using Page = bpBillItemTypeEnum;
+
+CString TradeWord(Quality nature, Style category)
 {
-    if (nature == 0) {
+    if (nature == Quality::NewBuild) {
         switch (category) {
-        case 10:
-        case 11:
-        case 13: return u"架空";
-        case 12:
-        case 14:
-        case 15: return u"电缆";
-        case 20: return u"燃煤";
-        case 21: return u"燃气";
-        case 30: return u"核电";
-        case 3: return u"接地极极址";
+        case Style::OverheadLine:
+        case Style::CommunicationLine:
+        case Style::OpticalLine: return u"架空";
+        case Style::CableLine:
+        case Style::SubmarineCable:
+        case Style::DistributionCable: return u"电缆";
+        case Style::CoalPlant: return u"燃煤";
+        case Style::GasPlant: return u"燃气";
+        case Style::NuclearPlant: return u"核电";
+        case Style::EarthElectrode: return u"接地极极址";
         default: return u"变电";
         }
     }
     switch (category) {
-    case 2: return u"通信";
-    case 10: return u"架空";
-    case 12:
-    case 14:
-    case 15: return u"电缆";
+    case Style::CommunicationStation: return u"通信";
+    case Style::OverheadLine: return u"架空";
+    case Style::CableLine:
+    case Style::SubmarineCable:
+    case Style::DistributionCable: return u"电缆";
     default: return u"变电";
     }
 }
 
-CString LibraryWord(int nature, int layerType)
+CString LibraryWord(Quality nature, Page layerType)
 {
-    if (nature == 0)
-        return layerType == 64    ? u"建筑典型清单库"
-               : layerType == 256 ? u"安装典型清单库"
-               : layerType == 1   ? u"线路典型清单库"
-                                  : u"";
-    if (nature == 1)
-        return layerType == 64 ? u"建筑典型清单库" : layerType == 256 ? u"安装典型清单库" : u"拆除典型清单库";
-    return layerType == 1 ? u"检修典型清单库" : u"拆除典型清单库";
+    if (nature == Quality::NewBuild)
+        return layerType == Page::Building       ? u"建筑典型清单库"
+               : layerType == Page::Installation ? u"安装典型清单库"
+               : layerType == Page::Line         ? u"线路典型清单库"
+                                                 : u"";
+    if (nature == Quality::Renovation)
+        return layerType == Page::Building       ? u"建筑典型清单库"
+               : layerType == Page::Installation ? u"安装典型清单库"
+                                                 : u"拆除典型清单库";
+    return layerType == Page::Line ? u"检修典型清单库" : u"拆除典型清单库";
 }
 
 // The header's value; "2011版" for a library without a bill standard.
@@ -62,12 +68,15 @@ CString HeaderValue(const CXmlElementProxy& root, const CString& name)
 
 } // namespace
 
-CString CBillRuleManagerToolkit::GetTemplateTypeName(int nature, int category, int layerType, const CString& standard)
+CString CBillRuleManagerToolkit::GetTemplateTypeName(Quality nature, Style category, Page layerType,
+                                                     const CString& standard)
 {
+    const bool knownNature =
+        nature == Quality::NewBuild || nature == Quality::Renovation || nature == Quality::Maintenance;
     CString name;
-    if (nature == 0 && layerType == 256 && category == 2)
+    if (nature == Quality::NewBuild && layerType == Page::Installation && category == Style::CommunicationStation)
         name = u"通信站安装典型清单库";
-    else if (nature >= 0 && nature <= 2)
+    else if (knownNature)
         name = TradeWord(nature, category) + LibraryWord(nature, layerType);
     if (standard == u"2014版")
         name += u"(2014清单规范)";
@@ -87,8 +96,7 @@ std::vector<CString> CBillRuleManagerToolkit::ListTemplates(const IBillProject& 
     const IBillOption& option = project.GetOption();
     const CString standard = option.GetBillStandard();
     const CString expected =
-        GetTemplateTypeName(static_cast<int>(option.GetQuality()), static_cast<int>(option.GetStyle()),
-                            static_cast<int>(layer.GetBillItemType()), standard);
+        GetTemplateTypeName(option.GetQuality(), option.GetStyle(), layer.GetBillItemType(), standard);
     std::vector<CString> names;
     std::error_code error;
     const std::u16string_view extension = kTypicalBillExtension;

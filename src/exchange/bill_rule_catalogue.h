@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/foundation/string.h"
+#include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
 #include <vector>
@@ -16,7 +17,9 @@ public:
 
     // "电缆安装典型清单库(2014清单规范)": the trade word and the library word of the nature, the category and the
     // layer's page type, and the bill standard.
-    static CString GetTemplateTypeName(int nature, int category, int layerType, const CString& standard);
+    static CString GetTemplateTypeName(VrQdProjectLib::bpProjectQuality nature,
+                                       VrQdProjectLib::bpBillPrjStyleEnum category,
+                                       VrQdProjectLib::bpBillItemTypeEnum layerType, const CString& standard);
     // The names of the fitting libraries of the template folder, sorted by name.
     static std::vector<CString> ListTemplates(const VrQdProjectLib::IBillProject& project,
                                               const VrQdProjectLib::IBillNode& node);

@@ -35,9 +35,13 @@ TEST(BillRuleCatalogue, TheTypeNameFollowsNatureCategoryLayerAndStandard)
         {0, 3, 1, u"", u"接地极极址线路典型清单库"},
         {5, 0, 64, u"2017版", u"(2017清单规范)"},
     };
-    for (const auto& [nature, category, layer, standard, name] : cases)
-        EXPECT_EQ(CBillRuleManagerToolkit::GetTemplateTypeName(nature, category, layer, standard), name)
+    for (const auto& [nature, category, layer, standard, name] : cases) {
+        EXPECT_EQ(CBillRuleManagerToolkit::GetTemplateTypeName(static_cast<bpProjectQuality>(nature),
+                                                               static_cast<bpBillPrjStyleEnum>(category),
+                                                               static_cast<bpBillItemTypeEnum>(layer), standard),
+                  name)
             << CString(name);
+    }
 }
 
 TEST(BillRuleCatalogue, ListsEveryFittingLibraryByItsWholeName)
