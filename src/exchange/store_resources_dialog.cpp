@@ -167,7 +167,7 @@ void CProjectStoreCustomResDlg::FillResTypeCombo()
     using enum bpBillItemTypeEnum;
     const bpBillItemTypeEnum page = ItemTypeOf(node_);
     const bool quantityPage = page != None && page != DayWork;
-    // A project that is not new building keeps no choice of fees for its own materials, as when they are entered.
+    // Outside new building a project stores back only its own main materials and equipment.
     const bool renovates = project_.GetOption().GetQuality() != bpProjectQuality::NewBuild;
     types_.clear();
     if (page == DayWork)
