@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@ namespace trelvo::commkit {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;
+constexpr std::string_view kTemporaryExtension = ".tmp";
 
 CString ReasonOf(int error)
 {
@@ -36,6 +38,12 @@ CString ReasonOf(int error)
     case EISDIR:
     case EINVAL: return u"这不是一个普通文件";
     case ENAMETOOLONG: return u"文件名过长";
+    case EIO: return CString::Format(u"磁盘或网络读写出错，请检查磁盘或网络连接（系统错误 %d）", error);
+    case EEXIST: return CString::Format(u"同名的文件已经存在（系统错误 %d）", error);
+    case EBUSY:
+    case ETXTBSY: return CString::Format(u"文件正被另一个程序使用（系统错误 %d）", error);
+    case EMFILE:
+    case ENFILE: return CString::Format(u"打开的文件过多，请关闭一些程序后重试（系统错误 %d）", error);
     default: return CString::Format(u"系统错误 %d", error);
     }
 }
@@ -68,6 +76,45 @@ void FlushFolderOf(const std::string& path)
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
+    }
+}
+
+// A temporary is named after its target, by a digest of the name that keeps it short: ".<digest>.<guid>.tmp".
+std::string TemporaryPrefixOf(const std::string& target)
+{
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t digest = kOffsetBasis;
+    for (const char byte : fs::path(target).filename().string())
+        digest = (digest ^ static_cast<unsigned char>(byte)) * kPrime;
+    char prefix[24];
+    std::snprintf(prefix, sizeof prefix, ".%016llx.", static_cast<unsigned long long>(digest));
+    return prefix;
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& prefix)
+{
+    if (!name.starts_with(prefix) || !name.ends_with(kTemporaryExtension))
+        return false;
+    const std::string_view guid =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTemporaryExtension.size());
+    return CLibToolkit::IsGuid(CString::FromUtf8(std::string(guid)));
+}
+
+// A save holds the lock on its temporary until the rename, so one whose lock is free was left by a save that was
+// killed, and belongs to nobody.
+void RemoveLeftTemporaries(const fs::path& folder, const std::string& prefix)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!IsTemporaryOf(entry->path().filename().string(), prefix))
+            continue;
+        const int descriptor = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry->path().c_str());
+        ::close(descriptor);
     }
 }
 
@@ -202,10 +249,22 @@ CFileReplacement::CFileReplacement(const CString& path) : target_(FinalPath(path
         errno = EACCES;
         Fail();
     }
-    temporary_ = folder / ("." + CLibToolkit::CreateGuid().ToUtf8() + ".tmp");
+    const std::string prefix = TemporaryPrefixOf(target_);
+    RemoveLeftTemporaries(folder, prefix);
+    temporary_ = folder / (prefix + CLibToolkit::CreateGuid().ToUtf8() + std::string(kTemporaryExtension));
     descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (descriptor_ < 0)
         Fail();
+    // Only a save that is looking for what was left can hold it, and only for a moment.
+    while (::flock(descriptor_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            const int error = errno;
+            ::close(std::exchange(descriptor_, -1));
+            ::unlink(temporary_.c_str());
+            errno = error;
+            Fail();
+        }
+    }
     if (fs::exists(old))
         ::fchmod(descriptor_, static_cast<mode_t>(old.permissions()));
 }
@@ -229,14 +288,22 @@ void CFileReplacement::Write(std::string_view bytes)
     }
 }
 
-CString CFileReplacement::GetTemporaryPath() const { return CString::FromUtf8(temporary_); }
+CFileMonopolize CFileReplacement::Monopolize() const
+{
+    const int shared = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+    if (shared < 0)
+        Fail();
+    return CFileMonopolize(shared);
+}
 
+// The file is renamed before it is closed, so that it is never unlocked while it is still a temporary.
 void CFileReplacement::Commit()
 {
-    if (::fsync(descriptor_) != 0 || ::close(std::exchange(descriptor_, -1)) != 0 ||
-        std::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (::fsync(descriptor_) != 0 || std::rename(temporary_.c_str(), target_.c_str()) != 0)
         Fail();
     temporary_.clear();
+    if (::close(std::exchange(descriptor_, -1)) != 0)
+        Fail();
     FlushFolderOf(target_);
 }
 

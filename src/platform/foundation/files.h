@@ -40,28 +40,6 @@ void WriteFile(const CString& path, std::string_view bytes);
 
 } // namespace CFileToolkit
 
-// Writes a file beside its target and renames it over the target, so that the old or the new file is always whole.
-// Every failure throws trelvo::Exception, a read-only target included; without a Commit nothing is left behind.
-class CFileReplacement {
-public:
-    explicit CFileReplacement(const CString& path);
-    CFileReplacement(const CFileReplacement&) = delete;
-    CFileReplacement& operator=(const CFileReplacement&) = delete;
-    ~CFileReplacement();
-
-    void Write(std::string_view bytes);
-    // The file being written. A CFileMonopolize taken on it holds the target after Commit.
-    CString GetTemporaryPath() const;
-    void Commit();
-
-private:
-    [[noreturn]] void Fail() const;
-
-    std::string target_;
-    std::string temporary_;
-    int descriptor_ = -1;
-};
-
 // An exclusive lock on an existing file that does not wait and needs no write access. It excludes every other holder,
 // in this process or another and by whatever path, and is freed when its holder dies.
 class CFileMonopolize {
@@ -78,6 +56,33 @@ public:
     void Release();
 
 private:
+    friend class CFileReplacement;
+    explicit CFileMonopolize(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_ = -1;
+};
+
+// Writes a file beside its target and renames it over the target, so that the old or the new file is always whole.
+// Every failure throws trelvo::Exception, a read-only target included; without a Commit nothing is left behind. The
+// file being written stays locked, so that what a killed save of the same target left is told apart and removed by
+// the next one.
+class CFileReplacement {
+public:
+    explicit CFileReplacement(const CString& path);
+    CFileReplacement(const CFileReplacement&) = delete;
+    CFileReplacement& operator=(const CFileReplacement&) = delete;
+    ~CFileReplacement();
+
+    void Write(std::string_view bytes);
+    // Shares the lock on the file being written, which holds the target after Commit.
+    CFileMonopolize Monopolize() const;
+    void Commit();
+
+private:
+    [[noreturn]] void Fail() const;
+
+    std::string target_;
+    std::string temporary_;
     int descriptor_ = -1;
 };
 

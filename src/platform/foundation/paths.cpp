@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,9 @@ using namespace trelvo::commkit;
 namespace {
 
 constexpr char kApplicationFolder[] = "quantity-editor";
+// A random version-4 identity: each x is a hexadecimal digit.
+constexpr std::u16string_view kGuidLayout = u"xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx";
+constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
 
 CString Folder(const fs::path& path) { return CFileToolkit::FormatDirectory(CString::FromUtf8(path.string())); }
 
@@ -66,12 +70,19 @@ CString CLibToolkit::GetAppModulePath()
 CString CLibToolkit::CreateGuid()
 {
     thread_local std::mt19937_64 random = SeededGenerator();
-    std::u16string guid = u"xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx";
+    std::u16string guid(kGuidLayout);
     for (char16_t& digit : guid) {
         if (digit == u'x')
-            digit = u"0123456789ABCDEF"[random() % 16];
+            digit = kHexDigits[random() % kHexDigits.size()];
     }
     return guid;
+}
+
+bool CLibToolkit::IsGuid(std::u16string_view text)
+{
+    return text.size() == kGuidLayout.size() && std::ranges::equal(kGuidLayout, text, [](char16_t layout, char16_t c) {
+               return layout == u'x' ? kHexDigits.find(c) != std::u16string_view::npos : c == layout;
+           });
 }
 
 namespace vrqd::toolkit {

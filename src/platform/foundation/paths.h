@@ -12,6 +12,8 @@ CString GetAppModulePath();
 
 // 36 characters that are new every time and safe in a file name.
 CString CreateGuid();
+// Whether the text is laid out as CreateGuid makes them.
+bool IsGuid(std::u16string_view text);
 
 } // namespace trelvo::commkit::CLibToolkit
 

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace trelvo::commkit;
@@ -73,12 +74,41 @@ TEST_F(Files, BackslashesAreSeparators)
 TEST_F(Files, ALockExcludesOthersAndOutlastsAReplacement)
 {
     CFileReplacement replacement(path);
-    CFileMonopolize lock(replacement.GetTemporaryPath());
+    CFileMonopolize lock = replacement.Monopolize();
     replacement.Commit();
     EXPECT_TRUE(lock.Holds(path));
     EXPECT_FALSE(CFileMonopolize(folder.Path("./工程.v1.dat")).IsHeld());
     lock.Release();
     EXPECT_TRUE(CFileMonopolize(path).IsHeld());
+}
+
+// A save that was killed leaves its temporary behind; the next save of that file removes it, and nothing else.
+TEST_F(Files, ASaveRemovesOnlyWhatAKilledSaveOfTheSameFileLeft)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        CFileReplacement killed(path);
+        killed.Write("killed");
+        std::_Exit(0); // before the temporary is removed
+    }
+    ::waitpid(child, nullptr, 0);
+    const std::vector<CString> left = ListFiles(folder.Path(), u".tmp");
+    ASSERT_EQ(left.size(), 1u);
+    const CString others[] = {u".a.tmp", u"." + CLibToolkit::CreateGuid() + u".tmp", u"另一个.v1.dat"};
+    for (const CString& other : others)
+        WriteFile(folder.Path(other), "not ours");
+
+    CFileReplacement running(path);
+    running.Write("running");
+    WriteFile(path, "new");
+    EXPECT_EQ(ReadFile(path), "new");
+    const std::vector<CString> now = ListFiles(folder.Path(), u".tmp");
+    EXPECT_EQ(std::count(now.begin(), now.end(), left.front()), 0) << "the killed save's temporary stays";
+    EXPECT_EQ(now.size(), 3u) << "a running save's temporary or a file of another name was removed";
+    running.Commit();
+    EXPECT_EQ(ReadFile(path), "running");
 }
 
 TEST(TemporaryFiles, ThoseOfAnotherRunningProgramStay)

@@ -3,8 +3,10 @@
 //
 // The faults are injected by this program's own write, fsync and rename, which stand before those of the C library for
 // every library that the program loads and pass each call on unless a fault is armed for the folder.
+#include "exchange/typical_bill_library.h"
 #include "frame/service_cache.h"
 #include "platform/commands/item_layer_template.h"
+#include "platform/foundation/excel/excel_workbook.h"
 #include "platform/foundation/exception.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
@@ -313,6 +315,66 @@ private:
     trelvo::access::CXmlDocument document_;
 };
 
+// A typical-bill library, as saving bills into it writes it: read once and written whole after each change.
+class TypicalBills : public Kind {
+public:
+    CString Folder() const override { return typical_bills::LibraryFolder(); }
+    bool Save() override
+    {
+        CXmlElementProxy* bill = root_->GetChildren(true)->Append();
+        bill->SetName(u"Bill");
+        bill->SetAttributeValue(u"编码", CString::Format(u"%d", ++saves));
+        return typical_bills::WriteLibrary(*root_, Path());
+    }
+    std::string Read() const override
+    {
+        const auto root = typical_bills::LoadLibrary(Path());
+        if (!root)
+            throw trelvo::Exception("the library cannot be read");
+        std::string bills;
+        for (const auto& child : root->Children())
+            bills += child->GetName().ToUtf8() + ':' + child->GetAttributeValue(u"编码").ToUtf8() + '|';
+        return bills;
+    }
+
+private:
+    static CString Path() { return typical_bills::LibraryPath(u"变电建筑典型清单库"); }
+    static std::unique_ptr<CXmlElementProxy> Installed()
+    {
+        typical_bills::InstallShippedLibraries();
+        return typical_bills::LoadLibrary(Path());
+    }
+    std::unique_ptr<CXmlElementProxy> root_ = Installed();
+};
+
+// A workbook written from the shipped template, as the export of quantities writes it.
+class Workbook : public Kind {
+public:
+    explicit Workbook(const char16_t* extension) : path_(folder_.Path(CString(u"工程量") + extension)) {}
+    CString Folder() const override { return folder_.Path(); }
+    bool Save() override
+    {
+        libxl::CKqExcleWrapper book;
+        EXPECT_TRUE(book.Open(vrqd::toolkit::CConfigToolkit::GetSystemDirectoryW() + u"ExcelTemplates/本体模版.xlsx"));
+        book.GetSheet(0)->writeStr(1, 0, CString::Format(u"第%d次导出", ++saves));
+        const bool saved = book.Save(path_);
+        EXPECT_EQ(book.GetLastError().IsEmpty(), saved) << "a failure must say why";
+        return saved;
+    }
+    // Nothing here reads an .xls back, so its bytes stand for it: a cut one is neither the old nor the new file.
+    std::string Read() const override
+    {
+        libxl::CKqExcleWrapper book;
+        if (path_.EndsWith(u".xlsx") && !book.Open(path_))
+            throw trelvo::Exception("the workbook cannot be read");
+        return CFileToolkit::ReadFile(path_);
+    }
+
+private:
+    TemporaryFolder folder_;
+    CString path_;
+};
+
 using MakeKind = std::function<std::unique_ptr<Kind>()>;
 
 struct KindCase {
@@ -327,6 +389,9 @@ const KindCase kKinds[] = {
     {"StoredTemplates", [] { return std::make_unique<StoredTemplates>(); }},
     {"ExportedTemplate", [] { return std::make_unique<ExportedTemplate>(); }},
     {"StatisticsMessages", [] { return std::make_unique<StatisticsMessages>(); }},
+    {"TypicalBills", [] { return std::make_unique<TypicalBills>(); }},
+    {"ExportedXlsx", [] { return std::make_unique<Workbook>(u".xlsx"); }},
+    {"ExportedXls", [] { return std::make_unique<Workbook>(u".xls"); }},
 };
 
 class SaveFaults : public testing::TestWithParam<KindCase> {
@@ -374,7 +439,7 @@ TEST_P(SaveFaults, AFailedWriteFlushOrRenameIsReportedAndLeavesTheOldFile)
 
 // Each child saves and is killed on the way. Before the rename it must leave the old file; after it the old or the new
 // one, as a save may rename more than one file. The parent then makes the same change and saves it, which gives the
-// new file to compare with.
+// new file to compare with, and removes what the child left half written.
 TEST_P(SaveFaults, AProgramKilledDuringASaveLeavesTheOldOrTheNewFile)
 {
     for (const Stage stage : {Stage::Write, Stage::Flush, Stage::Rename, Stage::AfterRename}) {
@@ -391,16 +456,33 @@ TEST_P(SaveFaults, AProgramKilledDuringASaveLeavesTheOldOrTheNewFile)
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with " << status;
-        // The child would name its next file as the parent does, which a restarted program would not.
-        for (const auto& left : Temporaries())
-            std::filesystem::remove(left);
         const std::string left = kind->Read();
         ASSERT_TRUE(kind->Save());
+        EXPECT_TRUE(Temporaries().empty());
         const std::string now = kind->Read();
         if (stage == Stage::AfterRename)
             EXPECT_TRUE(left == before || left == now) << left;
         else
             EXPECT_EQ(left, before);
+    }
+}
+
+TEST(SaveFaultMessages, SayWhatWentWrongInWords)
+{
+    const TemporaryFolder folder;
+    for (const Stage stage : {Stage::Flush, Stage::Rename}) {
+        SCOPED_TRACE(NameOf(stage));
+        armed = Fault{.folder = Canonical(folder.Path()), .stage = stage, .kill = false};
+        try {
+            CFileToolkit::WriteFile(folder.Path(u"工程量.xlsx"), "new");
+            ADD_FAILURE() << "no failure";
+        } catch (const trelvo::Exception& failure) {
+            EXPECT_EQ(failure.GetMessage(),
+                      CString::Format(u"无法写入文件“%s”：磁盘或网络读写出错，请检查磁盘或网络连接"
+                                      u"（系统错误 %d）。",
+                                      CString::FromUtf8(Canonical(folder.Path())) + u"工程量.xlsx", EIO));
+        }
+        armed.reset();
     }
 }
 

@@ -225,7 +225,7 @@ void IBillProject::Save(const CString& path)
         // The new file is locked before it takes the old one's place, so the path is never free.
         CFileReplacement file(target);
         file.Write(*bytes);
-        CFileMonopolize lock = Lock(file.GetTemporaryPath());
+        CFileMonopolize lock = file.Monopolize();
         file.Commit();
         data_->lock = std::move(lock);
     } catch (const trelvo::Exception& failure) {
