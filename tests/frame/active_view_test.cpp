@@ -38,8 +38,6 @@ public:
 
 protected:
     void createPages() override {}
-    // There is no strip of tabs without widgets.
-    void pageEntered(int) override {}
 };
 
 class Window : public IWorkbenchWindow, public IWorkbenchPage {

@@ -73,8 +73,11 @@ void AtlMultiPageEditor::buildPage(share_ptr<IEditorPart> page, CString text)
     page->BuildPartWidgets(area);
 }
 
+// A page taken with addPage may be entered before the strip is built, and has no tab of its own.
 void AtlMultiPageEditor::pageEntered(int index)
 {
+    if (!tabs_)
+        return;
     tabs_->SetSelIndex(index);
     tabs_->layoutAll();
 }
