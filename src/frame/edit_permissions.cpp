@@ -4,19 +4,29 @@ using tabrin::listctrl::IStandardData;
 
 namespace {
 
+IEditController* FindController(IEditController* root, const CString& name)
+{
+    return root && !name.IsEmpty() ? root->GetChildControllerList()->Find(name) : root;
+}
+
+// A controller that does not decide by row still refuses everything when it allows no editing.
 template <class Question>
 bool Consents(IEditController* root, const CString& name, Question question)
 {
-    const IStandardDataEditController* controller = FindStandardDataEditController(root, name);
-    return !controller || (controller->IsAllowEdit() && question(*controller));
+    const IEditController* found = FindController(root, name);
+    if (!found)
+        return true;
+    if (!found->IsAllowEdit())
+        return false;
+    const auto* byRow = dynamic_cast<const IStandardDataEditController*>(found);
+    return !byRow || question(*byRow);
 }
 
 } // namespace
 
 IStandardDataEditController* FindStandardDataEditController(IEditController* root, const CString& name)
 {
-    IEditController* found = root && !name.IsEmpty() ? root->GetChildControllerList()->Find(name) : root;
-    return dynamic_cast<IStandardDataEditController*>(found);
+    return dynamic_cast<IStandardDataEditController*>(FindController(root, name));
 }
 
 bool IsEditAllowed(IEditController* root, const CString& name)

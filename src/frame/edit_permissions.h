@@ -1,4 +1,5 @@
-// How a view asks its edit controllers. Only a controller that exists can refuse: a missing one consents.
+// How a view asks its edit controllers. Only a controller that exists can refuse: a missing one consents, and one that
+// does not decide by row answers only whether it allows editing at all.
 #pragma once
 
 #include "platform/editing/edit_controllers.h"

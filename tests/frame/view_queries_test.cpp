@@ -78,6 +78,11 @@ TEST_F(ViewQueries, OnlyAControllerThatExistsRefuses)
     EXPECT_FALSE(IsFieldModifyAllowed(&controllers, kConsumptionController, row, "名称"));
     EXPECT_FALSE(IsUserCommandAllowed(&controllers, kConsumptionController, row, CommandId::Paste));
     EXPECT_TRUE(IsItemLayerNodeEditable(&controllers, row));
+
+    // The root itself, which does not decide by row, refuses too.
+    EXPECT_FALSE(IsEditAllowed(&controllers, u""));
+    EXPECT_FALSE(IsFieldModifyAllowed(&controllers, u"", row, "名称"));
+    EXPECT_FALSE(IsUserCommandAllowed(&controllers, u"", row, CommandId::Paste));
 }
 
 TEST_F(ViewQueries, OnlyConfiguredManualRationsOfOpenBillsAreDeleted)

@@ -255,15 +255,9 @@ CFileReplacement::CFileReplacement(const CString& path) : target_(FinalPath(path
     descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (descriptor_ < 0)
         Fail();
-    // Only a save that is looking for what was left can hold it, and only for a moment.
-    while (::flock(descriptor_, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            const int error = errno;
-            ::close(std::exchange(descriptor_, -1));
-            ::unlink(temporary_.c_str());
-            errno = error;
-            Fail();
-        }
+    // Only a save that is looking for what was left can hold it, and only for a moment. Where the file system has no
+    // locks the save goes on, and its temporary is never taken for a left one.
+    while (::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
     }
     if (fs::exists(old))
         ::fchmod(descriptor_, static_cast<mode_t>(old.permissions()));
