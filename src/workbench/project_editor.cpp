@@ -168,12 +168,20 @@ void ProjectEditor::dispose()
     cellHint_.Destroy();
 }
 
-bool ProjectEditor::isDirty() const { return changeReported_ || project_->IsModified(); }
+// Undo takes a page's history back to the save; what changed beside the histories must have been taken back too.
+bool ProjectEditor::isDirty() const
+{
+    if (!project_->IsModified())
+        return false;
+    const bool historiesAtSave = std::ranges::all_of(commandManagers_, &CPrjCmdCaclNoWait::IsAtSavedPoint);
+    return !historiesAtSave || !project_->IsBackAtSavedState();
+}
 
 void ProjectEditor::SaveTo(const CString& path)
 {
     project_->Save(path);
-    changeReported_ = false;
+    for (CPrjCmdCaclNoWait* manager : commandManagers_)
+        manager->MarkSaved();
 }
 
 bool ProjectEditor::doSave() { return window_.GetFiles().Save(); }
@@ -182,16 +190,27 @@ void ProjectEditor::SetCommandManager(CPrjCmdCaclNoWait* manager)
 {
     AddOnce(commandManagers_, manager);
     manager->AddComplateNotify(this);
+    manager->SetFinalNotify(&afterUndo_);
 }
 
-void ProjectEditor::AfterCommand()
+void ProjectEditor::CommandExecuteComplate(trelvo::commkit::CommandBase*)
 {
     NotifyChanged();
+    RecordMovedFigures(project_->GetRecalculatedRows());
+}
+
+void ProjectEditor::CommandUndoComplate(trelvo::commkit::CommandBase*)
+{
+    NotifyChanged();
+    undoneRows_ = project_->GetRecalculatedRows();
+}
+
+void ProjectEditor::RecordMovedFigures(const std::vector<IBillNode*>& recalculated)
+{
     CShenHeXiuDingAutoDisposer* disposer = revisionTriggers_.GetRevisionDisposer();
     if (!disposer || CPrjInfoToolkit::BillProjectIsTouBiaoPhaseOrSGTType(project_.get()))
         return;
-    // A copy, since recording a revision is itself a change of the project.
-    for (const auto rows = project_->GetRecalculatedRows(); IBillNode * row : rows) {
+    for (IBillNode* row : recalculated) {
         if (dynamic_cast<IItemBillNode*>(row))
             disposer->DisposeBillRevisionTexts(row);
         else
@@ -199,11 +218,7 @@ void ProjectEditor::AfterCommand()
     }
 }
 
-void ProjectEditor::NotifyChanged()
-{
-    changeReported_ = true;
-    window_.UpdateTitle();
-}
+void ProjectEditor::NotifyChanged() { window_.UpdateTitle(); }
 
 void ProjectEditor::UpdateProject()
 {

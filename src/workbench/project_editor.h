@@ -8,6 +8,8 @@
 #include "platform/os/top_level.h"
 #include "workbench/layout.h"
 
+#include <utility>
+
 namespace workbench {
 
 class MainWindow;
@@ -63,9 +65,24 @@ private:
     bool IsOffered(const PageLayout& page, const std::vector<CString>& project) const;
     std::vector<CString> DescribeProject() const;
 
-    void CommandExecuteComplate(trelvo::commkit::CommandBase*) override { AfterCommand(); }
-    void CommandUndoComplate(trelvo::commkit::CommandBase*) override { AfterCommand(); }
-    void AfterCommand();
+    // An edit's figures are recorded against the settlement before the views record the edit itself; an undo's after
+    // the views have taken back their own entries, which would otherwise come back with the undone value.
+    class AfterUndo final : public trelvo::commkit::CommandCompleteNotify {
+    public:
+        explicit AfterUndo(ProjectEditor& editor) : editor_(editor) {}
+        void CommandUndoComplate(trelvo::commkit::CommandBase*) override
+        {
+            editor_.RecordMovedFigures(std::exchange(editor_.undoneRows_, {}));
+        }
+
+    private:
+        ProjectEditor& editor_;
+    };
+
+    void CommandExecuteComplate(trelvo::commkit::CommandBase*) override;
+    void CommandUndoComplate(trelvo::commkit::CommandBase*) override;
+    // The rows, since recording a revision is itself a change of the project, after which it has none to tell.
+    void RecordMovedFigures(const std::vector<VrQdProjectLib::IBillNode*>& recalculated);
 
     MainWindow& window_;
     std::unique_ptr<VrQdProjectLib::IBillProject> project_;
@@ -76,7 +93,8 @@ private:
     std::vector<IResetFocusObserver*> focusObservers_;
     CRevisionTriggers revisionTriggers_;
     os::Tooltip cellHint_;
-    bool changeReported_ = false;
+    AfterUndo afterUndo_{*this};
+    std::vector<VrQdProjectLib::IBillNode*> undoneRows_;
 };
 
 } // namespace workbench

@@ -1,12 +1,34 @@
 #include "platform/foundation/paths.h"
+#include "platform/interfaces/bill_editor_part.h"
+#include "platform/model/project.h"
 #include "platform/model/project_builder.h"
 #include "support/journey.h"
+#include "support/samples.h"
+
+#include <algorithm>
+#include <optional>
 
 using namespace VrQdProjectLib;
 
 namespace {
 
 using OpenAndClose = JourneyTest;
+
+constexpr char kQuantity[] = "数量";
+
+// The first row of the page in front whose quantity the user may change.
+std::optional<int> EditableQuantity(const UiList& list)
+{
+    if (std::ranges::count(list.Captions(), CString(kQuantity)) == 0)
+        return std::nullopt;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        if (list.IsEditable(row, kQuantity) && !list.Cell(row, kQuantity).Trimmed().IsEmpty())
+            return row;
+    }
+    return std::nullopt;
+}
+
+bool IsMarkedModified() { return JourneyTest::Title().Contains(u"*"); }
 
 TEST_F(OpenAndClose, LookingAtEveryTabOfEverySampleChangesNothingAndClosingAsksNothing)
 {
@@ -38,6 +60,71 @@ TEST_F(OpenAndClose, LookingAtEveryTabOfEverySampleChangesNothingAndClosingAsksN
         EXPECT_FALSE(Title().Contains(u"*"));
     }
     MainWindow().Close();
+}
+
+// Revision records and the like follow each edit outside the undo history; undoing the edit takes them back too.
+TEST_F(OpenAndClose, UndoingEveryEditOfASampleLeavesItUnmodifiedAndAnotherEditMarksItAgain)
+{
+    Start();
+    int edited = 0;
+    for (const CString& sample : workbench::ProjectFiles::ListSamples()) {
+        SCOPED_TRACE(sample);
+        ChooseMenu({"文件", "打开示例工程", sample});
+        EXPECT_TRUE(TakeMessages().empty());
+        for (const CString& tab : Tabs()) {
+            ShowTab(tab);
+            const std::optional<int> row = EditableQuantity(List());
+            if (!row)
+                continue;
+            SCOPED_TRACE(tab);
+            const auto before = SavedBytes();
+            const CString quantity = List().Cell(*row, kQuantity);
+            for (const char* changed : {"7.5", "8"}) {
+                List().Type(*row, kQuantity, changed);
+                ASSERT_TRUE(IsMarkedModified());
+                Undo();
+
+                EXPECT_EQ(List().Cell(*row, kQuantity), quantity);
+                EXPECT_FALSE(IsMarkedModified());
+            }
+            EXPECT_EQ(SavedBytes(), before);
+            ++edited;
+            break;
+        }
+    }
+    EXPECT_GE(edited, 8);
+    MainWindow().Close();
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(OpenAndClose, TheMarkStaysForWhatUndoCannotTakeBack)
+{
+    OpenSample(Sample::kSubstation);
+    ShowTab("建筑工程量");
+    const auto leave = [this] {
+        WillAnswer(os::Answer::Cancel);
+        MainWindow().Close();
+        return LastMessage().title;
+    };
+
+    // A change beside the undo history, as a dialog of options makes it.
+    Tree().Type("主控通信楼", "备注", "两层框架");
+    Project().GetOption().SetProjectInfo(u"建筑工程量是否首次统计工程量", u"否");
+    Editor().NotifyChanged();
+    Undo();
+    EXPECT_TRUE(IsMarkedModified());
+    EXPECT_EQ(leave(), u"保存工程");
+
+    // Undoing past the save leaves the project unlike its file.
+    Press("Ctrl+S");
+    EXPECT_FALSE(IsMarkedModified());
+    Tree().Type("主控通信楼", "备注", "三层框架");
+    Press("Ctrl+S");
+    Undo();
+    EXPECT_TRUE(IsMarkedModified());
+    EXPECT_EQ(leave(), u"保存工程");
+    Tree().Type("主控通信楼", "备注", "三层框架");
+    EXPECT_TRUE(IsMarkedModified());
 }
 
 TEST_F(OpenAndClose, ASampleIsTheUsersOwnCopyAndKeepsWhatWasSaved)

@@ -37,6 +37,8 @@ void SmallView::OnKillFocus(os::Window*)
 {
     if (box.GetText().IsEmpty())
         return;
+    // The text goes into the project, as a typed cell's does.
+    GetBillEditorPart()->GetBillProject()->GetOption().SetProjectInfo(u"备注", box.GetText());
     box.SetText({});
     GetBillEditorPart()->NotifyChanged();
 }

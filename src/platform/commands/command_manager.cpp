@@ -26,6 +26,22 @@ bool Contains(const std::vector<NotifyRef>& listeners, const CommandCompleteNoti
 
 } // namespace
 
+// Calls the manager's hooks around a change, also when it throws.
+class CommandManager::ChangeFrame {
+public:
+    explicit ChangeFrame(CommandManager& manager) : manager_(manager), changing_(manager.changing_)
+    {
+        manager_.BeginChange();
+    }
+    ChangeFrame(const ChangeFrame&) = delete;
+    ChangeFrame& operator=(const ChangeFrame&) = delete;
+    ~ChangeFrame() { manager_.EndChange(); }
+
+private:
+    CommandManager& manager_;
+    RaisedFlag changing_;
+};
+
 CommandManager::CommandManager() = default;
 
 CommandManager::~CommandManager() = default;
@@ -36,7 +52,7 @@ bool CommandManager::Run(CommandPtr command, CommandCompleteNotify* notify)
         return false;
     const Entry entry{std::move(command), notify};
     {
-        const RaisedFlag changing(changing_);
+        const ChangeFrame changing(*this);
         // A failed command has taken its steps back, but they have marked the project for recalculation.
         bool executed = false;
         try {
@@ -63,12 +79,14 @@ bool CommandManager::UndoLast()
         return false;
     const Entry entry = history_.back();
     {
-        const RaisedFlag changing(changing_);
+        const ChangeFrame changing(*this);
         undone_.push_back(entry.command);
         entry.command->ExecuteUndo();
         history_.pop_back();
         Recalculate();
     }
+    if (savedDepth_ && history_.size() < *savedDepth_)
+        savedDepth_.reset();
     Report(entry, Completion::Undone);
     return true;
 }
@@ -80,6 +98,7 @@ CommandBase* CommandManager::GetLastCommand() const
 
 void CommandManager::Clear()
 {
+    savedDepth_ = IsAtSavedPoint() ? std::optional<size_t>(0) : std::nullopt;
     history_.clear();
     undone_.clear();
 }
@@ -98,6 +117,8 @@ void CommandManager::Report(Entry entry, Completion completion) // NOLINT(perfor
     std::vector<NotifyRef> listeners = listeners_;
     if (!Contains(listeners, entry.notify.Get()))
         listeners.push_back(entry.notify);
+    std::erase_if(listeners, [this](const NotifyRef& listener) { return listener.Get() == final_.Get(); });
+    listeners.push_back(final_);
 
     entry.command->ReportMembers(completion);
     for (const NotifyRef& listener : listeners)

@@ -4,12 +4,13 @@
 #include "platform/commands/command.h"
 
 #include <concepts>
+#include <optional>
 
 namespace trelvo::commkit {
 
 // After each execute and each undo the registered listeners are called in the order of their registration, then the
-// notification that came with the command. A listener that is both is called once. All of it happens before the call
-// returns, and a listener may run further commands.
+// notification that came with the command, then the final one. A listener that is two of these is called once. All of
+// it happens before the call returns, and a listener may run further commands.
 class CommandManager {
 public:
     CommandManager();
@@ -37,12 +38,23 @@ public:
 
     // A repeated registration is ignored, and a destroyed listener drops out by itself.
     void AddComplateNotify(CommandCompleteNotify* listener);
+    // Called after every other listener, for what follows from all that they did; one at most.
+    void SetFinalNotify(CommandCompleteNotify* listener) { final_ = listener; }
+
+    // The saved point is where the history stood when the project was last saved, or its start. Undoing past it, or
+    // forgetting the history away from it, leaves no way back there until the next save.
+    void MarkSaved() { savedDepth_ = history_.size(); }
+    bool IsAtSavedPoint() const { return savedDepth_ == history_.size(); }
 
 protected:
     // Brings derived values up to date; runs once for each execute or undo, before any listener.
     virtual void Recalculate() {}
+    // Frame every execute and undo with its recalculation, but not the listeners that follow.
+    virtual void BeginChange() {}
+    virtual void EndChange() {}
 
 private:
+    class ChangeFrame;
     struct Entry {
         std::shared_ptr<CommandBase> command; // shared only with a report in progress
         NotifyRef notify;
@@ -55,7 +67,9 @@ private:
     // Rows, revision entries and the commands of other pages may still point at the nodes that these hold.
     std::vector<std::shared_ptr<CommandBase>> undone_;
     std::vector<NotifyRef> listeners_;
+    NotifyRef final_;
     bool changing_ = false;
+    std::optional<size_t> savedDepth_ = 0;
 };
 
 } // namespace trelvo::commkit

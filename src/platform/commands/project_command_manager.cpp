@@ -7,3 +7,15 @@ void CPrjCmdCaclNoWait::Recalculate()
     if (project_)
         project_->Recalculate();
 }
+
+void CPrjCmdCaclNoWait::BeginChange()
+{
+    if (project_)
+        project_->BeginUndoableChange();
+}
+
+void CPrjCmdCaclNoWait::EndChange()
+{
+    if (project_)
+        project_->EndUndoableChange();
+}

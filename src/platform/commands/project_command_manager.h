@@ -15,6 +15,9 @@ public:
 protected:
     // Follows the paths that the command changed, on whichever page they lie.
     void Recalculate() override;
+    // Tells the project which of its changes the history can take back.
+    void BeginChange() override;
+    void EndChange() override;
 
 private:
     VrQdProjectLib::IBillProject* project_;

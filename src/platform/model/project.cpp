@@ -77,6 +77,7 @@ IBillProject::IBillProject() : data_(std::make_unique<Data>())
 
     AddUsualSettings(data_->option);
     data_->modified = false;
+    data_->changedOutsideUndo = false;
 
     ProjectsByKey& living = LivingProjects();
     const std::lock_guard guard(living.lock);
@@ -144,7 +145,13 @@ void IBillProject::OnChanged()
 {
     ++data_->changeCount;
     data_->modified = true;
+    if (data_->undoableDepth == 0)
+        data_->changedOutsideUndo = true;
 }
+
+void IBillProject::BeginUndoableChange() { ++data_->undoableDepth; }
+
+void IBillProject::EndUndoableChange() { --data_->undoableDepth; }
 
 void IBillProject::Recalculate()
 {

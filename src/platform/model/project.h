@@ -74,6 +74,13 @@ public:
     std::uint64_t GetChangeCount() const;
     // Changed since it was opened or saved. An undo counts as a change.
     bool IsModified() const;
+    // The undo histories take back what changes between these two, which nest. Any other change, such as a revision
+    // record or an option, stays until the next save.
+    void BeginUndoableChange();
+    void EndUndoableChange();
+    // For a project whose undo histories all stand where they stood at the last save: whether it holds what the file
+    // holds. Costs a save's worth of work only after a change outside the histories, once for each state.
+    bool IsBackAtSavedState() const;
 
     // ---- File. Failures throw trelvo::Exception with a message for the user.
 

@@ -96,6 +96,41 @@ TEST_F(UndoHistory, EachListenerHearsOnceAfterTheRecalculation)
     EXPECT_FALSE(UndoLast());
 }
 
+TEST_F(UndoHistory, TheFinalListenerHearsLastAndOnce)
+{
+    AddComplateNotify(&tree);
+    AddComplateNotify(&list);
+    SetFinalNotify(&tree);
+    Execute(Command("a"), &pane);
+    EXPECT_EQ(TakeLog(), (Log{"do a", "calculate", "list +a", "pane +a", "tree +a"}));
+}
+
+// The saved point is reached again only by undo, and lost by undoing past it.
+TEST_F(UndoHistory, TheSavedPointIsWhereTheHistoryStoodAtTheSave)
+{
+    EXPECT_TRUE(IsAtSavedPoint());
+    Execute(Command("a"));
+    EXPECT_FALSE(IsAtSavedPoint());
+    UndoLast();
+    EXPECT_TRUE(IsAtSavedPoint());
+
+    Execute(Command("b"));
+    MarkSaved();
+    Execute(Command("c"));
+    UndoLast();
+    EXPECT_TRUE(IsAtSavedPoint());
+    Clear();
+    EXPECT_TRUE(IsAtSavedPoint());
+
+    Execute(Command("d"));
+    MarkSaved();
+    UndoLast();
+    Execute(Command("e"));
+    EXPECT_FALSE(IsAtSavedPoint());
+    Clear();
+    EXPECT_FALSE(IsAtSavedPoint());
+}
+
 TEST_F(UndoHistory, AClosedDialogIsNotCalledOnUndo)
 {
     auto dialog = std::make_unique<View>(log, "dialog");

@@ -9,8 +9,12 @@
 #include "platform/model/revisions.h"
 
 #include <map>
+#include <optional>
 
 namespace VrQdProjectLib {
+
+// A hash of each entry's bytes, by the entry's name.
+using EntryDigest = std::map<CString, std::size_t>;
 
 struct IBillProject::Data {
     IBillOption option;
@@ -32,6 +36,12 @@ struct IBillProject::Data {
     std::optional<Calculation> calculation;
     std::uint64_t changeCount = 0;
     bool modified = false;
+    int undoableDepth = 0;
+    bool changedOutsideUndo = false;
+    // Of the entries last saved; until the first save they are the opened package's.
+    std::optional<EntryDigest> savedDigest;
+    // Whether the project matched them at a change count.
+    mutable std::optional<std::pair<std::uint64_t, bool>> savedStateAnswer;
 
     CString path;
     trelvo::commkit::CFileMonopolize lock;

@@ -120,6 +120,29 @@ CFileMonopolize Lock(const CString& path)
     return lock;
 }
 
+std::size_t HashOf(std::string_view bytes) { return std::hash<std::string_view>()(bytes); }
+
+EntryDigest DigestOf(const std::vector<ProjectEntry>& entries)
+{
+    EntryDigest digest;
+    for (const ProjectEntry& entry : entries)
+        digest.emplace(entry.name, HashOf(entry.bytes));
+    return digest;
+}
+
+std::optional<EntryDigest> DigestOf(const CFilePackage& package)
+{
+    EntryDigest digest;
+    for (const PackageEntry& entry : package.GetEntries()) {
+        CString error;
+        const c_buffer_ptr bytes = package.OpenEntry(entry)->ReadAll(error);
+        if (!bytes)
+            return std::nullopt;
+        digest.emplace(entry.name, HashOf(*bytes));
+    }
+    return digest;
+}
+
 } // namespace
 
 CString ProjectEntryName::Division(bpBillItemTypeEnum page)
@@ -178,6 +201,23 @@ void IBillProject::TakeContents(IBillProject& other)
     data_->attachments.swap(other.data_->attachments);
     Recalculate();
     data_->modified = false;
+    data_->changedOutsideUndo = false;
+    data_->savedDigest.reset();
+    data_->savedStateAnswer.reset();
+}
+
+bool IBillProject::IsBackAtSavedState() const
+{
+    if (!data_->modified || !data_->changedOutsideUndo)
+        return true;
+    if (data_->savedStateAnswer && data_->savedStateAnswer->first == data_->changeCount)
+        return data_->savedStateAnswer->second;
+    if (!data_->savedDigest && data_->package)
+        data_->savedDigest = DigestOf(*data_->package);
+    // A project never saved, or a file that could not be read again, is taken as changed.
+    const bool back = data_->savedDigest && DigestOf(BuildEntries()) == *data_->savedDigest;
+    data_->savedStateAnswer.emplace(data_->changeCount, back);
+    return back;
 }
 
 void IBillProject::Open(const CString& path)
@@ -210,13 +250,16 @@ void IBillProject::Save(const CString& path)
     const CString target = path.IsEmpty() ? data_->path : CFileToolkit::GetAbsolutePath(path);
     if (target.IsEmpty())
         throw trelvo::Exception(u"工程还没有文件名，请使用“另存为”。");
+    EntryDigest digest;
     try {
         CFileMonopolize replaced;
         if (CFileToolkit::FileExist(target) && !data_->lock.Holds(target))
             replaced = Lock(target);
 
+        std::vector<ProjectEntry> entries = BuildEntries();
+        digest = DigestOf(entries);
         CFilePackageWriter package;
-        for (ProjectEntry& entry : BuildEntries())
+        for (ProjectEntry& entry : entries)
             package.AddEntry(entry.name, std::move(entry.bytes));
         const std::optional<std::string> bytes = package.ToBytes();
         if (!bytes)
@@ -234,6 +277,9 @@ void IBillProject::Save(const CString& path)
     }
     data_->path = target;
     data_->modified = false;
+    data_->changedOutsideUndo = false;
+    data_->savedDigest = std::move(digest);
+    data_->savedStateAnswer.reset();
 }
 
 void IBillProject::Close()
