@@ -16,9 +16,6 @@ namespace workbench {
 
 namespace {
 
-// Fixed, so that the pages do not jump when a bar gains or loses its buttons.
-constexpr int kToolbarHeight = 32;
-
 CString ToolTipOf(const ItemLayout& item)
 {
     const CString name = item.keyText.IsEmpty() ? item.Caption() : item.Caption() + u" (" + item.keyText + u")";
@@ -133,8 +130,12 @@ os::Menu& CommandBars::MakeSubmenu(const ItemLayout& item, const Sources& source
 
 void CommandBars::AddToolbar(os::Window& frame, const BarLayout& layout, const Sources& sources)
 {
-    os::ToolBar& bar = toolbars_.emplace_back();
+    os::WrappingToolBar& bar = toolbars_.emplace_back();
     bar.Create(&frame);
+    bar.OnRowsChanged([this] {
+        if (onHeightChange)
+            onHeightChange();
+    });
     for (const ItemLayout& item : layout.items) {
         if (item.kind == ItemKind::Separator) {
             bar.AddSeparator();
@@ -188,18 +189,22 @@ void CommandBars::DisposeActions()
     elements_.clear();
 }
 
-int CommandBars::GetHeight() const
+int CommandBars::GetHeight(int width) const
 {
-    return menuBar_.GetPreferredSize().height + kToolbarHeight * static_cast<int>(toolbars_.size());
+    int height = menuBar_.GetPreferredSize().height;
+    for (const os::WrappingToolBar& bar : toolbars_)
+        height += bar.GetHeightFor(width);
+    return height;
 }
 
 void CommandBars::PlaceAtTop(int width)
 {
     int top = menuBar_.GetPreferredSize().height;
     menuBar_.SetBounds({0, 0, width, top});
-    for (os::ToolBar& bar : toolbars_) {
-        bar.SetBounds({0, top, width, top + kToolbarHeight});
-        top += kToolbarHeight;
+    for (os::WrappingToolBar& bar : toolbars_) {
+        const int height = bar.GetHeightFor(width);
+        bar.SetBounds({0, top, width, top + height});
+        top += height;
     }
 }
 

@@ -35,7 +35,10 @@ public:
     void InitActions(const trelvo::share_ptr<rcp::Interface::IWorkbenchWindow>& window);
     void DisposeActions();
 
-    int GetHeight() const;
+    // Of the menu bar and the toolbars, which take as many rows as the width needs.
+    int GetHeight(int width) const;
+    // Called when the toolbars need another height at the present width.
+    std::function<void()> onHeightChange;
     void PlaceAtTop(int width);
 
     // Shows the items that belong to the place and that the view in front wants shown.
@@ -82,7 +85,7 @@ private:
     os::MenuBar menuBar_;
     std::list<os::Menu> menus_;
     std::vector<TopMenu> topMenus_;
-    std::list<os::ToolBar> toolbars_;
+    std::list<os::WrappingToolBar> toolbars_;
     std::map<CString, Element> elements_; // by target
 };
 

@@ -43,6 +43,8 @@ void FrameShell::createWidget()
 void FrameShell::SetBars(CommandBars* bars)
 {
     bars_ = bars;
+    if (bars_)
+        bars_->onHeightChange = [this] { scheduleLayout(); };
     layout();
 }
 
@@ -70,7 +72,7 @@ void FrameShell::ShowSidePane(os::Window* pane, int width)
 os::Rect FrameShell::getClientArea() const
 {
     os::Rect area = AppShell::getClientArea();
-    area.top += bars_ ? bars_->GetHeight() : 0;
+    area.top += bars_ ? bars_->GetHeight(area.Width()) : 0;
     area.bottom -= status_.GetPreferredSize().height;
     area.right -= std::min(sideWidth_, area.Width() / 2);
     return area;

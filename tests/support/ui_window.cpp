@@ -3,6 +3,7 @@
 #include "platform/os/qt/input.h"
 #include "platform/os/qt/menu_data.h"
 #include "platform/os/qt/peer.h"
+#include "platform/os/qt/tool_rows.h"
 #include "support/temporary_folder.h"
 #include "support/ui_input.h"
 
@@ -328,8 +329,9 @@ void UiWindow::ClickTool(const CString& caption) const
     RequireEnabled(tool->isEnabled(), caption);
     if (tool->menu())
         Fail(caption + u" drops a menu down: use OpenMenu");
-    // A tool that does not fit stands in the bar's overflow menu.
-    QWidget* button = static_cast<QToolBar*>(bar)->widgetForAction(tool);
+    // A tool that does not fit stands in the bar's overflow menu, where the bar has one.
+    const auto* rows = dynamic_cast<const os::ToolRows*>(bar);
+    QWidget* button = rows ? rows->WidgetFor(tool) : static_cast<QToolBar*>(bar)->widgetForAction(tool);
     button->isVisible() ? ui_input::Click(*button, button->rect().center()) : tool->trigger();
 }
 

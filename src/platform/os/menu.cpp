@@ -2,6 +2,7 @@
 
 #include "platform/os/qt/menu_data.h"
 #include "platform/os/qt/peer.h"
+#include "platform/os/qt/tool_rows.h"
 #include "platform/os/stand_in.h"
 
 #include <QActionEvent>
@@ -84,6 +85,14 @@ void RemoveActions(QWidget& widget)
         if (action->parent() == &widget)
             Bury(action);
     }
+}
+
+QToolButton* ButtonOf(QWidget* bar, QAction* action)
+{
+    if (auto* tools = qobject_cast<QToolBar*>(bar))
+        return qobject_cast<QToolButton*>(tools->widgetForAction(action));
+    auto* rows = dynamic_cast<ToolRows*>(bar);
+    return rows ? rows->ButtonFor(action) : nullptr;
 }
 
 } // namespace
@@ -239,14 +248,20 @@ void ToolBar::CreateWidget(Peer& peer)
 
 void ToolBar::SetStyle(ToolBarStyle style)
 {
-    if (auto* bar = WidgetOf<QToolBar>(*this))
-        bar->setToolButtonStyle(ToQt(style));
+    QWidget* bar = WidgetOf(*this);
+    if (auto* tools = qobject_cast<QToolBar*>(bar))
+        tools->setToolButtonStyle(ToQt(style));
+    else if (auto* rows = dynamic_cast<ToolRows*>(bar))
+        rows->SetButtonStyle(ToQt(style));
 }
 
 void ToolBar::SetImageSize(int pixels)
 {
-    if (auto* bar = WidgetOf<QToolBar>(*this))
-        bar->setIconSize({pixels, pixels});
+    QWidget* bar = WidgetOf(*this);
+    if (auto* tools = qobject_cast<QToolBar*>(bar))
+        tools->setIconSize({pixels, pixels});
+    else if (auto* rows = dynamic_cast<ToolRows*>(bar))
+        rows->SetIconSize({pixels, pixels});
 }
 
 void ToolBar::Add(MenuItem& item)
@@ -258,35 +273,40 @@ void ToolBar::Add(MenuItem& item)
 void ToolBar::Add(MenuItem& item, ToolBarStyle style)
 {
     Add(item);
-    if (auto* bar = WidgetOf<QToolBar>(*this))
-        static_cast<QToolButton*>(bar->widgetForAction(item.GetData().action))->setToolButtonStyle(ToQt(style));
+    if (QToolButton* button = ButtonOf(WidgetOf(*this), item.GetData().action))
+        button->setToolButtonStyle(ToQt(style));
 }
 
 void ToolBar::Add(Menu& menu)
 {
     Add(menu.GetTitleItem());
-    if (auto* bar = WidgetOf<QToolBar>(*this))
-        static_cast<QToolButton*>(bar->widgetForAction(menu.GetTitleItem().GetData().action))
-            ->setPopupMode(QToolButton::InstantPopup);
+    if (QToolButton* button = ButtonOf(WidgetOf(*this), menu.GetTitleItem().GetData().action))
+        button->setPopupMode(QToolButton::InstantPopup);
 }
 
 void ToolBar::AddControl(Window& control)
 {
-    auto* bar = WidgetOf<QToolBar>(*this);
+    QWidget* bar = WidgetOf(*this);
     if (!bar || control.GetParent() != this)
         return;
     if (dynamic_cast<ComboBox*>(&control))
         control.SetFocusable(false);
     if (const int width = control.GetBounds().Width(); width > 0)
         WidgetOf(control)->setFixedWidth(width);
-    control.GetPeer()->toolBarSlot = bar->addWidget(WidgetOf(control));
+    if (auto* tools = qobject_cast<QToolBar*>(bar))
+        control.GetPeer()->toolBarSlot = tools->addWidget(WidgetOf(control));
+    else if (auto* rows = dynamic_cast<ToolRows*>(bar))
+        control.GetPeer()->toolBarSlot = rows->AddControl(WidgetOf(control));
     control.Show(control.IsShown());
 }
 
 void ToolBar::AddSeparator()
 {
-    if (auto* bar = WidgetOf<QToolBar>(*this))
-        bar->addSeparator();
+    QWidget* bar = WidgetOf(*this);
+    if (auto* tools = qobject_cast<QToolBar*>(bar))
+        tools->addSeparator();
+    else if (auto* rows = dynamic_cast<ToolRows*>(bar))
+        rows->AddSeparator();
 }
 
 void ToolBar::Clear()
@@ -295,6 +315,25 @@ void ToolBar::Clear()
         GetChildren().back()->Destroy();
     if (QWidget* bar = WidgetOf(*this))
         RemoveActions(*bar);
+}
+
+void WrappingToolBar::CreateWidget(Peer& peer)
+{
+    auto* bar = new ToolRows(peer.ParentWidget());
+    bar->SetIconSize({kToolBarImageSize, kToolBarImageSize});
+    peer.widget = bar;
+}
+
+void WrappingToolBar::OnRowsChanged(Callback callback)
+{
+    if (auto* rows = dynamic_cast<ToolRows*>(WidgetOf(*this)))
+        rows->onRowsChanged = std::move(callback);
+}
+
+int WrappingToolBar::GetHeightFor(int width) const
+{
+    const QWidget* bar = WidgetOf(*this);
+    return bar ? bar->heightForWidth(width) : 0;
 }
 
 } // namespace os

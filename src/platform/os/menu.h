@@ -99,4 +99,16 @@ private:
     void CreateWidget(Peer& peer) override;
 };
 
+// The same, but what does not fit goes on in a further row, so that every tool stays in sight.
+class WrappingToolBar final : public ToolBar {
+public:
+    // What shows every tool at the width.
+    int GetHeightFor(int width) const;
+    // Called when the tools that are shown take more or fewer rows at the present width.
+    void OnRowsChanged(Callback callback);
+
+private:
+    void CreateWidget(Peer& peer) override;
+};
+
 } // namespace os

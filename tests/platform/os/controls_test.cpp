@@ -1,5 +1,8 @@
 #include "platform/os/desk.h"
 #include "platform/os/menu.h"
+#include "platform/os/qt/peer.h"
+
+#include <deque>
 
 namespace {
 
@@ -158,6 +161,45 @@ TEST_F(Controls, AnItemMayDeleteItsMenuOrClearItsToolBar)
     Place(bar, frame).Add(*item);
     MainWindow().ClickTool("关闭");
     EXPECT_FALSE(MainWindow().Tool("关闭").visible);
+}
+
+// Every tool stays in sight: what does not fit in one row goes on in the next, with no separator at a row's end.
+TEST_F(Controls, AWrappingToolBarTakesAsManyRowsAsItsWidthNeeds)
+{
+    os::WrappingToolBar bar;
+    std::deque<os::MenuItem> items;
+    Place(bar, frame);
+    for (const char* text : {"批量设置", "批量替换", "调整清单编码", "统计钢筋量", "套用典型清单", "导入Excel"}) {
+        bar.Add(items.emplace_back(text));
+        bar.AddSeparator();
+    }
+    os::ComboBox level;
+    level.Create(&bar);
+    level.SetBounds(os::Rect::At({}, {90, 24}));
+    bar.AddControl(level);
+    int changes = 0;
+    bar.OnRowsChanged([&] { ++changes; });
+
+    const int oneRow = bar.GetHeightFor(2000);
+    const int narrow = bar.GetHeightFor(200);
+    EXPECT_GT(narrow, 2 * oneRow);
+    bar.SetBounds(os::Rect::At({}, {200, narrow}));
+    for (const char* text : {"批量设置", "导入Excel"}) {
+        MainWindow().ClickTool(text);
+        EXPECT_TRUE(MainWindow().Tool(text).visible) << text;
+    }
+    const QWidget* rows = os::WidgetOf(bar);
+    for (const QObject* child : rows->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget->isVisible()) {
+            EXPECT_TRUE(rows->rect().contains(widget->geometry())) << widget->metaObject()->className();
+        }
+    }
+
+    for (os::MenuItem& item : items)
+        item.SetVisible(false);
+    EXPECT_EQ(bar.GetHeightFor(200), oneRow);
+    EXPECT_GT(changes, 0);
 }
 
 TEST_F(Controls, APopupTakesClicksButNeverTheFocus)
