@@ -12,10 +12,14 @@
 #include <QDesktopServices>
 #include <QDrag>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -101,6 +105,23 @@ Answer RunMessageBox(const MessageBoxRequest& request)
 
 QString NativePath(const CString& path) { return QString::fromStdString(files::NativePath(path)); }
 
+// Room for a file's name, size, kind and date, each whole, and for the places at the left.
+void GiveFileDialogRoom(QFileDialog& dialog)
+{
+    constexpr QSize kSize{860, 500};
+    constexpr int kPlacesWidth = 180;
+    dialog.resize(kSize.boundedTo(dialog.screen()->availableSize()));
+    if (auto* splitter = dialog.findChild<QSplitter*>())
+        splitter->setSizes({kPlacesWidth, kSize.width() - kPlacesWidth});
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
 } // namespace
 
 Answer ShowMessageBox(const MessageBoxRequest& request)
@@ -133,6 +154,7 @@ std::vector<CString> ShowFileDialog(const FileDialogRequest& request)
                                                               : QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix(os::ToQt(request.defaultExtension));
     dialog.selectFile(NativePath(request.fileName));
+    GiveFileDialogRoom(dialog);
     RunOverFocus(dialog);
     if (dialog.result() != QDialog::Accepted)
         return {};
