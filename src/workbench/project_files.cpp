@@ -2,6 +2,7 @@
 
 #include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
+#include "platform/foundation/text.h"
 #include "platform/model/project.h"
 #include "platform/os/application.h"
 #include "platform/os/desktop.h"
@@ -115,6 +116,9 @@ std::vector<CString> ProjectFiles::ListSamples()
     std::vector<CString> names;
     for (const CString& file : CFileToolkit::ListFiles(ShippedSamples(), kProjectFileExtension))
         names.push_back(CFileToolkit::GetFileBaseName(file));
+    // In the order of their pinyin, as a Chinese reader looks for a name.
+    std::ranges::sort(names,
+                      [](const CString& a, const CString& b) { return trelvo::commkit::CompareNatural(a, b) < 0; });
     return names;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/foundation/paths.h"
+#include "platform/foundation/text.h"
 #include "platform/interfaces/bill_editor_part.h"
 #include "platform/model/project.h"
 #include "platform/model/project_builder.h"
@@ -35,6 +36,10 @@ TEST_F(OpenAndClose, LookingAtEveryTabOfEverySampleChangesNothingAndClosingAsksN
     Start();
     const std::vector<CString> samples = workbench::ProjectFiles::ListSamples();
     ASSERT_FALSE(samples.empty());
+    // Offered by pinyin, not by the code points of the file names, which put 全口径预算 first.
+    EXPECT_EQ(samples.front(), CString(u"变电站招标控制价"));
+    EXPECT_TRUE(std::ranges::is_sorted(
+        samples, [](const CString& a, const CString& b) { return trelvo::commkit::CompareNatural(a, b) < 0; }));
     for (const CString& sample : samples) {
         SCOPED_TRACE(sample);
         ChooseMenu({"文件", "打开示例工程", sample});
