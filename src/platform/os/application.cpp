@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QThread>
@@ -122,6 +123,8 @@ public:
         setStyle(new CalmStyle);
         setPalette(LightPalette());
         setFont(ChineseFont());
+        // Dates, sizes and file kinds in Qt's own dialogs are given in Chinese, whatever the system's locale.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         if (translator_.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             installTranslator(&translator_);
         installEventFilter(&router_);
