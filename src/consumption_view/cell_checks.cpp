@@ -90,9 +90,13 @@ Refusal CheckResourceForDemolition(const IWastRatRcjRecord& resource)
 {
     if (resource.IsComposite() || resource.IsProvisional())
         return u"清单下含有拆分材料或暂估材料，不能设置为拆除。";
+    // Labour, main materials and equipment keep their price when the work is a demolition; materials and machines
+    // priced at the market would not.
+    const bool isAdjustable =
+        resource.GetResType() == bpResTypeEnum::Material || resource.GetResType() == bpResTypeEnum::Machine;
     const bool isAdjusted = !FloatEqual(resource.GetMarketPrice(), resource.GetBudgetPrice()) ||
                             !FloatEqual(resource.GetMarketPriceWithTax(), resource.GetBudgetPriceWithTax());
-    if (isAdjusted && resource.GetResType() != bpResTypeEnum::Labour)
+    if (isAdjustable && isAdjusted)
         return u"清单下含有按市场价调差的材料和机械，不能设置为拆除。";
     return std::nullopt;
 }

@@ -111,7 +111,14 @@ TEST_F(ConsumptionCells, ALayersNumberMustDifferAndItsNameMustBeGiven)
 TEST_F(ConsumptionCells, DemolitionIsRefusedOverSplitOrAdjustedResources)
 {
     built.digging->GetResources().GetLast()->Set(WastRcjEnum::MarketPrice, 1200);
-    Build::Bill(*built.trench, {"BJ0102", "挖沟槽土方", "m3", "10"});
+    auto& trenching = Build::Bill(*built.trench, {"BJ0102", "挖沟槽土方", "m3", "10"});
+    // Only materials and machines count as priced at the market.
+    auto& ration = Build::Ration(trenching.GetWastages(), {"YX1-2", "人工挖沟槽", "100m3", "0.1"});
+    for (const Build::Resource& resource :
+         {Build::Resource{bpResTypeEnum::Labour, "R02", "建筑技术工", "工日", 1, 120},
+          Build::Resource{bpResTypeEnum::MainMaterial, "ZC09", "镀锌钢管", "m", 1, 30},
+          Build::Resource{bpResTypeEnum::Equipment, "SB01", "排水泵", "台", 1, 800}})
+        Build::Line(ration, resource).Set(WastRcjEnum::MarketPrice, resource.price + 5);
     Open("建筑工程");
     const auto before = SavedBytes();
 
