@@ -7,6 +7,8 @@
 #include "platform/model/quantity_formula.h"
 #include "platform/model/revisions.h"
 
+#include <algorithm>
+
 using namespace CommonResManager;
 using namespace VrQdProjectLib;
 using namespace bill::toolkit;
@@ -16,6 +18,9 @@ namespace {
 
 constexpr char16_t kUserDefinedTag[] = u"自定义";
 constexpr char16_t kSourceTag[] = u"来源";
+// 未计价材料=未录入: the quota was entered and its unpriced materials are still to come.
+constexpr char16_t kUnpricedMaterials[] = u"未计价材料";
+constexpr char16_t kNotEntered[] = u"未录入";
 
 LibraryEntry EntryOf(const TextRecord& line, const CString& kind, const CString& code)
 {
@@ -49,13 +54,14 @@ void ReadStatSources(EstimateRow& row, const TextRecord& line)
     }
 }
 
-// A quota comes with main materials for all that it leaves unpriced.
-IWastNode& AddRecord(IWastageManager& records, const LibraryEntry& entry, const CString& quantity)
+// A quota comes with main materials for all that it leaves unpriced, unless they are still to be entered.
+IWastNode& AddRecord(IWastageManager& records, const LibraryEntry& entry, const CString& quantity,
+                     bool withUnpriced = true)
 {
     const IBillProject* project = records.GetProject();
     IWastNode& record = records.Append(NewWastNodeFromLibrary(*entry.library, entry.item->id, project));
     TypeQuantity(record, quantity);
-    if (const auto* ration = dynamic_cast<const IWastRatNode*>(&record)) {
+    if (const auto* ration = dynamic_cast<const IWastRatNode*>(&record); ration && withUnpriced) {
         for (const IWastRatRcjRecord* resource : ration->GetResources()) {
             if (resource->IsUnpriced())
                 record.GetSubRecords().Append(NewMaterialForUnpricedLine(*resource, project));
@@ -196,12 +202,22 @@ void ReadLayers(IItemLayerManager& layers, const std::vector<TextRecord>& lines)
 
 void ReadRecord(IWastageManager& records, const TextRecord& line)
 {
+    TextRecord fields = line;
+    const auto unpriced =
+        std::ranges::find(fields.attributes, CString(kUnpricedMaterials), &std::pair<CString, CString>::first);
+    const bool withUnpriced = unpriced == fields.attributes.end();
+    if (!withUnpriced) {
+        if (unpriced->second != kNotEntered)
+            line.Refuse(CString::Format(u"%s只能是“%s”", kUnpricedMaterials, kNotEntered));
+        fields.attributes.erase(unpriced);
+    }
     const bool userDefined = line.tag == kUserDefinedTag;
-    IWastNode& record = userDefined ? Build::Record(records, TextTobpResTypeEnum(line.Cell(0)), UserDefinedRow(line))
-                                    : AddRecord(records, EntryOf(line, line.tag, line.Cell(0)), line.Cell(1));
+    IWastNode& record = userDefined
+                            ? Build::Record(records, TextTobpResTypeEnum(line.Cell(0)), UserDefinedRow(line))
+                            : AddRecord(records, EntryOf(line, line.tag, line.Cell(0)), line.Cell(1), withUnpriced);
     record.Set(WastageEditEnum::UserDefined, userDefined);
-    ReadStatSources(record, line);
-    ApplyFields(record, line);
+    ReadStatSources(record, fields);
+    ApplyFields(record, fields);
 }
 
 void ReadPurchase(IBillProject& project, const TextRecord& line)

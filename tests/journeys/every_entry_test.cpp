@@ -27,10 +27,7 @@ const std::map<CString, CString> kNeverEnabled = {
 };
 
 // Entries that the walk does not bring into the state that enables them, with what would. They are to leave this list.
-const std::map<CString, CString> kNotReachedYet = {
-    {"菜单 › 工程量 › 录入未计价材料", "只在刚录入的定额、其未计价材料尚待录入时可用"},
-    {"菜单 › 工程量 › 录入钢筋定额", "只在录入含钢筋的定额、其未计价材料尚待录入时可用"},
-};
+const std::map<CString, CString> kNotReachedYet = {};
 
 // Entries that the walk does not run where it finds them: each would end the project or the program it walks through.
 // It opens every sample through the first and closes it through the second.

@@ -1,6 +1,7 @@
 #include "support/samples.h"
 
 #include "platform/libraries/node_loading.h"
+#include "platform/libraries/steel_rations.h"
 #include "platform/libraries/system_config.h"
 #include "platform/model/browsers.h"
 #include "platform/model/groupware.h"
@@ -75,6 +76,18 @@ TEST(Samples, TheLineKeepsItsSectionsAndComponents)
     EXPECT_EQ(GetTrafficType(project.get(), "导线"), u"线材");
     EXPECT_EQ(GetGroupWareResObject(project.get(), bpResTypeEnum::Bill)->GetName(), u"输电线路清单库");
     EXPECT_EQ(GetGroupWareResObject(project.get(), bpResTypeEnum::Ration)->GetName(), u"输电线路定额库");
+}
+
+TEST(Samples, AShareInProgressHoldsAQuotaWhoseUnpricedMaterialsAreStillToBeEntered)
+{
+    const auto project = Sample::Open(Sample::kToMerge);
+    const auto& ration = Sample::Find<IWastRatNode>(*project, "混凝土设备基础");
+    EXPECT_TRUE(ration.GetSubRecords().IsEmpty());
+    bool leavesSomeUnpriced = false;
+    for (const IWastRatRcjRecord* line : ration.GetResources())
+        leavesSomeUnpriced = leavesSomeUnpriced || line->IsUnpriced();
+    EXPECT_TRUE(leavesSomeUnpriced);
+    EXPECT_EQ(ration.GetProperty(InputState::kUnpricedMaterials), InputState::kOpen);
 }
 
 TEST(SystemConfig, OffersThePanelOnlyKindsThatHaveALibrary)
