@@ -186,8 +186,11 @@ CString RowClipboard::GetClipboardTypeOfNodes(const Nodes& nodes) const
 
 bool RowClipboard::IsCopyable(const IBillNode& node) const
 {
-    if (const auto* record = dynamic_cast<const IWastNode*>(&node))
-        return !record->GetParentRecord() || record->GetParentRecord()->GetResType() != bpResTypeEnum::Ration;
+    // What a quota is made of goes only with the quota.
+    if (const auto* record = dynamic_cast<const IWastNode*>(&node);
+        record && record->GetParentRecord() && record->GetParentRecord()->GetResType() == bpResTypeEnum::Ration)
+        return false;
+    // Of a released bill only the measures may be rearranged.
     return IsTradeMeasuresPage(context_.Page()) || !BillProjectIsImportReleaseDZBS(context_.Project());
 }
 

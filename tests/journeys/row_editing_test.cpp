@@ -280,6 +280,10 @@ TEST_F(RowEditing, ReleasedRowsOfATenderStay)
     EXPECT_EQ(LastMessage(),
               (Message{"删除消耗量", "确定删除当前选中的消耗量吗？对于该项删除功能仅能清空该消耗量的数量！"}));
     EXPECT_EQ(Find("基础模板").GetQuantity(), 0);
+    List().Click("基础模板");
+    EXPECT_TRUE(IsEnabled(Delete));
+    for (const CommandId id : {Copy, Cut})
+        EXPECT_FALSE(IsEnabled(id)) << static_cast<int>(id);
 
     List().Click("独立基础");
     for (const CommandId id : {Delete, Copy, MoveDown})
