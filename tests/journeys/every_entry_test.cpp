@@ -2,11 +2,14 @@
 // kind of row: each is enabled somewhere, runs without a crash, and whatever it opens closes again.
 //
 // The walk gives up every dialog and question that an entry opens, undoes what the entry changed and goes back to where
-// it stood. An entry runs once for each tab and kind of row where it is enabled; a toolbar button once for each sample.
+// it stood. What a person would see wrong on the way fails it too: a dialog or page with a clipped or overlapping
+// control, a column caption cut short, a dialog that leaves the screen. An entry runs once for each tab and kind of row
+// where it is enabled; a toolbar button once for each sample.
 #include "platform/grid/list_impl.h"
 #include "platform/os/controls.h"
 #include "platform/os/menu.h"
 #include "support/journey.h"
+#include "support/layout_faults.h"
 #include "support/samples.h"
 #include "workbench/layout.h"
 #include "workbench/resources/resource_browser.h"
@@ -150,6 +153,9 @@ private:
         GoTo({tab, view});
         if (HasTree() && Tree().RowCount() > 0)
             Tree().Click(0);
+        for (const CListImpl* list : MainWindow().FindAll<CListImpl>())
+            for (const std::string& fault : CutCaptions(*list))
+                FailOnce(tab + u"/" + view + u": " + CString(fault.c_str()));
         std::vector<Spot> spots;
         if (HasTree()) {
             // The root, its first child and the last layer.
@@ -522,6 +528,9 @@ private:
             CloseWhatStaysOpen();
             for (const CString& what : TakeGivenUp())
                 opened.insert(Joined(path) + u" → " + what);
+            // A dialog that the user sees clipped, cut or off the screen, once for each entry that opens it.
+            for (const CString& fault : TakeFaultsSeen())
+                FailOnce(Joined(path) + u" → " + fault);
             TakeMessages();
         }
     }
@@ -583,11 +592,19 @@ private:
         ADD_FAILURE() << failures.back();
     }
 
+    // For what the walk meets again and again, such as a fault in the layout of a page or a dialog.
+    void FailOnce(const CString& what)
+    {
+        if (reported_.insert(what).second)
+            Fail(what);
+    }
+
     bool started_ = false;
     Runs runs_ = Runs::Once;
     CString sample_;
     std::set<CString> ran_;
     std::set<CString> ranPaths_;
+    std::set<CString> reported_;
 };
 
 class EveryEntryOf : public EveryEntry, public testing::WithParamInterface<CString> {};

@@ -1,6 +1,10 @@
 #include "support/layout_faults.h"
 
+#include "platform/grid/list_impl.h"
+#include "platform/os/application.h"
 #include "platform/toolkit/widgets/basic_controls.h"
+#include "platform/toolkit/widgets/shell.h"
+#include "support/ui_driver.h"
 
 #include <set>
 
@@ -8,6 +12,12 @@ using namespace rcp::swt;
 using namespace rcp::swt::widgets;
 
 namespace {
+
+// The header keeps these clear of a caption: the margins on each side of it, and its lines above and below.
+constexpr int kCaptionMargins = 12;
+constexpr int kHeaderLines = 2;
+constexpr int kSortArrowRoom = 15;
+constexpr int kCaptionImageGap = 4;
 
 bool HasCaption(const Control& control)
 {
@@ -85,4 +95,48 @@ std::vector<std::string> LayoutFaults(const Composite& root)
     Inspector inspector;
     inspector.Inspect(root);
     return inspector.faults;
+}
+
+std::vector<std::string> CutCaptions(const tabrin::listctrl::CListImpl& list)
+{
+    std::vector<std::string> faults;
+    if (!list.IsHeaderShown())
+        return faults;
+    const os::Font font = list.GetFont();
+    const int roomHeight = list.GetItemHeight() - kHeaderLines;
+    for (int column = 0; column < list.GetColumnCount(); ++column) {
+        const tabrin::listctrl::CListColumn& record = list.GetColumn(column);
+        if (record.width <= 0 || record.text.IsEmpty())
+            continue;
+        int room = record.width - kCaptionMargins - (column == 0 ? 1 : 0);
+        if (record.image != tabrin::listctrl::kNone)
+            room -= tabrin::listctrl::CListImpl::GetHeaderImageList().GetImageSize().width + kCaptionImageGap;
+        if (list.IsHeaderSortShown() && column == list.GetSortColumn() && !record.noSortArrow)
+            room -= kSortArrowRoom;
+        const bool fits =
+            font.MeasureText(record.text).width <= room ||
+            (room > 0 && font.MeasureText(record.text, os::TextFormat::WordBreak, room).height <= roomHeight);
+        if (!fits)
+            faults.push_back(CString::Format(u"the caption \"%s\" of a list is cut (%d wide, it needs %d)", record.text,
+                                             record.width, record.width - room + font.MeasureText(record.text).width)
+                                 .ToUtf8());
+    }
+    return faults;
+}
+
+std::vector<std::string> OpenDialogFaults(os::Dialog& dialog)
+{
+    std::vector<std::string> faults;
+    const auto shell = Display::getDefault()->getActiveShell();
+    if (shell && shell->getHandle() == &dialog)
+        faults = LayoutFaults(*shell);
+    const os::Rect bounds = dialog.GetBounds();
+    const os::Rect screen = os::GetWorkArea(bounds.Center());
+    if (bounds.Intersected(screen) != bounds)
+        faults.push_back(CString::Format(u"it leaves the screen (%d, %d, %d x %d on %d x %d)", bounds.left, bounds.top,
+                                         bounds.Width(), bounds.Height(), screen.Width(), screen.Height())
+                             .ToUtf8());
+    for (const tabrin::listctrl::CListImpl* list : UiWindow(dialog).FindAll<tabrin::listctrl::CListImpl>())
+        std::ranges::move(CutCaptions(*list), std::back_inserter(faults));
+    return faults;
 }

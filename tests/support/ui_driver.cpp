@@ -2,6 +2,7 @@
 
 #include "platform/os/qt/menu_data.h"
 #include "platform/os/qt/peer.h"
+#include "support/layout_faults.h"
 #include "support/ui_input.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ struct Script {
 
     bool givingUp = false;
     std::vector<CString> givenUp;
+    std::vector<CString> faultsSeen;
 } script;
 
 template <class T>
@@ -96,6 +98,8 @@ void GiveUp(os::Dialog& dialog, const CString& title)
         return alive && dialog.IsRunning();
     };
     RunScript([&] {
+        for (const std::string& fault : OpenDialogFaults(dialog))
+            script.faultsSeen.push_back(title + u": " + CString(fault.c_str()));
         UiDriver::Press(u"Esc");
         for (const char16_t* caption : {u"取消", u"关闭"}) {
             if (isRunning() && window.Shows(caption)) {
@@ -146,7 +150,9 @@ void StartApplication()
     QTemporaryFile screens;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform == "offscreen" && screens.open()) {
-        const QSize pixels = kScreen * std::max(1.0, qgetenv("QT_SCALE_FACTOR").toDouble());
+        const QList<QByteArray> asked = qgetenv("QD_TEST_SCREEN").split('x');
+        const QSize screen = asked.size() == 2 ? QSize(asked[0].toInt(), asked[1].toInt()) : kScreen;
+        const QSize pixels = screen * std::max(1.0, qgetenv("QT_SCALE_FACTOR").toDouble());
         screens.write(QString(R"({"screens":[{"name":"screen","width":%1,"height":%2,"logicalDpi":96}]})")
                           .arg(pixels.width())
                           .arg(pixels.height())
@@ -330,6 +336,8 @@ const std::vector<CString>& UiDriver::OpenedDocuments() const { return script.op
 void UiDriver::GiveUpWhateverOpens(bool giveUp) { script.givingUp = giveUp; }
 
 std::vector<CString> UiDriver::TakeGivenUp() { return std::exchange(script.givenUp, {}); }
+
+std::vector<CString> UiDriver::TakeFaultsSeen() { return std::exchange(script.faultsSeen, {}); }
 
 void UiDriver::OperateDialog(os::Dialog& dialog)
 {

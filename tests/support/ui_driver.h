@@ -12,7 +12,8 @@
 //     }
 //
 // Captions are given as they read, without mnemonics, keys, a closing colon or "...". What cannot be found or used
-// throws, which fails the test. QT_SCALE_FACTOR=2 runs a test at 200 %.
+// throws, which fails the test. QT_SCALE_FACTOR=2 runs a test at 200 %, and QD_TEST_SCREEN=1366x768 on a screen of that
+// size before the scale (1920x1080 otherwise).
 #pragma once
 
 #include "platform/os/application.h"
@@ -222,6 +223,8 @@ public:
     // What was given up since the last look: the titles of dialogs, questions and file dialogs, and the first entry of
     // each menu.
     std::vector<CString> TakeGivenUp();
+    // What was wrong, as a person would see it, with the dialogs given up since the last look: "title: fault".
+    std::vector<CString> TakeFaultsSeen();
 
 private:
     void OperateDialog(os::Dialog& dialog) override;
