@@ -1,6 +1,7 @@
 #include "grid_fixture.h"
 #include "platform/grid/list_painter.h"
 #include "platform/os/device_context.h"
+#include "support/layout_faults.h"
 
 namespace {
 
@@ -15,15 +16,14 @@ public:
 
 class Painting : public GridTest {
 protected:
-    os::Color PixelAt(os::Point point)
+    os::Image Picture()
     {
         os::Image picture(kListSize, os::kWhite);
-        {
-            os::DeviceContext dc(picture);
-            ListPainter(*list, dc, theme).paint();
-        }
-        return picture.GetPixel(point);
+        os::DeviceContext dc(picture);
+        ListPainter(*list, dc, theme).paint();
+        return picture;
     }
+    os::Color PixelAt(os::Point point) { return Picture().GetPixel(point); }
     os::Color Colour(const char16_t* key) const { return theme.GetColor(key); }
 
     static constexpr int kRow = CListImpl::kItemHeight;
@@ -94,6 +94,44 @@ TEST_F(Painting, ATextThatIsCutShowsInFullWhenTheMouseRestsOnIt)
     WaitUntil(tipShows);
     Press("Down");
     EXPECT_FALSE(tipShows());
+}
+
+// The walks that look for cut captions must tell the truth: a caption is reported cut exactly when the header draws
+// it shortened, also beside the sort arrow.
+TEST_F(Painting, ACaptionIsReportedCutExactlyWhenTheHeaderShortensIt)
+{
+    constexpr int kLeft = 40;
+    constexpr int kMargins = 12; // on both sides of a caption
+    constexpr int kSortArrow = 15;
+    const CString caption = u"综合增加系数(%)";
+    list->DeleteAllColumns();
+    list->AddColumn(u"序号", kLeft);
+    list->AddColumn(caption, kListSize.width - kLeft);
+    const int textRight = kLeft + list->GetFont().MeasureText(caption).width + kMargins;
+    const auto captionPixels = [&](int width) {
+        list->SetColumnWidth(1, width);
+        const os::Image picture = Picture();
+        std::vector<os::Color> pixels;
+        for (int x = kLeft + 1; x < textRight - 4; ++x)
+            for (int y = 1; y < kRow - 1; ++y)
+                pixels.push_back(picture.GetPixel({x, y}));
+        return pixels;
+    };
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        if (sorted) {
+            list->ShowHeaderSort(true);
+            Grid().ClickHeader(caption);
+            Grid().Window().MoveMouse({kLeft / 2, kListSize.height - kRow});
+            ASSERT_EQ(list->GetSortColumn(), 1);
+        }
+        const auto whole = captionPixels(kListSize.width - kLeft);
+        const int fitting = textRight - kLeft + (sorted ? kSortArrow : 0);
+        EXPECT_EQ(captionPixels(fitting), whole);
+        EXPECT_THAT(CutCaptions(*list), IsEmpty());
+        EXPECT_NE(captionPixels(fitting - 1), whole);
+        EXPECT_THAT(CutCaptions(*list), ElementsAre(testing::HasSubstr("综合增加系数(%)")));
+    }
 }
 
 } // namespace
