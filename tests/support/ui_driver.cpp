@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 
 using ui_input::Action;
 using ui_input::Fail;
@@ -84,6 +85,34 @@ os::Window* FindTopLevel(const CString& title)
     return nullptr;
 }
 
+// What a person would see wrong in the dialog, on each page of its tabs, before giving it up.
+void NoteFaults(os::Dialog& dialog, const CString& title)
+{
+    std::set<std::string> noted;
+    const auto note = [&](const CString& where) {
+        for (const std::string& fault : OpenDialogFaults(dialog))
+            if (noted.insert(fault).second)
+                script.faultsSeen.push_back(where + u": " + CString(fault.c_str()));
+    };
+    note(title);
+    const os::WindowRef alive = &dialog;
+    for (os::TabBar* tabs : UiWindow(dialog).FindAll<os::TabBar>()) {
+        const UiWindow strip(*tabs);
+        const CString shown = tabs->GetSelectedIndex() < 0 ? CString() : tabs->GetItemText(tabs->GetSelectedIndex());
+        for (const CString& page : strip.Items()) {
+            if (!alive || !strip.IsOpen() || !strip.IsEnabled())
+                break;
+            if (page == shown)
+                continue;
+            strip.Choose(page);
+            if (alive)
+                note(title + u" › " + page);
+        }
+        if (alive && strip.IsOpen() && strip.IsEnabled() && !shown.IsEmpty())
+            strip.Choose(shown);
+    }
+}
+
 // Esc first, then a button that cancels, then the close box.
 void GiveUp(os::Dialog& dialog, const CString& title)
 {
@@ -98,8 +127,7 @@ void GiveUp(os::Dialog& dialog, const CString& title)
         return alive && dialog.IsRunning();
     };
     RunScript([&] {
-        for (const std::string& fault : OpenDialogFaults(dialog))
-            script.faultsSeen.push_back(title + u": " + CString(fault.c_str()));
+        NoteFaults(dialog, title);
         UiDriver::Press(u"Esc");
         for (const char16_t* caption : {u"取消", u"关闭"}) {
             if (isRunning() && window.Shows(caption)) {
