@@ -96,9 +96,15 @@ void NoteFaults(os::Dialog& dialog, const CString& title)
     };
     note(title);
     const os::WindowRef alive = &dialog;
-    for (os::TabBar* tabs : UiWindow(dialog).FindAll<os::TabBar>()) {
-        const UiWindow strip(*tabs);
-        const CString shown = tabs->GetSelectedIndex() < 0 ? CString() : tabs->GetItemText(tabs->GetSelectedIndex());
+    // A page may take another strip of tabs away.
+    std::vector<UiWindow> strips;
+    for (const os::TabBar* tabs : UiWindow(dialog).FindAll<os::TabBar>())
+        strips.emplace_back(*tabs);
+    for (const UiWindow& strip : strips) {
+        if (!alive || !strip.IsOpen())
+            continue;
+        const auto& tabs = strip.As<os::TabBar>();
+        const CString shown = tabs.GetSelectedIndex() < 0 ? CString() : tabs.GetItemText(tabs.GetSelectedIndex());
         for (const CString& page : strip.Items()) {
             if (!alive || !strip.IsOpen() || !strip.IsEnabled())
                 break;
