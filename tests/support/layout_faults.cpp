@@ -121,6 +121,25 @@ std::vector<std::string> CutCaptions(const tabrin::listctrl::CListImpl& list)
                                              record.width, record.width - room + font.MeasureText(record.text).width)
                                  .ToUtf8());
     }
+    // A band over several columns shows its title on one line, centred over all of them.
+    const auto titleAt = [&](int column, std::size_t level) {
+        const auto levels = tabrin::listctrl::CListImpl::GetColumnGroupArray(list.GetColumn(column).group);
+        return level < levels.size() ? levels[level] : CString();
+    };
+    for (std::size_t level = 0;; ++level) {
+        bool any = false;
+        for (int column = 0; column < list.GetColumnCount();) {
+            const CString title = titleAt(column, level);
+            int width = 0;
+            for (; column < list.GetColumnCount() && titleAt(column, level) == title; ++column)
+                width += list.GetColumnWidth(column);
+            any = any || !title.IsEmpty();
+            if (!title.IsEmpty() && width > 0 && font.MeasureText(title).width > width)
+                faults.push_back(CString::Format(u"the band \"%s\" of a list is cut (%d wide)", title, width).ToUtf8());
+        }
+        if (!any)
+            break;
+    }
     return faults;
 }
 

@@ -134,4 +134,17 @@ TEST_F(Painting, ACaptionIsReportedCutExactlyWhenTheHeaderShortensIt)
     }
 }
 
+TEST_F(Painting, ABandIsReportedCutWhenItsColumnsTogetherAreNarrowerThanItsTitle)
+{
+    const CString title = u"地形增加系数(%)";
+    const int needed = list->GetFont().MeasureText(title).width;
+    list->DeleteAllColumns();
+    for (const int width : {needed / 2, needed - needed / 2 - 1, 0})
+        list->AddColumn({.text = u"丘陵", .group = title, .width = width});
+    list->AddColumn({.text = u"山地", .group = u"其他|" + title, .width = needed});
+    EXPECT_THAT(CutCaptions(*list), ElementsAre(testing::HasSubstr("band \"地形增加系数(%)\" of a list is cut")));
+    list->SetColumnWidth(1, needed - needed / 2);
+    EXPECT_THAT(CutCaptions(*list), IsEmpty());
+}
+
 } // namespace
