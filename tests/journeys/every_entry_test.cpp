@@ -8,6 +8,7 @@
 #include "platform/grid/list_impl.h"
 #include "platform/os/controls.h"
 #include "platform/os/menu.h"
+#include "platform/toolkit/widgets/shell.h"
 #include "support/journey.h"
 #include "support/layout_faults.h"
 #include "support/samples.h"
@@ -153,6 +154,10 @@ private:
         GoTo({tab, view});
         if (HasTree() && Tree().RowCount() > 0)
             Tree().Click(0);
+        // What the page shows, as the dialogs are checked when they open.
+        if (const auto shell = rcp::swt::widgets::Display::getDefault()->getActiveShell())
+            for (const std::string& fault : LayoutFaults(*shell))
+                FailOnce(tab + u"/" + view + u": " + CString(fault.c_str()));
         for (const CListImpl* list : MainWindow().FindAll<CListImpl>())
             for (const std::string& fault : CutCaptions(*list))
                 FailOnce(tab + u"/" + view + u": " + CString(fault.c_str()));
