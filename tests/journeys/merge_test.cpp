@@ -49,10 +49,9 @@ TEST_F(Merge, TheOtherFilesBuildingReplacesOursAfterBothQuestionsAndStaysAfterRe
         dialog.ClickButton("选择工程(&B)...");
         EXPECT_EQ(dialog.Field("被合并工程：")->GetText(), other);
         WillAnswer(os::Answer::Yes);
-        ExpectDialog("工程量合并", [this](UiWindow progress) {
-            WillAnswer(os::Answer::Ok);
-            WaitUntilClosed(progress);
-        });
+        // The worker may ask about the tax rates before the progress dialog is first seen here.
+        WillAnswer(os::Answer::Ok);
+        ExpectDialog("工程量合并", [](UiWindow progress) { WaitUntilClosed(progress); });
         dialog.ClickButton("确定");
     });
     StartMerge();
