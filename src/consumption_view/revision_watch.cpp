@@ -167,18 +167,21 @@ private:
         const os::Point place{(cell.left + cell.right) / 2, cell.top + kHintInset};
         if (!list.GetClientRect().Contains(place))
             return false;
-        context_.Editor().ShowCellHint(place, entry->GetHintText(), list);
+        context_.Editor().ShowCellHint(place, entry->GetHintText(*context_.FocusedNode()), list);
         return true;
     }
 
-    // A column may name its field by another of that field's texts.
+    // A column may name its field by another of that field's texts. The deletion mark has no column of its own: the
+    // mark column shows it.
     int ColumnOf(const CString& key) const
     {
         const ConsumptionList& list = context_.List();
-        const Field* field = context_.FocusedNode()->FindField(key);
+        const IBillNode& node = *context_.FocusedNode();
+        const Field* field = node.FindField(key);
+        if (field && field == node.FindField(WastageEditEnum::Deleted))
+            field = node.FindField(WastageEditEnum::ColorSign);
         for (int column = 0; field && column < list.GetColumnCount(); ++column) {
-            if (list.GetColumnWidth(column) > 0 &&
-                context_.FocusedNode()->FindField(list.ColumnIDToFieldName(column)) == field)
+            if (list.GetColumnWidth(column) > 0 && node.FindField(list.ColumnIDToFieldName(column)) == field)
                 return column;
         }
         return tabrin::listctrl::kNone;

@@ -26,7 +26,7 @@ protected:
         IXDShenHeManager revisions;
         revisions.Initialize(&Project(), bpBillItemTypeEnum::Building);
         const IRevisionRecord* entry = revisions.FindRevisionEntry(&node);
-        return entry ? entry->GetHintText() : CString();
+        return entry ? entry->GetHintText(node) : CString();
     }
 
     template <class Command, class... Arguments>

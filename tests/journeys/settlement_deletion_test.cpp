@@ -1,9 +1,11 @@
 // What the auditor of a settlement deleted stays in the list, marked, until it is brought back or its deletion is
 // confirmed.
+#include "platform/interfaces/bill_editor_part.h"
 #include "platform/model/project.h"
 #include "platform/model/revisions.h"
 #include "support/journey.h"
 #include "support/samples.h"
+#include "support/shown_tip.h"
 
 using namespace VrQdProjectLib;
 
@@ -29,7 +31,7 @@ protected:
         IXDShenHeManager revisions;
         revisions.Initialize(&Project(), bpBillItemTypeEnum::Building);
         const IRevisionRecord* entry = revisions.FindRevisionEntry(&node);
-        return entry ? entry->GetHintText() : CString();
+        return entry ? entry->GetHintText(node) : CString();
     }
 
     // The revision records keep no order, and their changes lie outside undo.
@@ -51,11 +53,13 @@ TEST_F(SettlementDeletion, ABillTheAuditorDeletedComesBackWithItsCostAndUndoDele
     ASSERT_TRUE(Bill().IsDeleted());
     EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "删");
     EXPECT_EQ(List().Cell(kDeletedBill, "合价"), "");
-    EXPECT_NE(RevisionOf(Bill()), "");
     const double layerTotal = Layer().GetTotal();
     const auto before = SavedBytes();
 
+    // The deletion mark reads as the user sees a yes/no field, not as its stored 0.
     List().Click(kDeletedBill);
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
+    EXPECT_EQ(ShownTip(), "删除原为：否");
     ChooseOn(kDeletedBill, {"恢复被删清单"});
     EXPECT_FALSE(Bill().IsDeleted());
     EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "");
@@ -68,7 +72,7 @@ TEST_F(SettlementDeletion, ABillTheAuditorDeletedComesBackWithItsCostAndUndoDele
     EXPECT_TRUE(Bill().IsDeleted());
     EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "删");
     EXPECT_NEAR(Layer().GetTotal(), layerTotal, 0.01);
-    EXPECT_NE(RevisionOf(Bill()), "");
+    EXPECT_EQ(RevisionOf(Bill()), "删除原为：否");
     EXPECT_EQ(WithoutRevisions(SavedBytes()), WithoutRevisions(before));
 }
 

@@ -36,6 +36,17 @@ CString ShownKey(const IBillNode& node, const CString& key)
     return field ? CString(field->key) : key;
 }
 
+// An old value as the user reads it; the record keeps it as the field's stored text, which a flag gives as 1 or 0.
+CString ShownOldValue(const IBillNode& node, const CString& key, const CString& value)
+{
+    if (value.IsEmpty())
+        return u"（空）";
+    const Field* field = node.FindField(key);
+    if (field && field->type == FieldType::Flag)
+        return CString(std::get<std::int64_t>(ParseFieldValue(*field, value)) ? kYes : kNo);
+    return value;
+}
+
 } // namespace
 
 std::optional<CString> IRevisionRecord::GetOriginalValue(std::u16string_view field) const
@@ -49,14 +60,14 @@ CString IRevisionRecord::GetHintField() const
     return kind_ == RevisionKind::Modification ? lastField_ : CString(KeyOf(WastageEditEnum::Name));
 }
 
-CString IRevisionRecord::GetHintText() const
+CString IRevisionRecord::GetHintText(const IBillNode& node) const
 {
     if (kind_ != RevisionKind::Modification)
         return CString(KeyOf(kind_)) + subject_;
     if (!showsValue_)
         return CString::Format(u"%s已修改", lastField_);
     const CString original = GetOriginalValue(lastField_).value_or(CString());
-    return CString::Format(u"%s原为：%s", lastField_, original.IsEmpty() ? CString(u"（空）") : original);
+    return CString::Format(u"%s原为：%s", lastField_, ShownOldValue(node, lastField_, original));
 }
 
 CString IRevisionRecord::GetXmlText() const

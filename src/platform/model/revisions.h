@@ -34,9 +34,10 @@ public:
     // The value that the field had before the first recorded change.
     std::optional<CString> GetOriginalValue(std::u16string_view field) const;
 
-    // The cell that the hint belongs to, the field changed last or else the name, and what the hint says.
+    // The cell that the hint belongs to, the field changed last or else the name, and what the hint says. The hint
+    // reads an old value as the node's field shows it to the user: a yes/no field as 是 or 否.
     CString GetHintField() const;
-    CString GetHintText() const;
+    CString GetHintText(const IBillNode& node) const;
 
     // <修订 Type="subject" …><项目划分管理器 Type="page"/>…</修订>
     CString GetXmlText() const;

@@ -23,7 +23,7 @@ struct Revisions : testing::Test, SmallProject {
     CString Hint(const IBillNode* node) const
     {
         const IRevisionRecord* record = manager.FindRevisionEntry(node);
-        return record ? record->GetHintText() : CString();
+        return record ? record->GetHintText(*node) : CString();
     }
 
     IXDShenHeManager manager;
@@ -39,6 +39,21 @@ TEST_F(Revisions, AFieldKeepsItsFirstValueUntilItHasItAgain)
     EXPECT_EQ(Hint(foundation), "备注原为：（空）");
     Type(*foundation, W::Remark, "");
     EXPECT_TRUE(project->GetRevisions().IsEmpty());
+}
+
+TEST_F(Revisions, AYesNoFieldsOldValueReadsAsYesOrNoWhileTheRecordKeepsItsStoredText)
+{
+    Type(*foundation, W::Deleted, "1");
+    EXPECT_EQ(Hint(foundation), "删除原为：否");
+    EXPECT_EQ(manager.FindRevisionEntry(foundation)->GetOriginalValue(u"删除"), CString(u"0"));
+
+    excavation->SetText(W::Deleted, u"1");
+    Type(*excavation, W::Deleted, "0");
+    EXPECT_EQ(Hint(excavation), "删除原为：是");
+    // A text field that holds a 0 keeps it.
+    excavation->SetText(W::Remark, u"0");
+    Type(*excavation, W::Remark, "核减");
+    EXPECT_EQ(Hint(excavation), "备注原为：0");
 }
 
 TEST_F(Revisions, AnInsertionAndADeletionCancelEachOther)
