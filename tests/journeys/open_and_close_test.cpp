@@ -55,11 +55,12 @@ TEST_F(OpenAndClose, LookingAtEveryTabOfEverySampleChangesNothingAndClosingAsksN
                 if (!Tool(page).enabled)
                     continue;
                 ClickTool(page);
-                EXPECT_FALSE(Tree().Captions().empty()) << tab << page;
+                // Without a top layer the page would leave the user nothing to add to.
+                EXPECT_GT(Tree().RowCount(), 0) << tab << page;
                 EXPECT_FALSE(List().Captions().empty()) << tab << page;
             }
             ShowTab(tab);
-            EXPECT_FALSE(Tree().Captions().empty()) << tab;
+            EXPECT_GT(Tree().RowCount(), 0) << tab;
         }
         EXPECT_EQ(SavedBytes(), before);
         EXPECT_FALSE(Title().Contains(u"*"));
