@@ -128,6 +128,20 @@ std::vector<std::pair<Manager*, NodeArray>> CopiesOf(const std::vector<Key>& key
     return copies;
 }
 
+// For each division of the trade, the other project's layers, taken out of it whole: they keep their ids, by which its
+// revision records know them, and the current project's list that they replace.
+std::vector<std::pair<IItemLayerManager*, NodeArray>> TakeDivisions(const std::vector<bpBillItemTypeEnum>& pages,
+                                                                    IBillProject& from, const IBillProject& to)
+{
+    std::vector<std::pair<IItemLayerManager*, NodeArray>> taken;
+    for (const bpBillItemTypeEnum page : pages)
+        if (IItemLayerManager* ours = to.GetItemLayerManager(page)) {
+            IItemLayerManager* theirs = from.GetItemLayerManager(page);
+            taken.emplace_back(ours, theirs ? theirs->ExchangeRecords({}) : NodeArray{});
+        }
+    return taken;
+}
+
 } // namespace
 
 CString GetProjectInfoValue(const CString& key, const IBillProject* project)
@@ -338,7 +352,7 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
         for (const IReckonTable* table : other.GetReckonManager())
             if (table->GetType() == type)
                 incomingTables.emplace_back(table, type);
-    auto divisions = CopiesOf(parts.pages, &IBillProject::GetItemLayerManager, other, current_);
+    auto divisions = TakeDivisions(parts.pages, *other_, current_);
     auto costs = CopiesOf(parts.costTypes, &IBillProject::GetCostItemManager, other, current_);
 
     written_ = true;

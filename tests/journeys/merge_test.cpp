@@ -1,8 +1,11 @@
 // 合并工程量: another project file's trade goes into the open project, which cannot be undone.
 #include "platform/foundation/files.h"
+#include "platform/model/fee_tables.h"
+#include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
-
 #include "platform/model/project.h"
+#include "platform/model/revisions.h"
+#include "platform/model/rows.h"
 #include "support/journey.h"
 #include "support/samples.h"
 #include <filesystem>
@@ -157,6 +160,168 @@ TEST_F(Merge, ChoosingAReadOnlyFileLeavesItsPermissions)
     StartMerge();
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read);
+}
+
+} // namespace
+
+namespace {
+
+// A settlement project takes another settlement's building: its quantities, its records for the auditor and the
+// adjustment bases that its rows name, while its own clauses, bases and installation stay.
+class SettlementMerge : public Merge {
+protected:
+    static constexpr char16_t kOwnBasis[] = u"甲方工作联系单";
+    static constexpr char16_t kTheirBasis[] = u"图纸会审纪要";
+
+    static IItemBillNode& Wall(const IBillProject& project)
+    {
+        return Sample::Find<IItemBillNode>(Sample::FindRow(project, u"主控通信楼"), u"实心砖墙");
+    }
+
+    // Runs the merge of the file through the menu, answering its question with yes.
+    std::vector<Message> MergeFile(const CString& path)
+    {
+        ExpectDialog("合并工程量", [&](UiWindow dialog) {
+            WillChooseFile(path);
+            dialog.ClickButton("选择工程(&B)...");
+            EXPECT_EQ(dialog.Field("被合并工程：")->GetText(), path);
+            WillAnswer(os::Answer::Yes);
+            ExpectDialog("工程量合并", [](UiWindow progress) { WaitUntilClosed(progress); });
+            dialog.ClickButton("确定");
+        });
+        StartMerge();
+        return TakeMessages();
+    }
+
+    CString RevisionOf(const IBillNode& node) const
+    {
+        IXDShenHeManager revisions;
+        revisions.Initialize(&Project(), bpBillItemTypeEnum::Building);
+        const IRevisionRecord* entry = revisions.FindRevisionEntry(&node);
+        return entry ? entry->GetHintText() : CString();
+    }
+    IItemBillNode& Pit() const
+    {
+        return Sample::Find<IItemBillNode>(Sample::FindRow(Project(), u"事故油池"), u"挖基坑土方");
+    }
+
+    TemporaryFolder folder_;
+};
+
+TEST_F(SettlementMerge, TheOtherSettlementsBuildingComesInWithItsRevisionsAndBasesAndReopensTheSame)
+{
+    // Our settlement has a basis of its own, added after the copy was made.
+    const CString ours = Sample::Copy(Sample::kSettlement);
+    CString ownBasisKey;
+    {
+        IBillProject project;
+        project.Open(ours);
+        ownBasisKey = project.GetAdjustmentBases().AddRecord(kOwnBasis).GetKey();
+        project.Save();
+        project.Close();
+    }
+    OpenSample(Sample::kSettlement);
+
+    // The colleague's copy: saved under another name, a pit dug deeper.
+    const CString theirs = folder_.Path(u"青岚结算（复核）.qdp");
+    WillChooseFile(theirs);
+    ChooseMenu({"文件", "另存为"});
+    ASSERT_EQ(Project().GetFilePath(), theirs);
+    ShowTab("建筑工程量");
+    Tree().Click("事故油池");
+    List().Type("BJ0103", "数量", "90");
+    const CString pitRevision = RevisionOf(Pit());
+    ASSERT_NE(pitRevision, "");
+    ChooseMenu({"文件", "保存"});
+
+    // In our own file, an edit that the merge will drop with its undo history.
+    OpenFile(ours);
+    ShowTab("建筑工程量");
+    Tree().Click("事故油池");
+    List().Type("BJ0409", "数量", "30");
+    ASSERT_TRUE(CanUndo());
+    const auto before = SavedBytes();
+
+    // The copy takes a basis of its own that names the same key as ours, and rows that cite it.
+    CString theirBasisKey;
+    std::map<std::string, std::string> theirEntries;
+    {
+        IBillProject project;
+        project.Open(theirs);
+        theirBasisKey = project.GetAdjustmentBases().AddRecord(kTheirBasis).GetKey();
+        Wall(project).SetProperty(Property::kAdjustReason, theirBasisKey);
+        project.Save();
+        theirEntries = SavedEntries(project);
+        project.Close();
+    }
+    ASSERT_EQ(theirBasisKey, ownBasisKey);
+
+    const auto messages = MergeFile(theirs);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], (Message{"合并工程量", "此操作将不可撤销，是否确定执行？"}));
+
+    // The merged figures and what the auditor is shown of them.
+    EXPECT_EQ(Pit().GetQuantity(), 90);
+    EXPECT_EQ(RevisionOf(Pit()), pitRevision);
+    Tree().Click("事故油池");
+    EXPECT_EQ(List().Cell("BJ0103", "数量"), "90");
+    EXPECT_EQ(List().Cell("BJ0409", "数量"), "28");
+
+    // Their basis comes in under a key of its own, and their rows follow it; ours is kept.
+    const IProjectTZYJManager& bases = Project().GetAdjustmentBases();
+    EXPECT_EQ(bases.FindRecord(ownBasisKey)->GetName(), kOwnBasis);
+    const IProjectTZYJRecord* added = nullptr;
+    for (const IProjectTZYJRecord* basis : bases)
+        if (basis->GetName() == kTheirBasis)
+            added = basis;
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added->GetKey(), ownBasisKey);
+    EXPECT_EQ(Wall(Project()).GetProperty(Property::kAdjustReason), added->GetKey());
+
+    // The clauses are ours, which were the same; the installation is ours, untouched.
+    EXPECT_EQ(Project().GetSettlementClauses().GetProperty(u"机械风险幅度"), u"10");
+    const auto after = SavedBytes();
+    for (const bpBillItemTypeEnum page : {bpBillItemTypeEnum::Installation, bpBillItemTypeEnum::InstallationMeasures})
+        EXPECT_EQ(after.at(ProjectEntryName::Division(page).ToUtf8()),
+                  before.at(ProjectEntryName::Division(page).ToUtf8()));
+
+    // It cannot be undone, the figures are those of a full recalculation, and the saved file reopens the same.
+    EXPECT_FALSE(CanUndo());
+    Project().RecalculateAll();
+    EXPECT_EQ(SavedBytes(), after);
+    ChooseMenu({"文件", "保存"});
+    const CString saved = folder_.Path(u"保存后.qdp");
+    ASSERT_TRUE(trelvo::commkit::CFileToolkit::CopyFile(ours, saved));
+    IBillProject reopened;
+    reopened.Open(saved);
+    EXPECT_EQ(SavedEntries(reopened), after);
+    reopened.Close();
+}
+
+// A settlement priced under other clauses is refused before anything changes, and the undo history stays.
+TEST_F(SettlementMerge, ASettlementUnderOtherClausesIsRefusedBeforeAnythingChanges)
+{
+    const CString theirs = Sample::Copy(Sample::kSettlement);
+    {
+        IBillProject project;
+        project.Open(theirs);
+        project.GetSettlementClauses().SetProperty(u"机械费调整方式", u"按实调整");
+        project.Save();
+        project.Close();
+    }
+    OpenSample(Sample::kSettlement);
+    ShowTab("建筑工程量");
+    Tree().Click("事故油池");
+    List().Type("BJ0103", "数量", "90");
+    const auto before = SavedBytes();
+
+    const auto messages = MergeFile(theirs);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], (Message{"工程量合并", "结算条款不同，不能合并。"}));
+    EXPECT_EQ(SavedBytes(), before);
+    ASSERT_TRUE(CanUndo());
+    Undo();
+    EXPECT_EQ(Pit().GetQuantity(), 76);
 }
 
 } // namespace
