@@ -263,6 +263,7 @@ TEST_F(SettlementMerge, TheOtherSettlementsBuildingComesInWithItsRevisionsAndBas
     // The merged figures and what the auditor is shown of them.
     EXPECT_EQ(Pit().GetQuantity(), 90);
     EXPECT_EQ(RevisionOf(Pit()), pitRevision);
+    EXPECT_NE(RevisionOf(Sample::Find<IItemBillNode>(Project(), u"屋面卷材防水")), "");
     Tree().Click("事故油池");
     EXPECT_EQ(List().Cell("BJ0103", "数量"), "90");
     EXPECT_EQ(List().Cell("BJ0409", "数量"), "28");
