@@ -234,8 +234,11 @@ TEST_F(SettlementMerge, TheOtherSettlementsBuildingComesInWithItsRevisionsAndBas
     ASSERT_NE(pitRevision, "");
     ChooseMenu({"文件", "保存"});
 
-    // In our own file, an edit that the merge will drop with its undo history.
+    // In our own file, edits on both pages, whose undo histories the merge drops; the installation one stays.
     OpenFile(ours);
+    ShowTab("安装工程量");
+    Tree().Click("主变压器系统");
+    List().Type("BA0101", "数量", "3");
     ShowTab("建筑工程量");
     Tree().Click("事故油池");
     List().Type("BJ0409", "数量", "30");
@@ -288,6 +291,9 @@ TEST_F(SettlementMerge, TheOtherSettlementsBuildingComesInWithItsRevisionsAndBas
 
     // It cannot be undone, the figures are those of a full recalculation, and the saved file reopens the same.
     EXPECT_FALSE(CanUndo());
+    ShowTab("安装工程量");
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(List().Cell("BA0101", "数量"), "3");
     Project().RecalculateAll();
     EXPECT_EQ(SavedBytes(), after);
     ChooseMenu({"文件", "保存"});
