@@ -198,7 +198,7 @@ protected:
         IXDShenHeManager revisions;
         revisions.Initialize(&Project(), bpBillItemTypeEnum::Building);
         const IRevisionRecord* entry = revisions.FindRevisionEntry(&node);
-        return entry ? entry->GetHintText() : CString();
+        return entry ? entry->GetHintText(node) : CString();
     }
     IItemBillNode& Pit() const
     {
