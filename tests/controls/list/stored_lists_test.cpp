@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 
 namespace {
@@ -186,6 +187,70 @@ TEST_F(TreeList, SplicedRowsAreThoseOfARebuild)
         tree->Populate();
         ASSERT_EQ(spliced, shown()) << "step " << step;
     }
+}
+
+// Other callers reach the nodes by these questions alone.
+TEST_F(TreeList, QuestionsAboutNodesAnswerInTheirRecord)
+{
+    Tree::Item* building = AddExpanded(u"建筑");
+    std::vector<Tree::Item*> parts;
+    for (const char16_t* part : {u"基础", u"主体", u"屋面"})
+        parts.push_back(tree->GetItem(tree->AddItem(part, building)));
+    const auto node = [](const void* item) { return reinterpret_cast<std::intptr_t>(item); };
+    constexpr std::intptr_t kUntouched = -7;
+
+    struct Case {
+        TreeQuery query;
+        std::intptr_t subject;
+        std::intptr_t argument;
+        std::intptr_t size;
+        std::intptr_t error;
+        std::intptr_t answer;
+        std::intptr_t secondAnswer;
+    };
+    const Case cases[] = {
+        {TreeQuery::CountChildren, node(building), 0, 4, 0, 3, kUntouched},
+        {TreeQuery::CountChildren, 0, 0, 4, 0, 1, kUntouched},
+        {TreeQuery::ChildAt, node(building), 2, 4, 0, node(parts[2]), kUntouched},
+        {TreeQuery::ChildAt, node(building), 3, 4, 0, 0, kUntouched},
+        {TreeQuery::ChildAt, 0, 0, 4, 0, node(building), kUntouched},
+        {TreeQuery::RowOfNode, node(parts[1]), 0, 8, 0, 2, 0},
+        {TreeQuery::NodeOfRow, 3, 0, 4, 0, node(parts[2]), kUntouched},
+        {TreeQuery::NodeOfRow, -1, 0, 4, 1, kUntouched, kUntouched},
+        {TreeQuery::NodeOfRow, 4, 0, 4, 1, kUntouched, kUntouched},
+        {TreeQuery::ParentOfNode, node(parts[0]), 0, 4, 0, node(building), kUntouched},
+        {TreeQuery::ParentOfNode, node(building), 0, 4, 0, 0, kUntouched},
+    };
+    for (const Case& c : cases) {
+        TreeQueryRecord record{c.subject, c.argument, {}, kUntouched, kUntouched};
+        EXPECT_EQ(tree->Query(c.query, record), kTreeQueryResult);
+        EXPECT_EQ(record.answered, c.query);
+        EXPECT_EQ((std::array{record.subject, record.argument, record.answer, record.secondAnswer}),
+                  (std::array{c.size, c.error, c.answer, c.secondAnswer}))
+            << "question " << static_cast<int>(c.query) << " about " << c.subject;
+    }
+
+    TreeQueryRecord fold{node(building), 0, {}, kUntouched, kUntouched};
+    tree->Query(TreeQuery::SetExpanded, fold);
+    EXPECT_EQ((std::array{fold.subject, fold.argument, fold.answer}), (std::array<std::intptr_t, 3>{0, 0, kUntouched}));
+    EXPECT_EQ(List().Column(0), (Texts{"建筑"}));
+    tree->SetTreeColumn(5);
+    EXPECT_EQ(tree->GetTreeColumn(), 0);
+}
+
+// Folding part of the tree must not throw away what the user has just typed in another row.
+TEST_F(TreeList, AButtonClickedWhileACellIsEditedKeepsTheNewText)
+{
+    tree->AddColumn({.text = u"备注", .width = 120, .format = CellFormat::Text});
+    Tree::Item* building = AddExpanded(u"建筑");
+    tree->AddItem(u"基础", building);
+    tree->AddItem(u"安装");
+    ASSERT_TRUE(List().OpenEditor("安装", "备注"));
+    UiDriver::Type(u"改线");
+    List().Collapse("建筑");
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(List().Column("备注"), (Texts{"", "改线"}));
+    EXPECT_EQ(tree->GetSelectNode(), building);
 }
 
 TEST_F(TreeList, LibraryLayersAreReadOnlyAndHaveTheirPicture)
