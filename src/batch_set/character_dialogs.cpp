@@ -3,10 +3,12 @@
 #include "controls/tree/standard_tree_list_ctrl_ex.h"
 #include "frame/activator.h"
 #include "frame/input_checks.h"
+#include "platform/editing/control_styles.h"
 #include "platform/editing/node_adapters.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
 #include "platform/foundation/text.h"
+#include "platform/model/field_names.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
@@ -458,6 +460,7 @@ void CLookWastDlg::OnInitDialog()
     const auto list = createChild<Tree>(GetDlgItem<Composite>(look_consumption::kList), SWT::BORDER);
     list->InitializeColumn(style_);
     list->SetImageList(CSingleImageLoader::GetStandardImageList());
+    list->SetControlStyle(std::make_unique<CStandardControlStyle>(CString(KeyOf(WastageEditEnum::Name))));
     auto rows = std::make_unique<CItemBillWastAdapters>(&bill_);
     list->SetRootNodes(rows.get());
     rows_ = std::move(rows);

@@ -180,7 +180,13 @@ TEST_F(BatchSetting, TheConsumptionOfALockedBillIsShownAndNotEdited)
         for (int column = 0; column < rows->GetColumnCount(); ++column)
             columns += rows->GetColumnWidth(column);
         EXPECT_LE(columns, rows->GetClientRect().Width());
-        dialog.Close();
+        // Each row shows its kind by its icon, as in the consumption list.
+        for (int row = 0; row < rows.RowCount(); ++row)
+            EXPECT_NE(rows->GetItemImage(row, rows.ColumnIndex("名称")), tabrin::listctrl::kNone) << row;
+        // Nothing to confirm: Enter leaves it open, Esc closes it.
+        Press("Enter");
+        EXPECT_TRUE(dialog.As<os::Dialog>().IsRunning());
+        Press("Esc");
     });
     Execute(CommandId::ViewLockedConsumption);
     EXPECT_EQ(SavedBytes(), before);
