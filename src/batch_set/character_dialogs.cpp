@@ -461,7 +461,7 @@ void CLookWastDlg::OnInitDialog()
     list->InitializeColumn(style_);
     list->SetImageList(CSingleImageLoader::GetStandardImageList());
     list->SetControlStyle(std::make_unique<CStandardControlStyle>(CString(KeyOf(WastageEditEnum::Name))));
-    auto rows = std::make_unique<CItemBillWastAdapters>(&bill_);
+    auto rows = std::make_unique<CItemBillWastAdapters>(&bill_.GetWastages());
     list->SetRootNodes(rows.get());
     rows_ = std::move(rows);
     list->Populate();

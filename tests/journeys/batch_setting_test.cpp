@@ -173,7 +173,9 @@ TEST_F(BatchSetting, TheConsumptionOfALockedBillIsShownAndNotEdited)
     const auto before = SavedBytes();
     ExpectDialog("查看消耗量", [](UiWindow dialog) {
         const UiList rows = UiList::In(dialog, "名称");
+        // Its consumption only: the bill itself is the row that the user came from.
         EXPECT_TRUE(rows.HasRow("浇制独立基础"));
+        EXPECT_FALSE(rows.HasRow("独立基础"));
         EXPECT_FALSE(rows.IsEditable("浇制独立基础", "数量"));
         // Every column in sight, the total at the right too.
         int columns = 0;
