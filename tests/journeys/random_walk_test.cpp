@@ -399,6 +399,9 @@ private:
             const auto [tab, manager] = log_.back();
             ASSERT_TRUE(Reach(tab, manager)) << "no page of the tab " << tab << " has that undo history";
             const std::size_t before = manager->GetCommandCount();
+            // A page offers no undo while no row of its list is chosen, so the user chooses one first.
+            if (!CanUndo() && List().RowCount() > 0)
+                List().Click(UiRow(0));
             ASSERT_TRUE(CanUndo()) << tab;
             WorkbenchDriver::Undo();
             ASSERT_EQ(manager->GetCommandCount(), before - 1) << tab;
