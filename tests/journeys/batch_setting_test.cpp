@@ -177,6 +177,8 @@ TEST_F(BatchSetting, TheConsumptionOfALockedBillIsShownAndNotEdited)
         EXPECT_TRUE(rows.HasRow("浇制独立基础"));
         EXPECT_FALSE(rows.HasRow("独立基础"));
         EXPECT_FALSE(rows.IsEditable("浇制独立基础", "数量"));
+        // A quota has a unit price of its own, not a market price.
+        EXPECT_FALSE(rows.Cell("浇制独立基础", "单价").IsEmpty());
         // Every column in sight, the total at the right too.
         int columns = 0;
         for (int column = 0; column < rows->GetColumnCount(); ++column)
