@@ -512,7 +512,7 @@ void CUsedTypicalBillLibDlg::SearchBills(const CXmlElementProxy& element, const 
             SearchBills(*child, text);
             continue;
         }
-        bool matches = holds(*child, {u"gznr", u"mc", u"dm", u"Remark", u"code", u"bz"});
+        bool matches = holds(*child, {u"gznr", u"mc", u"dm", u"Remark"});
         for (const auto& part : child->Children()) {
             const CString name = part->GetName().Lower();
             for (const auto& item : part->Children()) {

@@ -348,7 +348,7 @@ TEST_F(TypicalBills, ABillShowsOnlyItsOwnDetailsIsFoundOnceAndAnotherLibraryShow
                  "<Bill code=\"010101002\" mc=\"挖一般土方\" gznr=\"挖土、运土\" qdgz=\"按设计图示尺寸\">"
                  "<xmtz><tz tzmc=\"土壤类别\" tzvalue=\"普通土\"/></xmtz>"
                  "<gcnr><nr JobMatt=\"普通土开挖\"/></gcnr></Bill>"
-                 "<Bill code=\"010103002\" mc=\"余方弃置\"/></bpItemLayerNode>");
+                 "<Bill code=\"010103002\" mc=\"余方弃置\" bz=\"弃土外运\"/></bpItemLayerNode>");
     WriteLibrary(u"B空库", header, "");
     Open();
     ExpectDialog("典型清单套用", [&](UiWindow dialog) {
@@ -374,6 +374,12 @@ TEST_F(TypicalBills, ABillShowsOnlyItsOwnDetailsIsFoundOnceAndAnotherLibraryShow
         Press("Enter");
         EXPECT_EQ(bills.Column("项目名称"), Texts{"挖一般土方"}) << "a characteristic and a work content match";
         EXPECT_EQ(shown(), (std::vector{1, 1, 1, 1}));
+        // The code and the remark that a save adds are not searched.
+        for (const char* text : {"010103", "弃土"}) {
+            UiWindow(dialog.Find<os::Edit>()).Fill(text);
+            Press("Enter");
+            EXPECT_EQ(bills.RowCount(), 0) << text;
+        }
 
         UiWindow(dialog.Find<os::ComboBox>()).Choose("B空库");
         EXPECT_EQ(shown(), (std::vector{0, 0, 0, 0}));
@@ -429,6 +435,14 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
     EXPECT_DOUBLE_EQ(bill.GetQuantity(), 120);
     EXPECT_EQ(bill.GetCharacters().GetCount(), Find<IItemBillNode>("独立基础").GetCharacters().GetCount());
     EXPECT_EQ(bill.GetWastages().GetCount(), Find<IItemBillNode>("独立基础").GetWastages().GetCount());
+    // Its records come six times as large as they were for 20 m3, so that its unit price is that of the saved bill.
+    std::vector<double> quantities;
+    for (const IWastNode* record : bill.GetWastages())
+        quantities.push_back(record->GetQuantity());
+    EXPECT_EQ(quantities, (std::vector<double>{12, 288, 720}));
+    EXPECT_EQ(bill.GetWastages().GetAt(1)->GetFormula(), "48*120/(4*5)");
+    EXPECT_DOUBLE_EQ(bill.GetUnitPrice(), 515.02);
+    EXPECT_DOUBLE_EQ(bill.GetTotal(), 61802.4);
 
     // Beside a bill in the list the quantity starts as that bill's.
     List().Click("独立基础");
