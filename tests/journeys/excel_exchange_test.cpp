@@ -11,6 +11,12 @@
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
 #include "support/small_project_journey.h"
+#include "support/ui_input.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 
 #include <sys/stat.h>
 
@@ -200,6 +206,38 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
     ExportTo("建筑工程量.XLSX");
     EXPECT_EQ(LastMessage(),
               (Message{"导出建筑工程量", "导出文件的后缀名称是“.XLSX”,不是Excel文件的后缀名称，请重新导出！"}));
+}
+
+// In the program's own file dialog the engineer picks the type of Excel 2003 and types a name without an extension.
+TEST_F(ExcelExport, TheChosenTypeGivesTheFileItsExtensionAndItsFormat)
+{
+    Open();
+    const CString path = folder.Path() + u"导出/建筑工程量";
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(folder.Path() + u"导出");
+    WillOperateFileDialog([&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(types && name);
+        ASSERT_EQ(types->count(), 2);
+        EXPECT_EQ(types->itemText(0).toStdString(), "Microsoft Excel 2007 文件(*.xlsx)");
+        EXPECT_EQ(types->itemText(1).toStdString(), "Microsoft Excel 2003 文件(*.xls)");
+        ui_input::Click(*types, types->rect().center());
+        QAbstractItemView& shown = *types->view();
+        ui_input::Click(*shown.viewport(), shown.visualRect(shown.model()->index(1, 0)).center());
+        Settle();
+        EXPECT_EQ(types->currentIndex(), 1);
+        ui_input::Click(*name, name->rect().center());
+        Press("Ctrl+A");
+        Type(path);
+        Press("Enter");
+    });
+    ChooseMenu({"文件", "导出工程量"});
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", u"导出项目工程量到 " + path + u".xls 成功。"}));
+    EXPECT_FALSE(trelvo::commkit::CFileToolkit::FileExist(path + u".xlsx"));
+    const std::string written = trelvo::commkit::CFileToolkit::ReadFile(path + u".xls");
+    EXPECT_TRUE(written.starts_with("\xD0\xCF\x11\xE0")) << "a workbook of Excel 2003";
+    const std::u16string name = u"挖基坑土方";
+    EXPECT_NE(written.find(std::string(reinterpret_cast<const char*>(name.data()), name.size() * 2)), std::string::npos);
 }
 
 TEST_F(ExcelExport, IsOfferedOnceThePageHoldsABillFollowsTheShownPageAndGoesWithTheUndo)
