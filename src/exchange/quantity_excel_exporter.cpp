@@ -43,6 +43,13 @@ void Warn(const CString& text, const CString& caption)
     os::ShowMessageBox(text, caption, os::MessageButtons::Ok, os::MessageIcon::Warning);
 }
 
+// With the workbook's own reason, such as a sheet too large for the chosen file type.
+void WarnFailed(const libxl::CKqExcleWrapper& workbook)
+{
+    const CString& reason = workbook.GetLastError();
+    Warn(reason.IsEmpty() ? CString(u"导出项目工程量失败。") : u"导出项目工程量失败：" + reason, kCaption);
+}
+
 } // namespace
 
 namespace bill::toolkit::CPluginToolkit {
@@ -150,7 +157,7 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
     workbook_ = std::make_unique<libxl::CKqExcleWrapper>();
     sheet_ = workbook_->Open(templatePath) ? workbook_->GetSheet(0) : nullptr;
     if (!sheet_) {
-        Warn(u"导出项目工程量失败。", kCaption);
+        WarnFailed(*workbook_);
         return false;
     }
     ratioPriced_ = bill::toolkit::CPrjInfoToolkit::BillProjectIsDEJJ(&project_);
@@ -171,7 +178,7 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
         }
     }
     if (!workbook_->Save(path)) {
-        Warn(u"导出项目工程量失败。", kCaption);
+        WarnFailed(*workbook_);
         return false;
     }
     return true;

@@ -199,7 +199,8 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
 
     ASSERT_EQ(::chmod(folder.Path().ToUtf8().c_str(), 0500), 0);
     ExportTo("建筑工程量.xls");
-    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", "导出项目工程量失败。"}));
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量失败：无法写入文件“") + path +
+                                                             u"”：没有权限或文件为只读。"}));
     ::chmod(folder.Path().ToUtf8().c_str(), 0700);
     EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(path), before);
 
@@ -497,6 +498,21 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
     EXPECT_EQ(trench.GetBills().GetCount(), 1);
     Undo();
     EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(TypicalBills, ADamagedLibraryIsNamedAndLeftOut)
+{
+    const std::string whole = trelvo::commkit::CFileToolkit::ReadFile(
+        vrqd::toolkit::CConfigToolkit::GetSystemDirectoryW() + u"typical_bills/变电建筑典型清单库.qdb");
+    trelvo::commkit::CFileToolkit::WriteFile(LibraryPath(u"C坏库"), whole.substr(0, whole.size() / 2));
+    Open();
+    List().Click("独立基础");
+    ExpectDialog("典型清单套用", [&](UiWindow dialog) {
+        EXPECT_EQ(LastMessage(), (Message{"加载模板", "以下典型清单库文件已损坏，无法读取：\nC坏库"}));
+        EXPECT_EQ(UiWindow(dialog.Find<os::ComboBox>()).Items(), Texts{"变电建筑典型清单库"});
+        dialog.ClickButton("关闭");
+    });
+    ChooseMenu({"模板", "套用典型清单"});
 }
 
 TEST_F(TypicalBills, ASettlementNeitherKeepsNorTakesTypicalBillsFromTheList)
