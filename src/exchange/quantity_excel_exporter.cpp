@@ -38,6 +38,9 @@ bool IsClearing(Page page)
 
 CString Number(double value) { return CStringToolkit::DblToStr(value); }
 
+// A bill that the settlement cancelled, or one marked deleted: the workbook lists it, and says that it no longer stands.
+bool IsStruckOut(const IItemBillNode& bill) { return bill.GetKind() == BillKind::Cancelled || bill.IsDeleted(); }
+
 void Warn(const CString& text, const CString& caption)
 {
     os::ShowMessageBox(text, caption, os::MessageButtons::Ok, os::MessageIcon::Warning);
@@ -277,7 +280,7 @@ CString CPrjQuantityExcelExporter::CellText(const CString& header, RowKind kind,
     const auto* record = dynamic_cast<const IWastNode*>(&node);
     if (header == u"项目编码") {
         if (kind == RowKind::Bill)
-            return (bill->GetKind() == BillKind::Cancelled ? CString(u"(审)") : CString()) + bill->GetCode();
+            return (IsStruckOut(*bill) ? CString(u"(审)") : CString()) + bill->GetCode();
         return kind == RowKind::Wastage ? ExportedWastageCode(*record) : node.GetCode();
     }
     if (header == u"项目名称") {

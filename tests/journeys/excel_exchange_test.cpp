@@ -209,6 +209,25 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
               (Message{"导出建筑工程量", "导出文件的后缀名称是“.XLSX”,不是Excel文件的后缀名称，请重新导出！"}));
 }
 
+TEST_F(ExcelExport, ASettlementMarksTheBillsThatNoLongerStand)
+{
+    EnterPhase(bpPhaseTypeEnum::Settlement);
+    built.foundation->Set(W::Deleted, true);
+    built.excavation->Set(W::SettlementKind, BillKind::Cancelled);
+    Open();
+    const CString path = ExportTo("结算工程量.xlsx");
+    ASSERT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量到 ") + path + u" 成功。"}));
+    libxl::CKqExcleWrapper book;
+    ASSERT_TRUE(book.Open(path));
+    const libxl::ISheet& sheet = *book.GetSheet(0);
+    Texts codes;
+    for (int row = 3; row <= sheet.lastRow(); ++row) {
+        if (sheet.readStr(row, 1).Contains(u"BJ"))
+            codes.push_back(sheet.readStr(row, 1));
+    }
+    EXPECT_EQ(codes, (Texts{"(审)BJ0401", "(审)BJ0101"}));
+}
+
 // In the program's own file dialog the engineer picks the type of Excel 2003 and types a name without an extension.
 TEST_F(ExcelExport, TheChosenTypeGivesTheFileItsExtensionAndItsFormat)
 {
