@@ -1,11 +1,11 @@
 #include "exchange/bill_rule_catalogue.h"
 
 #include "exchange/typical_bill_library.h"
-#include "platform/os/desktop.h"
 #include "platform/foundation/files.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
+#include "platform/os/desktop.h"
 #include "platform/toolkit/widgets/basic_controls.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ CString CBillRuleManagerToolkit::GetTemplateTypeName(Quality nature, Style categ
 }
 
 std::vector<CString> CBillRuleManagerToolkit::ListTemplates(const IBillProject& project, const IBillNode& node,
-                                                           std::vector<CString>* damaged)
+                                                            std::vector<CString>* damaged)
 {
     // Only bills and item layers have typical bills.
     const auto* bill = dynamic_cast<const IItemBillNode*>(&node);

@@ -38,7 +38,8 @@ bool IsClearing(Page page)
 
 CString Number(double value) { return CStringToolkit::DblToStr(value); }
 
-// A bill that the settlement cancelled, or one marked deleted: the workbook lists it, and says that it no longer stands.
+// A bill that the settlement cancelled, or one marked deleted: the workbook lists it, and says that it no longer
+// stands.
 bool IsStruckOut(const IItemBillNode& bill) { return bill.GetKind() == BillKind::Cancelled || bill.IsDeleted(); }
 
 void Warn(const CString& text, const CString& caption)

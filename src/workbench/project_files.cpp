@@ -95,7 +95,8 @@ bool Attempt(const CString& title, const CString& failure, const std::function<v
 bool ProjectFiles::ChooseAndOpen()
 {
     const ProjectEditor* editor = window_.GetEditor();
-    const CString path = ChoosePath(os::FileDialogKind::Open, kOpenTitle, editor ? editor->GetFilePath() : lastProject_);
+    const CString path =
+        ChoosePath(os::FileDialogKind::Open, kOpenTitle, editor ? editor->GetFilePath() : lastProject_);
     return !path.IsEmpty() && Open(path);
 }
 
@@ -142,11 +143,11 @@ bool ProjectFiles::SaveAs()
 
 bool ProjectFiles::SaveTo(CString path)
 {
-    const bool saved = Attempt(kSaveTitle, CString::Format(u"无法保存到“%s”，所做的修改尚未保存。", path),
-                               [this, &path] {
-                                   window_.GetEditor()->SaveTo(path);
-                                   lastProject_ = window_.GetEditor()->GetFilePath();
-                               });
+    const bool saved =
+        Attempt(kSaveTitle, CString::Format(u"无法保存到“%s”，所做的修改尚未保存。", path), [this, &path] {
+            window_.GetEditor()->SaveTo(path);
+            lastProject_ = window_.GetEditor()->GetFilePath();
+        });
     window_.UpdateTitle();
     if (saved)
         window_.SetStatus(CString::Format(u"已保存到 %s", path));

@@ -16,7 +16,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTreeView>
 
 #include <sys/stat.h>
 
@@ -200,7 +203,7 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
     ASSERT_EQ(::chmod(folder.Path().ToUtf8().c_str(), 0500), 0);
     ExportTo("建筑工程量.xls");
     EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量失败：无法写入文件“") + path +
-                                                             u"”：没有权限或文件为只读。"}));
+                                                            u"”：没有权限或文件为只读。"}));
     ::chmod(folder.Path().ToUtf8().c_str(), 0700);
     EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(path), before);
 
@@ -241,9 +244,27 @@ TEST_F(ExcelExport, TheChosenTypeGivesTheFileItsExtensionAndItsFormat)
         ASSERT_EQ(types->count(), 2);
         EXPECT_EQ(types->itemText(0).toStdString(), "Microsoft Excel 2007 文件(*.xlsx)");
         EXPECT_EQ(types->itemText(1).toStdString(), "Microsoft Excel 2003 文件(*.xls)");
+        // A folder's kind and date are given in the program's Chinese, whatever the desktop's language.
+        const QString below =
+            QString::fromStdString(trelvo::commkit::CFileToolkit::NativePath(folder.Path() + u"导出"));
+        dialog.setDirectory(QString::fromStdString(trelvo::commkit::CFileToolkit::NativePath(folder.Path())));
+        const auto& details = *dialog.findChild<QTreeView*>("treeView");
+        const QAbstractItemModel& shown = *details.model();
+        QModelIndex row;
+        WaitUntil([&] {
+            for (int each = 0; each < shown.rowCount(details.rootIndex()); ++each) {
+                if (shown.index(each, 0, details.rootIndex()).data().toString() == "导出")
+                    row = shown.index(each, 0, details.rootIndex());
+            }
+            return row.isValid() && !row.siblingAtColumn(3).data().toString().isEmpty();
+        });
+        EXPECT_EQ(row.siblingAtColumn(2).data().toString().toStdString(), "文件夹");
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        EXPECT_EQ(row.siblingAtColumn(3).data().toString().toStdString(),
+                  chinese.toString(QFileInfo(below).lastModified(), QLocale::ShortFormat).toStdString());
         ui_input::Click(*types, types->rect().center());
-        QAbstractItemView& shown = *types->view();
-        ui_input::Click(*shown.viewport(), shown.visualRect(shown.model()->index(1, 0)).center());
+        QAbstractItemView& list = *types->view();
+        ui_input::Click(*list.viewport(), list.visualRect(list.model()->index(1, 0)).center());
         Settle();
         EXPECT_EQ(types->currentIndex(), 1);
         ui_input::Click(*name, name->rect().center());
@@ -257,7 +278,8 @@ TEST_F(ExcelExport, TheChosenTypeGivesTheFileItsExtensionAndItsFormat)
     const std::string written = trelvo::commkit::CFileToolkit::ReadFile(path + u".xls");
     EXPECT_TRUE(written.starts_with("\xD0\xCF\x11\xE0")) << "a workbook of Excel 2003";
     const std::u16string name = u"挖基坑土方";
-    EXPECT_NE(written.find(std::string(reinterpret_cast<const char*>(name.data()), name.size() * 2)), std::string::npos);
+    EXPECT_NE(written.find(std::string(reinterpret_cast<const char*>(name.data()), name.size() * 2)),
+              std::string::npos);
 }
 
 TEST_F(ExcelExport, IsOfferedOnceThePageHoldsABillFollowsTheShownPageAndGoesWithTheUndo)

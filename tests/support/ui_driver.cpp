@@ -10,9 +10,9 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QPointer>
-#include <QTimer>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 
 #include <deque>
 #include <optional>

@@ -26,8 +26,9 @@ void TakeFeeTableOfWorkClass(ProjectEdit& edit, IItemBillNode& bill)
 // A text that can stand as an operand without brackets: digits and a decimal point.
 bool IsPlainNumber(const CString& text)
 {
-    return !text.IsEmpty() &&
-           std::ranges::all_of(text, [](char16_t character) { return character == u'.' || (character >= u'0' && character <= u'9'); });
+    return !text.IsEmpty() && std::ranges::all_of(text, [](char16_t character) {
+        return character == u'.' || (character >= u'0' && character <= u'9');
+    });
 }
 
 CString Operand(const CString& expression)

@@ -142,7 +142,8 @@ public:
         const QLocale chinese(QLocale::Chinese, QLocale::China);
         switch (index.column()) {
         case kSizeColumn:
-            return files->isDir(source) ? QVariant(QString()) : QVariant(chinese.formattedDataSize(files->size(source)));
+            return files->isDir(source) ? QVariant(QString())
+                                        : QVariant(chinese.formattedDataSize(files->size(source)));
         case kKindColumn:
             if (files->isDir(source))
                 return QStringLiteral("文件夹");
