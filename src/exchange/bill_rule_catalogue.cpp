@@ -5,6 +5,7 @@
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
 #include "platform/model/project.h"
+#include "platform/os/desktop.h"
 #include "platform/toolkit/widgets/basic_controls.h"
 
 #include <algorithm>
@@ -85,7 +86,8 @@ CString CBillRuleManagerToolkit::GetTemplateTypeName(Quality nature, Style categ
     return name;
 }
 
-std::vector<CString> CBillRuleManagerToolkit::ListTemplates(const IBillProject& project, const IBillNode& node)
+std::vector<CString> CBillRuleManagerToolkit::ListTemplates(const IBillProject& project, const IBillNode& node,
+                                                            std::vector<CString>* damaged)
 {
     // Only bills and item layers have typical bills.
     const auto* bill = dynamic_cast<const IItemBillNode*>(&node);
@@ -103,23 +105,32 @@ std::vector<CString> CBillRuleManagerToolkit::ListTemplates(const IBillProject& 
     for (const auto& entry : std::filesystem::directory_iterator(
              trelvo::commkit::CFileToolkit::NativePath(typical_bills::LibraryFolder()), error)) {
         const CString file = CString::FromUtf8(entry.path().filename().string());
-        // A file that cannot be read is passed over, and the whole name before the extension is the library's.
+        // The whole name before the extension is the library's.
         if (!file.EndsWith(extension) || file.GetLength() == static_cast<int>(extension.size()))
             continue;
+        const CString name = file.Left(file.GetLength() - static_cast<int>(extension.size()));
         const auto root = typical_bills::LoadLibrary(typical_bills::LibraryFolder() + file);
+        if (!root && damaged)
+            damaged->push_back(name);
         if (!root || HeaderValue(*root, u"模板类型") != expected || HeaderValue(*root, u"清单规范") != standard)
             continue;
         const CString trade = root->GetAttributeValue(u"行业");
         if (!trade.IsEmpty() && TextToProjectTradeTypeEnum(trade) == ProjectTradeTypeEnum::None)
             continue;
-        names.push_back(file.Left(file.GetLength() - static_cast<int>(extension.size())));
+        names.push_back(name);
     }
     std::ranges::sort(names);
+    if (damaged)
+        std::ranges::sort(*damaged);
     return names;
 }
 
 void CBillRuleManagerToolkit::FillTemplateList(rcp::swt::widgets::Combo& combo, const IBillProject& project,
                                                const IBillNode& node)
 {
-    combo.setItems(ListTemplates(project, node));
+    std::vector<CString> damaged;
+    combo.setItems(ListTemplates(project, node, &damaged));
+    if (!damaged.empty())
+        os::ShowMessageBox(u"以下典型清单库文件已损坏，无法读取：\n" + CString::Join(damaged, u"\n"), u"加载模板",
+                           os::MessageButtons::Ok, os::MessageIcon::Warning);
 }

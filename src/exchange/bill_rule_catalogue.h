@@ -20,10 +20,12 @@ public:
     static CString GetTemplateTypeName(VrQdProjectLib::bpProjectQuality nature,
                                        VrQdProjectLib::bpBillPrjStyleEnum category,
                                        VrQdProjectLib::bpBillItemTypeEnum layerType, const CString& standard);
-    // The names of the fitting libraries of the template folder, sorted by name.
+    // The names of the fitting libraries of the template folder, sorted by name. The names of the files that cannot be
+    // read as libraries go to `damaged` when it is given.
     static std::vector<CString> ListTemplates(const VrQdProjectLib::IBillProject& project,
-                                              const VrQdProjectLib::IBillNode& node);
-    // Empties the box and adds those names; selects none.
+                                              const VrQdProjectLib::IBillNode& node,
+                                              std::vector<CString>* damaged = nullptr);
+    // Empties the box and adds those names; selects none. Tells the engineer of the files that cannot be read.
     static void FillTemplateList(rcp::swt::widgets::Combo& combo, const VrQdProjectLib::IBillProject& project,
                                  const VrQdProjectLib::IBillNode& node);
 };

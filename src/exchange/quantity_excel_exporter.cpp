@@ -38,9 +38,20 @@ bool IsClearing(Page page)
 
 CString Number(double value) { return CStringToolkit::DblToStr(value); }
 
+// A bill that the settlement cancelled, or one marked deleted: the workbook lists it, and says that it no longer
+// stands.
+bool IsStruckOut(const IItemBillNode& bill) { return bill.GetKind() == BillKind::Cancelled || bill.IsDeleted(); }
+
 void Warn(const CString& text, const CString& caption)
 {
     os::ShowMessageBox(text, caption, os::MessageButtons::Ok, os::MessageIcon::Warning);
+}
+
+// With the workbook's own reason, such as a sheet too large for the chosen file type.
+void WarnFailed(const libxl::CKqExcleWrapper& workbook)
+{
+    const CString& reason = workbook.GetLastError();
+    Warn(reason.IsEmpty() ? CString(u"导出项目工程量失败。") : u"导出项目工程量失败：" + reason, kCaption);
 }
 
 } // namespace
@@ -150,7 +161,7 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
     workbook_ = std::make_unique<libxl::CKqExcleWrapper>();
     sheet_ = workbook_->Open(templatePath) ? workbook_->GetSheet(0) : nullptr;
     if (!sheet_) {
-        Warn(u"导出项目工程量失败。", kCaption);
+        WarnFailed(*workbook_);
         return false;
     }
     ratioPriced_ = bill::toolkit::CPrjInfoToolkit::BillProjectIsDEJJ(&project_);
@@ -171,7 +182,7 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
         }
     }
     if (!workbook_->Save(path)) {
-        Warn(u"导出项目工程量失败。", kCaption);
+        WarnFailed(*workbook_);
         return false;
     }
     return true;
@@ -270,7 +281,7 @@ CString CPrjQuantityExcelExporter::CellText(const CString& header, RowKind kind,
     const auto* record = dynamic_cast<const IWastNode*>(&node);
     if (header == u"项目编码") {
         if (kind == RowKind::Bill)
-            return (bill->GetKind() == BillKind::Cancelled ? CString(u"(审)") : CString()) + bill->GetCode();
+            return (IsStruckOut(*bill) ? CString(u"(审)") : CString()) + bill->GetCode();
         return kind == RowKind::Wastage ? ExportedWastageCode(*record) : node.GetCode();
     }
     if (header == u"项目名称") {

@@ -72,6 +72,21 @@ void FillTree(CXmlElementTreeList& tree, CXmlElementProxy& element, CXmlElementT
         FillTree(tree, *child, below, anyCase);
 }
 
+// Null, and the engineer is told why, for a library that is missing or damaged.
+std::unique_ptr<CXmlElementProxy> LoadOrTell(const CString& path)
+{
+    constexpr char16_t kLoadCaption[] = u"加载模板";
+    if (!trelvo::commkit::CFileToolkit::FileExist(path)) {
+        os::ShowMessageBox(u"加载模板文件失败，模板文件不存在！", kLoadCaption);
+        return nullptr;
+    }
+    std::unique_ptr<CXmlElementProxy> root = typical_bills::LoadLibrary(path);
+    if (!root)
+        os::ShowMessageBox(u"加载模板文件失败，模板文件已损坏！", kLoadCaption, os::MessageButtons::Ok,
+                           os::MessageIcon::Warning);
+    return root;
+}
+
 CString Typed(const CString& text) { return bill::toolkit::CCommonToolkit::DBCtoSBCEx(text).Replaced(u"×", u"*"); }
 
 } // namespace
@@ -161,11 +176,7 @@ void CSaveTypicalBillLibDlg::LoadLibrary()
     if (index < 0)
         return;
     path_ = typical_bills::LibraryPath(libraries_->getItem(index));
-    if (!trelvo::commkit::CFileToolkit::FileExist(path_)) {
-        os::ShowMessageBox(u"加载模板文件失败，模板文件不存在！", u"加载模板");
-        return;
-    }
-    root_ = typical_bills::LoadLibrary(path_);
+    root_ = LoadOrTell(path_);
     FillLayerTree();
 }
 
@@ -372,7 +383,7 @@ void CUsedTypicalBillLibDlg::LoadLibrary()
     tree_->DeleteAllItems();
     found_.Clear();
     const int index = libraries_->getSelectionIndex();
-    root_ = index < 0 ? nullptr : typical_bills::LoadLibrary(typical_bills::LibraryPath(libraries_->getItem(index)));
+    root_ = index < 0 ? nullptr : LoadOrTell(typical_bills::LibraryPath(libraries_->getItem(index)));
     FillLayerTree();
 }
 
@@ -512,7 +523,7 @@ void CUsedTypicalBillLibDlg::SearchBills(const CXmlElementProxy& element, const 
             SearchBills(*child, text);
             continue;
         }
-        bool matches = holds(*child, {u"gznr", u"mc", u"dm", u"Remark", u"code", u"bz"});
+        bool matches = holds(*child, {u"gznr", u"mc", u"dm", u"Remark"});
         for (const auto& part : child->Children()) {
             const CString name = part->GetName().Lower();
             for (const auto& item : part->Children()) {

@@ -50,8 +50,8 @@ std::unique_ptr<CXmlElementProxy> LoadLibrary(const CString& path)
         return nullptr;
     auto root = std::make_unique<CXmlElementProxy>();
     const IXmdxElementReader element = reader.GetRoot();
-    CXmlElementProxy::ReadFromXmdx(root.get(), &element);
-    return root;
+    // A library read halfway would be saved back halfway.
+    return CXmlElementProxy::ReadFromXmdx(root.get(), &element) ? std::move(root) : nullptr;
 }
 
 bool WriteLibrary(const CXmlElementProxy& root, const CString& path)

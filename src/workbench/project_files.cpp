@@ -47,7 +47,16 @@ CString UserCopyOf(const CString& sampleFile)
     return folder + sampleFile;
 }
 
-// Empty when the user cancels.
+// The folder of the project, else the user's own samples; the program's working folder means nothing to the user.
+CString StartFolder(const CString& project)
+{
+    if (!project.IsEmpty())
+        return CFileToolkit::GetFileDirectory(project);
+    const CString samples = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + kSamplesFolder;
+    return CFileToolkit::CreateDirectoryW(samples) ? samples : CString();
+}
+
+// Empty when the user cancels. The project is the open one, or else the one that was open last.
 CString ChoosePath(os::FileDialogKind kind, const CString& title, const CString& presentFile)
 {
     const CString extension(kProjectFileExtension);
@@ -55,7 +64,7 @@ CString ChoosePath(os::FileDialogKind kind, const CString& title, const CString&
         {.kind = kind,
          .title = title,
          .filters = {{u"工程文件", CString(u"*") + extension}},
-         .folder = CFileToolkit::GetFileDirectory(presentFile),
+         .folder = StartFolder(presentFile),
          .fileName = kind == os::FileDialogKind::Save ? CFileToolkit::GetFileName(presentFile) : CString(),
          .defaultExtension = extension.Mid(1)});
     return chosen.empty() ? CString() : chosen.front();
@@ -86,7 +95,8 @@ bool Attempt(const CString& title, const CString& failure, const std::function<v
 bool ProjectFiles::ChooseAndOpen()
 {
     const ProjectEditor* editor = window_.GetEditor();
-    const CString path = ChoosePath(os::FileDialogKind::Open, kOpenTitle, editor ? editor->GetFilePath() : CString());
+    const CString path =
+        ChoosePath(os::FileDialogKind::Open, kOpenTitle, editor ? editor->GetFilePath() : lastProject_);
     return !path.IsEmpty() && Open(path);
 }
 
@@ -101,6 +111,7 @@ bool ProjectFiles::Open(const CString& path)
         auto project = VrQdProjectLib::BILLAPI_NewBillProject();
         project->Open(CFileToolkit::GetAbsolutePath(path));
         window_.OpenEditor(trelvo::make_share<ProjectEditor>(window_, std::move(project)));
+        lastProject_ = CFileToolkit::GetAbsolutePath(path);
     });
 }
 
@@ -132,8 +143,11 @@ bool ProjectFiles::SaveAs()
 
 bool ProjectFiles::SaveTo(CString path)
 {
-    const bool saved = Attempt(kSaveTitle, CString::Format(u"无法保存到“%s”，所做的修改尚未保存。", path),
-                               [this, &path] { window_.GetEditor()->SaveTo(path); });
+    const bool saved =
+        Attempt(kSaveTitle, CString::Format(u"无法保存到“%s”，所做的修改尚未保存。", path), [this, &path] {
+            window_.GetEditor()->SaveTo(path);
+            lastProject_ = window_.GetEditor()->GetFilePath();
+        });
     window_.UpdateTitle();
     if (saved)
         window_.SetStatus(CString::Format(u"已保存到 %s", path));

@@ -30,6 +30,8 @@ private:
     bool MayDropProject();
 
     MainWindow& window_;
+    // Where the file dialogs start once it is closed.
+    CString lastProject_;
 };
 
 } // namespace workbench

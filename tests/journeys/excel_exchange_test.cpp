@@ -11,6 +11,15 @@
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
 #include "support/small_project_journey.h"
+#include "support/ui_input.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTreeView>
 
 #include <sys/stat.h>
 
@@ -193,13 +202,84 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
 
     ASSERT_EQ(::chmod(folder.Path().ToUtf8().c_str(), 0500), 0);
     ExportTo("建筑工程量.xls");
-    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", "导出项目工程量失败。"}));
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量失败：无法写入文件“") + path +
+                                                            u"”：没有权限或文件为只读。"}));
     ::chmod(folder.Path().ToUtf8().c_str(), 0700);
     EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(path), before);
 
     ExportTo("建筑工程量.XLSX");
     EXPECT_EQ(LastMessage(),
               (Message{"导出建筑工程量", "导出文件的后缀名称是“.XLSX”,不是Excel文件的后缀名称，请重新导出！"}));
+}
+
+TEST_F(ExcelExport, ASettlementMarksTheBillsThatNoLongerStand)
+{
+    EnterPhase(bpPhaseTypeEnum::Settlement);
+    built.foundation->Set(W::Deleted, true);
+    built.excavation->Set(W::SettlementKind, BillKind::Cancelled);
+    Open();
+    const CString path = ExportTo("结算工程量.xlsx");
+    ASSERT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量到 ") + path + u" 成功。"}));
+    libxl::CKqExcleWrapper book;
+    ASSERT_TRUE(book.Open(path));
+    const libxl::ISheet& sheet = *book.GetSheet(0);
+    Texts codes;
+    for (int row = 3; row <= sheet.lastRow(); ++row) {
+        if (sheet.readStr(row, 1).Contains(u"BJ"))
+            codes.push_back(sheet.readStr(row, 1));
+    }
+    EXPECT_EQ(codes, (Texts{"(审)BJ0401", "(审)BJ0101"}));
+}
+
+// In the program's own file dialog the engineer picks the type of Excel 2003 and types a name without an extension.
+TEST_F(ExcelExport, TheChosenTypeGivesTheFileItsExtensionAndItsFormat)
+{
+    Open();
+    const CString path = folder.Path() + u"导出/建筑工程量";
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(folder.Path() + u"导出");
+    WillOperateFileDialog([&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(types && name);
+        ASSERT_EQ(types->count(), 2);
+        EXPECT_EQ(types->itemText(0).toStdString(), "Microsoft Excel 2007 文件(*.xlsx)");
+        EXPECT_EQ(types->itemText(1).toStdString(), "Microsoft Excel 2003 文件(*.xls)");
+        // A folder's kind and date are given in the program's Chinese, whatever the desktop's language.
+        const QString below =
+            QString::fromStdString(trelvo::commkit::CFileToolkit::NativePath(folder.Path() + u"导出"));
+        dialog.setDirectory(QString::fromStdString(trelvo::commkit::CFileToolkit::NativePath(folder.Path())));
+        const auto& details = *dialog.findChild<QTreeView*>("treeView");
+        const QAbstractItemModel& shown = *details.model();
+        QModelIndex row;
+        WaitUntil([&] {
+            for (int each = 0; each < shown.rowCount(details.rootIndex()); ++each) {
+                if (shown.index(each, 0, details.rootIndex()).data().toString() == "导出")
+                    row = shown.index(each, 0, details.rootIndex());
+            }
+            return row.isValid() && !row.siblingAtColumn(3).data().toString().isEmpty();
+        });
+        EXPECT_EQ(row.siblingAtColumn(2).data().toString().toStdString(), "文件夹");
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        EXPECT_EQ(row.siblingAtColumn(3).data().toString().toStdString(),
+                  chinese.toString(QFileInfo(below).lastModified(), QLocale::ShortFormat).toStdString());
+        ui_input::Click(*types, types->rect().center());
+        QAbstractItemView& list = *types->view();
+        ui_input::Click(*list.viewport(), list.visualRect(list.model()->index(1, 0)).center());
+        Settle();
+        EXPECT_EQ(types->currentIndex(), 1);
+        ui_input::Click(*name, name->rect().center());
+        Press("Ctrl+A");
+        Type(path);
+        Press("Enter");
+    });
+    ChooseMenu({"文件", "导出工程量"});
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", u"导出项目工程量到 " + path + u".xls 成功。"}));
+    EXPECT_FALSE(trelvo::commkit::CFileToolkit::FileExist(path + u".xlsx"));
+    const std::string written = trelvo::commkit::CFileToolkit::ReadFile(path + u".xls");
+    EXPECT_TRUE(written.starts_with("\xD0\xCF\x11\xE0")) << "a workbook of Excel 2003";
+    const std::u16string name = u"挖基坑土方";
+    EXPECT_NE(written.find(std::string(reinterpret_cast<const char*>(name.data()), name.size() * 2)),
+              std::string::npos);
 }
 
 TEST_F(ExcelExport, IsOfferedOnceThePageHoldsABillFollowsTheShownPageAndGoesWithTheUndo)
@@ -348,7 +428,7 @@ TEST_F(TypicalBills, ABillShowsOnlyItsOwnDetailsIsFoundOnceAndAnotherLibraryShow
                  "<Bill code=\"010101002\" mc=\"挖一般土方\" gznr=\"挖土、运土\" qdgz=\"按设计图示尺寸\">"
                  "<xmtz><tz tzmc=\"土壤类别\" tzvalue=\"普通土\"/></xmtz>"
                  "<gcnr><nr JobMatt=\"普通土开挖\"/></gcnr></Bill>"
-                 "<Bill code=\"010103002\" mc=\"余方弃置\"/></bpItemLayerNode>");
+                 "<Bill code=\"010103002\" mc=\"余方弃置\" bz=\"弃土外运\"/></bpItemLayerNode>");
     WriteLibrary(u"B空库", header, "");
     Open();
     ExpectDialog("典型清单套用", [&](UiWindow dialog) {
@@ -374,6 +454,12 @@ TEST_F(TypicalBills, ABillShowsOnlyItsOwnDetailsIsFoundOnceAndAnotherLibraryShow
         Press("Enter");
         EXPECT_EQ(bills.Column("项目名称"), Texts{"挖一般土方"}) << "a characteristic and a work content match";
         EXPECT_EQ(shown(), (std::vector{1, 1, 1, 1}));
+        // The code and the remark that a save adds are not searched.
+        for (const char* text : {"010103", "弃土"}) {
+            UiWindow(dialog.Find<os::Edit>()).Fill(text);
+            Press("Enter");
+            EXPECT_EQ(bills.RowCount(), 0) << text;
+        }
 
         UiWindow(dialog.Find<os::ComboBox>()).Choose("B空库");
         EXPECT_EQ(shown(), (std::vector{0, 0, 0, 0}));
@@ -429,6 +515,14 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
     EXPECT_DOUBLE_EQ(bill.GetQuantity(), 120);
     EXPECT_EQ(bill.GetCharacters().GetCount(), Find<IItemBillNode>("独立基础").GetCharacters().GetCount());
     EXPECT_EQ(bill.GetWastages().GetCount(), Find<IItemBillNode>("独立基础").GetWastages().GetCount());
+    // Its records come six times as large as they were for 20 m3, so that its unit price is that of the saved bill.
+    std::vector<double> quantities;
+    for (const IWastNode* record : bill.GetWastages())
+        quantities.push_back(record->GetQuantity());
+    EXPECT_EQ(quantities, (std::vector<double>{12, 288, 720}));
+    EXPECT_EQ(bill.GetWastages().GetAt(1)->GetFormula(), "48*120/(4*5)");
+    EXPECT_DOUBLE_EQ(bill.GetUnitPrice(), 515.02);
+    EXPECT_DOUBLE_EQ(bill.GetTotal(), 61802.4);
 
     // Beside a bill in the list the quantity starts as that bill's.
     List().Click("独立基础");
@@ -445,6 +539,21 @@ TEST_F(TypicalBills, ASavedBillIsFoundAfterARestartAndAppliedInOneUndoStep)
     EXPECT_EQ(trench.GetBills().GetCount(), 1);
     Undo();
     EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(TypicalBills, ADamagedLibraryIsNamedAndLeftOut)
+{
+    const std::string whole = trelvo::commkit::CFileToolkit::ReadFile(
+        vrqd::toolkit::CConfigToolkit::GetSystemDirectoryW() + u"typical_bills/变电建筑典型清单库.qdb");
+    trelvo::commkit::CFileToolkit::WriteFile(LibraryPath(u"C坏库"), whole.substr(0, whole.size() / 2));
+    Open();
+    List().Click("独立基础");
+    ExpectDialog("典型清单套用", [&](UiWindow dialog) {
+        EXPECT_EQ(LastMessage(), (Message{"加载模板", "以下典型清单库文件已损坏，无法读取：\nC坏库"}));
+        EXPECT_EQ(UiWindow(dialog.Find<os::ComboBox>()).Items(), Texts{"变电建筑典型清单库"});
+        dialog.ClickButton("关闭");
+    });
+    ChooseMenu({"模板", "套用典型清单"});
 }
 
 TEST_F(TypicalBills, ASettlementNeitherKeepsNorTakesTypicalBillsFromTheList)

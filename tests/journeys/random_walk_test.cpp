@@ -421,7 +421,10 @@ private:
         void OperateDialog(os::Dialog& dialog) override { walk_.OperateDialog(dialog); }
         void OperateMenu(os::Menu& menu) override { walk_.OperateMenu(menu); }
         os::Answer AnswerMessage(const os::MessageBoxRequest& request) override { return walk_.Answer(request); }
-        std::vector<CString> ChooseFiles(const os::FileDialogRequest&) override { return {}; }
+        std::optional<std::vector<CString>> ChooseFiles(const os::FileDialogRequest&) override
+        {
+            return std::vector<CString>();
+        }
         bool RunDrag(const os::DragData& data) override { return CarryDrag(data); }
         bool OpenDocument(const CString&) override { return true; }
 

@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QPointer>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 
 #include <deque>
 #include <optional>
@@ -35,11 +38,17 @@ struct ShownMessage {
     bool announced;
 };
 
+// Paths that the user chooses, or else a script that operates the dialog itself.
+struct FileChoice {
+    std::vector<CString> paths;
+    std::function<void(QFileDialog&)> operate;
+};
+
 struct Script {
     std::deque<DialogScript> dialogs;
     std::deque<std::function<void(UiMenu)>> menus;
     std::deque<os::Answer> answers;
-    std::deque<std::vector<CString>> files;
+    std::deque<FileChoice> files;
 
     std::vector<ShownMessage> unread;
     os::MessageBoxRequest lastMessageBox;
@@ -336,7 +345,12 @@ void UiDriver::ForgetExpectedMenus() { script.menus.clear(); }
 
 void UiDriver::WillAnswer(os::Answer answer) { script.answers.push_back(answer); }
 
-void UiDriver::WillChooseFiles(std::vector<CString> paths) { script.files.push_back(std::move(paths)); }
+void UiDriver::WillChooseFiles(std::vector<CString> paths) { script.files.push_back({std::move(paths), {}}); }
+
+void UiDriver::WillOperateFileDialog(std::function<void(QFileDialog&)> run)
+{
+    script.files.push_back({{}, std::move(run)});
+}
 
 Message UiDriver::LastMessage()
 {
@@ -423,16 +437,31 @@ os::Answer UiDriver::AnswerMessage(const os::MessageBoxRequest& request)
     return LastAnswerOf(request.buttons);
 }
 
-std::vector<CString> UiDriver::ChooseFiles(const os::FileDialogRequest& request)
+std::optional<std::vector<CString>> UiDriver::ChooseFiles(const os::FileDialogRequest& request)
 {
     script.lastFileDialog = request;
-    const auto paths = TakeNext(script.files);
-    if (!paths && script.givingUp) {
+    const auto choice = TakeNext(script.files);
+    if (!choice && script.givingUp) {
         script.givenUp.push_back(request.title);
-        return {};
+        return std::vector<CString>();
     }
-    EXPECT_TRUE(paths) << "unexpected file dialog " << request.title;
-    return paths.value_or(std::vector<CString>());
+    EXPECT_TRUE(choice) << "unexpected file dialog " << request.title;
+    if (!choice || !choice->operate)
+        return choice ? choice->paths : std::vector<CString>();
+    // Runs once the dialog is up, in its own loop.
+    QTimer::singleShot(0, [run = choice->operate, title = request.title] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "the file dialog " << title << " is not on the screen";
+            return;
+        }
+        const QPointer<QFileDialog> alive = dialog;
+        if (RunScript([&] { run(*dialog); }) && alive && alive->isVisible()) {
+            ADD_FAILURE() << "the file dialog " << title << " stayed open";
+            alive->reject();
+        }
+    });
+    return std::nullopt;
 }
 
 bool UiDriver::RunDrag(const os::DragData& data) { return CarryDrag(data); }

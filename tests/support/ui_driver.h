@@ -24,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QFileDialog;
 class QMenu;
 namespace os {
 class Menu;
@@ -202,6 +204,8 @@ public:
     // The next file dialog; no path cancels it.
     void WillChooseFiles(std::vector<CString> paths);
     void WillChooseFile(const CString& path) { WillChooseFiles({path}); }
+    // The next file dialog is the program's own, operated by the script, which must close it.
+    void WillOperateFileDialog(std::function<void(QFileDialog&)> script);
     // Forgets the menus that were announced and have not opened.
     void ForgetExpectedMenus();
 
@@ -230,7 +234,7 @@ private:
     void OperateDialog(os::Dialog& dialog) override;
     void OperateMenu(os::Menu& menu) override;
     os::Answer AnswerMessage(const os::MessageBoxRequest& request) override;
-    std::vector<CString> ChooseFiles(const os::FileDialogRequest& request) override;
+    std::optional<std::vector<CString>> ChooseFiles(const os::FileDialogRequest& request) override;
     bool RunDrag(const os::DragData& data) override;
     bool OpenDocument(const CString& path) override;
 };

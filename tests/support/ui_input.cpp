@@ -4,6 +4,7 @@
 #include "platform/os/qt/peer.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest/qtestkeyboard.h>
@@ -86,6 +87,11 @@ class ReleaseSwallower : public QObject {
 // The keyboard is with the window that the program holds to be focused.
 QWidget& KeyboardWindow()
 {
+    // A file dialog is Qt's own, and none of the program's windows.
+    if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        QApplication::setActiveWindow(files);
+        return *files;
+    }
     const os::Window* front = os::Window::GetFocused();
     if (!front)
         front = os::Dialog::GetRunning() ? os::Dialog::GetRunning() : &UiDriver::MainWindow().Get();

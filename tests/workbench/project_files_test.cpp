@@ -79,6 +79,19 @@ TEST_F(ProjectFiles, TextThatIsStillBeingTypedCountsAsUnsaved)
     EXPECT_EQ(LastMessage().title, u"保存工程");
 }
 
+TEST_F(ProjectFiles, TheOpenDialogStartsInTheFolderOfTheProjectAlsoOnceItIsClosed)
+{
+    const CString folder = CFileToolkit::GetFileDirectory(Project().GetFilePath());
+    ASSERT_FALSE(folder.IsEmpty());
+    for (int closed = 0; closed < 2; ++closed) {
+        WillChooseFiles({});
+        Press("Ctrl+O");
+        EXPECT_EQ(LastFileDialog().folder, folder) << (closed ? "closed" : "open");
+        if (!closed)
+            ChooseMenu({"文件", "关闭工程"});
+    }
+}
+
 TEST_F(ProjectFiles, AFileThatCannotBeOpenedLeavesTheOpenProjectAlone)
 {
     const IBillProject* open = &Project();

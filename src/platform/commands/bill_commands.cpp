@@ -1,11 +1,14 @@
 #include "platform/commands/bill_commands.h"
 
+#include "platform/commands/copies.h"
 #include "platform/commands/numbering.h"
+#include "platform/foundation/data_convert.h"
 #include "platform/model/browsers.h"
 #include "platform/model/project.h"
 #include "platform/model/quantity_formula.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace VrQdProjectLib;
 
@@ -18,6 +21,78 @@ void TakeFeeTableOfWorkClass(ProjectEdit& edit, IItemBillNode& bill)
     const bpAnaysisType workClass = BILLAPI_GetAnaysisItemType(bill.IsDemolition(), bill.GetBillItemType());
     if (const IFeeRecord* record = bill.GetProject()->GetReckonManager().FindFeeRecord(workClass))
         edit.Edit(bill, ItemLayerNodeEnum::FeeTable, record->GetFeeTableKey());
+}
+
+// A text that can stand as an operand without brackets: digits and a decimal point.
+bool IsPlainNumber(const CString& text)
+{
+    return !text.IsEmpty() && std::ranges::all_of(text, [](char16_t character) {
+        return character == u'.' || (character >= u'0' && character <= u'9');
+    });
+}
+
+CString Operand(const CString& expression)
+{
+    const CString trimmed = expression.Trimmed();
+    return IsPlainNumber(trimmed) ? trimmed : u"(" + trimmed + u")";
+}
+
+// How a record's quantity follows its bill from one quantity to another. The factor stays a formula, "50/120", so that
+// the figures are exact until the calculation rounds them.
+class Proportion {
+public:
+    // None when the two are the same, or when the first is 0 or either is no figure: the records then stay as they are.
+    static std::optional<Proportion> Between(const CString& from, const CString& to)
+    {
+        const std::optional<double> before = EvaluateFormula(from);
+        const std::optional<double> after = EvaluateFormula(to);
+        if (!before || !after || *before == 0 || *before == *after)
+            return std::nullopt;
+        return Proportion(Operand(to) + u"/" + Operand(from));
+    }
+
+    CString Of(const CString& expression) const { return Operand(expression) + u"*" + factor_; }
+
+private:
+    explicit Proportion(CString factor) : factor_(std::move(factor)) {}
+
+    CString factor_;
+};
+
+// In the plain measure of its unit: what the bill's records were worked out for.
+CString PricedQuantityText(const IItemBillNode& bill)
+{
+    if (bill.GetPricingQuantity() == 0)
+        return GetTypedFormula(bill);
+    CString quantity = trelvo::commkit::DataConvert::Float2Text(bill.GetPricingQuantity());
+    bill::toolkit::CPrjInfoToolkit::ConvertFormula(bill.GetUnit(), quantity);
+    return quantity;
+}
+
+// A record's quantity is a whole quantity, not that of one unit of its bill. One whose formula names its parent's
+// quantity follows that parent already.
+void ScaleRecords(IItemBillNode& bill, const Proportion& proportion)
+{
+    for (IBillNode* node : WithAllBelow(bill)) {
+        auto* record = dynamic_cast<IWastNode*>(node);
+        if (!record || record->GetFormula().Trimmed().IsEmpty() || FollowsParentQuantity(*record))
+            continue;
+        if (std::vector<FormulaLine> lines = ParseMultiFormula(record->GetMultiFormula()); !lines.empty()) {
+            for (FormulaLine& line : lines) {
+                if (!line.expression.Trimmed().IsEmpty())
+                    line.expression = proportion.Of(line.expression);
+            }
+            record->SetText(WastageEditEnum::MultiFormula, MultiFormulaXml(lines, record));
+        } else {
+            CString formula = proportion.Of(GetTypedFormula(*record));
+            bill::toolkit::CPrjInfoToolkit::ConvertByJlUnit(record, formula);
+            record->SetText(WastageEditEnum::Formula, formula);
+        }
+        record->SetProperty(Property::kTypedFormula, {});
+    }
+    // Its records stand for its new quantity now.
+    if (const Field* field = bill.FindField(WastageEditEnum::PricingQuantity))
+        bill.Exchange(*field, field->initial);
 }
 
 } // namespace
@@ -128,8 +203,12 @@ bool Cmd_UserBillRuleTemplate::Apply(ProjectEdit& edit)
     if (!bill_ || !TakesNewRows(bills))
         return false;
     AdoptCopy(*bill_, CopyOrigin(), bills);
-    bill::toolkit::CPrjInfoToolkit::ConvertByJlUnit(bill_.get(), quantity_);
-    bill_->SetText(WastageEditEnum::Quantity, quantity_);
+    const std::optional<Proportion> proportion = Proportion::Between(PricedQuantityText(*bill_), quantity_);
+    CString formula = quantity_;
+    bill::toolkit::CPrjInfoToolkit::ConvertByJlUnit(bill_.get(), formula);
+    bill_->SetText(WastageEditEnum::Quantity, formula);
+    if (proportion)
+        ScaleRecords(*bill_, *proportion);
     InsertAndFocus(edit, bills, ProjectEdit::IndexAfter(bills, reference_), std::move(bill_));
     return true;
 }

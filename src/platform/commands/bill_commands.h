@@ -101,8 +101,8 @@ private:
     Nodes nodes_;
 };
 
-// Applies a typical bill: inserts it, with a quantity as typed, after the reference or at the end of the layer.
-// GetOperNode is the new bill.
+// Applies a typical bill: inserts it, with a quantity as typed, after the reference or at the end of the layer. Its
+// records keep the proportion that they had to the bill's own quantity. GetOperNode is the new bill.
 class Cmd_UserBillRuleTemplate : public ProjectCommand {
 public:
     Cmd_UserBillRuleTemplate(IItemLayerNode& layer, IItemBillNode* reference,

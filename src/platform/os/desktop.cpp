@@ -12,7 +12,10 @@
 #include <QDesktopServices>
 #include <QDrag>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -105,6 +108,58 @@ Answer RunMessageBox(const MessageBoxRequest& request)
 
 QString NativePath(const CString& path) { return QString::fromStdString(files::NativePath(path)); }
 
+// "Excel 文件 (*.xlsx *.xls)"; a description that shows its patterns already keeps them once.
+QString FilterLabel(const FileFilter& filter)
+{
+    const QString description = os::ToQt(filter.description);
+    const QString patterns = os::ToQt(filter.patterns).replace(';', ' ');
+    return description.endsWith("(" + patterns + ")") ? description : description + " (" + patterns + ")";
+}
+
+// "xls" of "*.xls"; empty for a first pattern that names no one extension, such as "*".
+CString SuffixOf(const FileFilter& filter)
+{
+    const int separator = filter.patterns.Find(u';');
+    const CString first = (separator < 0 ? filter.patterns : filter.patterns.Left(separator)).Trimmed();
+    if (!first.StartsWith(u"*."))
+        return {};
+    const CString suffix = first.Mid(2);
+    return suffix.FindOneOf(u"*?[") < 0 ? suffix : CString();
+}
+
+// Qt's file list gives sizes and dates in the language of the desktop, and a folder's kind untranslated where its own
+// translation lacks the word; these columns speak the program's Chinese instead.
+class ChineseFileDetails final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        switch (index.column()) {
+        case kSizeColumn:
+            return files->isDir(source) ? QVariant(QString())
+                                        : QVariant(chinese.formattedDataSize(files->size(source)));
+        case kKindColumn:
+            if (files->isDir(source))
+                return QStringLiteral("文件夹");
+            break;
+        case kDateColumn: return chinese.toString(files->lastModified(source), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kKindColumn = 2;
+    static constexpr int kDateColumn = 3;
+};
+
 // Room for a file's name, size, kind and date, each whole, and for the places at the left.
 void GiveFileDialogRoom(QFileDialog& dialog)
 {
@@ -139,20 +194,33 @@ Answer ShowMessageBox(const CString& text, const CString& title, MessageButtons 
 std::vector<CString> ShowFileDialog(const FileDialogRequest& request)
 {
     const WaitForUserScope waiting;
-    if (UserStandIn* standIn = GetUserStandIn())
-        return standIn->ChooseFiles(request);
+    if (UserStandIn* standIn = GetUserStandIn()) {
+        if (std::optional<std::vector<CString>> chosen = standIn->ChooseFiles(request))
+            return *std::move(chosen);
+    }
 
     QStringList filters;
     for (const FileFilter& filter : request.filters)
-        filters << os::ToQt(filter.description) + " (" + os::ToQt(filter.patterns).replace(';', ' ') + ")";
+        filters << FilterLabel(filter);
     QFileDialog dialog(FrontWidget(), os::ToQt(request.title),
                        request.folder.IsEmpty() ? lastFolder : NativePath(request.folder), filters.join(";;"));
+    // Qt's own dialog, which speaks the program's Chinese whatever the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ChineseFileDetails(&dialog));
     const bool saves = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saves                                  ? QFileDialog::AnyFile
                        : request.kind == FileDialogKind::Open ? QFileDialog::ExistingFile
                                                               : QFileDialog::ExistingFiles);
-    dialog.setDefaultSuffix(os::ToQt(request.defaultExtension));
+    // A name typed without an extension takes that of the chosen type.
+    const auto suffixFor = [&request, filters](const QString& label) {
+        const qsizetype index = filters.indexOf(label);
+        const CString own = index < 0 ? CString() : SuffixOf(request.filters[static_cast<std::size_t>(index)]);
+        return os::ToQt(own.IsEmpty() ? request.defaultExtension : own);
+    };
+    dialog.setDefaultSuffix(suffixFor(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixFor](const QString& label) { dialog.setDefaultSuffix(suffixFor(label)); });
     dialog.selectFile(NativePath(request.fileName));
     GiveFileDialogRoom(dialog);
     RunOverFocus(dialog);

@@ -3,6 +3,8 @@
 
 #include "platform/os/desktop.h"
 
+#include <optional>
+
 namespace os {
 
 class Dialog;
@@ -16,7 +18,8 @@ public:
     virtual void OperateDialog(Dialog& dialog) = 0;
     virtual void OperateMenu(Menu& menu) = 0;
     virtual Answer AnswerMessage(const MessageBoxRequest& request) = 0;
-    virtual std::vector<CString> ChooseFiles(const FileDialogRequest& request) = 0;
+    // Nothing shows the dialog itself, for the stand-in to operate.
+    virtual std::optional<std::vector<CString>> ChooseFiles(const FileDialogRequest& request) = 0;
     virtual bool RunDrag(const DragData& data) = 0;
     virtual bool OpenDocument(const CString& path) = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/commands/item_layer_template.h"
 #include "platform/foundation/exception.h"
 #include "platform/foundation/files.h"
+#include "platform/model/quantity_formula.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
@@ -49,6 +50,50 @@ TEST_F(SmallEstimate, CopyingNothingEmptiesTheClipboard)
               (std::vector{bpResTypeEnum::Equipment, bpResTypeEnum::MainMaterial}));
     clipboard.Copy(u"@清单", {});
     EXPECT_EQ(clipboard.GetLastDataItemType(), u"");
+}
+
+// Records hold whole quantities, so a typical bill that comes with another quantity brings them in proportion.
+TEST_F(SmallEstimate, ATypicalBillBringsItsRecordsInTheProportionThatTheyHadToItsQuantity)
+{
+    using W = WastageEditEnum;
+    byHand.SetText(W::Unit, u"10m3");
+    byHand.SetText(W::Formula, u"(10)/10");
+    cable.SetText(W::MultiFormula, MultiFormulaXml({{u"30"}, {u"10*2"}}));
+    Remember();
+    const double unitPrice = digging.GetUnitPrice();
+    const struct {
+        const char16_t* typed;
+        std::vector<CString> formulas; // 人工挖土, 敷管, 钢管, 电缆, 水泵
+        std::vector<double> quantities;
+    } cases[] = {
+        {u"5",
+         {u"(10*5/(2*5))/10", u"20*5/(2*5)", u"(1.5)*数量", u"30*5/(2*5)+(10*2)*5/(2*5)", u"1*5/(2*5)"},
+         {0.5, 10, 15, 25, 0.5}},
+        {u"2*5", {u"(10)/10", u"20", u"(1.5)*数量", u"30+10*2", u"1"}, {1, 20, 30, 50, 1}},
+        {u"0",
+         {u"(10*0/(2*5))/10", u"20*0/(2*5)", u"(1.5)*数量", u"30*0/(2*5)+(10*2)*0/(2*5)", u"1*0/(2*5)"},
+         {0, 0, 0, 0, 0}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(CString(each.typed)));
+        const auto* command = Run<Cmd_UserBillRuleTemplate>(room, &wall, CloneOf(digging), each.typed);
+        const auto& bill = dynamic_cast<const IItemBillNode&>(*command->GetOperNode());
+        std::vector<CString> formulas;
+        std::vector<double> quantities;
+        for (IBillNode* node : WithAllBelow(const_cast<IItemBillNode&>(bill))) {
+            if (const auto* record = dynamic_cast<const IWastNode*>(node)) {
+                formulas.push_back(record->GetFormula());
+                quantities.push_back(record->GetQuantity());
+            }
+        }
+        EXPECT_EQ(formulas, each.formulas);
+        EXPECT_EQ(quantities, each.quantities);
+        if (bill.GetQuantity() != 0) {
+            EXPECT_EQ(bill.GetUnitPrice(), unitPrice);
+        }
+        history.UndoLast();
+        ExpectAsRemembered();
+    }
 }
 
 class Templates : public SmallEstimate {

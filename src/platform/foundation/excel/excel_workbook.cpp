@@ -393,7 +393,7 @@ bool CKqExcleWrapper::SaveXls(const CString& path)
 {
     XlsSheet sheet{.name = sheet_->name_};
     if (sheet_->lastRow() >= kXlsMaxRows || sheet_->lastCol_ >= kXlsMaxColumns)
-        return Fail(u"工作表超出了Excel 2003的65536行。");
+        return Fail(u"工作表超出了Excel 2003的65536行、256列。");
     std::unordered_map<const IFormat*, int> indexes;
     const auto styleOf = [&](const IFormat* format) {
         if (!format)
@@ -410,9 +410,14 @@ bool CKqExcleWrapper::SaveXls(const CString& path)
     };
     styleOf(DefaultFormat());
     for (int row = 0; row <= sheet_->lastRow(); ++row) {
-        for (const ISheet::Cell& cell : sheet_->rows_[row])
+        for (const ISheet::Cell& cell : sheet_->rows_[row]) {
+            // Cut short, the text would be another one.
+            if (cell.text.GetLength() > kXlsMaxCellText)
+                return Fail(CString::Format(u"第%d行第%d列的文字超出了Excel 2003单元格的%d个字符。", row + 1,
+                                            cell.col + 1, kXlsMaxCellText));
             sheet.cells.push_back(
                 {row, cell.col, styleOf(cell.format ? cell.format : sheet_->cellFormat(row, cell.col)), cell.text});
+        }
     }
     for (const auto& merge : sheet_->merges_)
         sheet.merges.push_back({merge.rowFirst, merge.rowLast, merge.colFirst, merge.colLast});

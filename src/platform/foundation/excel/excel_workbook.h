@@ -112,7 +112,7 @@ public:
     // Owned by the workbook.
     IFormat* AddFormat();
     // Replaces the file atomically, as .xls when its name ends so and as .xlsx otherwise. False, with the old file
-    // left whole, when that failed; an .xls takes no more than 65,536 rows.
+    // left whole, when that failed; an .xls takes no more than 65,536 rows, 256 columns and 4,000 characters a cell.
     bool Save(const CString& path);
     const CString& GetLastError() const { return error_; }
 

@@ -10,7 +10,7 @@ namespace libxl {
 
 inline constexpr int kXlsMaxRows = 65536;
 inline constexpr int kXlsMaxColumns = 256;
-// A longer text does not fit into one cell record and is cut.
+// A longer text does not fit into one cell record; the workbook refuses to save it.
 inline constexpr int kXlsMaxCellText = 4000;
 
 struct XlsStyle {

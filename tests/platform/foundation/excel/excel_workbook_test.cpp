@@ -81,6 +81,11 @@ TEST(ExcelWorkbook, FailuresLeaveTheOldFileWhole)
     ASSERT_TRUE(book.Open(Template()));
     const CString old = folder.Path(u"old.xls");
     trelvo::commkit::CFileToolkit::WriteFile(old, "old");
+    book.GetSheet(0)->writeStr(3, 1, CString(std::u16string(kXlsMaxCellText + 1, u'长')));
+    EXPECT_FALSE(book.Save(old)) << "a text that does not fit is not cut short";
+    EXPECT_EQ(book.GetLastError(), "第4行第2列的文字超出了Excel 2003单元格的4000个字符。");
+    EXPECT_EQ(ReadFile(old), "old");
+    book.GetSheet(0)->writeStr(3, 1, u"短");
     book.GetSheet(0)->writeStr(kXlsMaxRows, 0, u"one row too many");
     EXPECT_FALSE(book.Save(old));
     EXPECT_EQ(ReadFile(old), "old");
