@@ -75,6 +75,21 @@ void AddField(ModifyDataValues& values, const FieldOption<Record, Field>& option
     values.push_back({CString(KeyOf(option.field)), text});
 }
 
+// Runs the options over one record in their order: each sets the field that its table names, then `also` does what
+// else the option means for the record, such as its effect on the working prices.
+template <class Record, class Field, class Also>
+ModifyDataValues RunOptions(const Record& record, std::span<const FieldOption<Record, Field>> options,
+                            const BatchSetChanges& changes, Also also)
+{
+    ModifyDataValues values;
+    for (const BatchSetChange& change : changes) {
+        if (const FieldOption<Record, Field>* option = FindOption(options, change.name))
+            AddField(values, *option, record, change);
+        also(change, values);
+    }
+    return values;
+}
+
 // "更新：不含税价,13" as its mode and its factor 1.13.
 struct Conversion {
     CString mode;
@@ -172,75 +187,89 @@ std::vector<IBillNode*> TickedRecords(const BatchSetRows& rows, bool withChildre
     return records;
 }
 
+// Which records of the rows handed over an applier works on.
+enum class Reach {
+    EveryRecord,           // all the records of each row, ticked or not
+    TickedRows,            // the records of the ticked rows
+    TickedRowsAndChildren, // and of their ticked child rows, one level down
+};
+
+// Runs all the modifications as one command, so that one undo takes the whole update back.
+template <class Command>
+bool RunAsOne(CPrjCmdCaclNoWait& executor, std::vector<BatchSetWastInfo> infos)
+{
+    return executor.Execute(std::make_unique<Command>(std::move(infos))) != nullptr;
+}
+
+// An applier that goes record by record, each record's modifications made from the change list.
+template <class Record, class Command = CCmd_BatchSetWastageNode>
 class Applier : public IBatchSetInfo {
 public:
-    Applier(IBillProject& project, CPrjCmdCaclNoWait& executor) : project_(project), executor_(executor) {}
+    Applier(IBillProject& project, CPrjCmdCaclNoWait& executor, Reach reach)
+        : project_(project), executor_(executor), reach_(reach)
+    {}
 
     bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) override
     {
         std::vector<BatchSetWastInfo> infos;
-        for (IBillNode* record : Records(rows)) {
-            ModifyDataValues values = ValuesOf(*record, changes);
-            infos.push_back({record, std::move(values)});
-        }
-        return Run(std::move(infos));
+        const bool withChildren = reach_ == Reach::TickedRowsAndChildren, onlyTicked = reach_ != Reach::EveryRecord;
+        for (IBillNode* record : TickedRecords(rows, withChildren, onlyTicked))
+            infos.push_back({record, ValuesOf(static_cast<const Record&>(*record), changes)});
+        return RunAsOne<Command>(executor_, std::move(infos));
     }
 
 protected:
-    virtual std::vector<IBillNode*> Records(const BatchSetRows& rows) const = 0;
-    virtual ModifyDataValues ValuesOf(IBillNode& record, const BatchSetChanges& changes) const = 0;
-
-    virtual bool Run(std::vector<BatchSetWastInfo> infos)
-    {
-        return executor_.Execute(std::make_unique<CCmd_BatchSetWastageNode>(std::move(infos))) != nullptr;
-    }
+    virtual ModifyDataValues ValuesOf(const Record& record, const BatchSetChanges& changes) const = 0;
 
     IBillProject& project_;
+
+private:
     CPrjCmdCaclNoWait& executor_;
+    Reach reach_;
 };
 
-bool HasFormula(const IWastNode& record) { return !record.GetFormula().IsEmpty(); }
+// "()*1.5" could not be calculated, so an empty formula stays empty.
+template <class Record>
+bool HasFormula(const Record& record)
+{
+    return !record.GetFormula().IsEmpty();
+}
 
 using RationOption = FieldOption<IWastRatNode, W>;
 
 // Scaffolding goes with concrete cast in place; pumping and mixing on site with a quota that pours concrete;
 // fair-faced concrete with one that pours precast concrete.
-constexpr RationOption kRationOptions[] = {
-    {kQuantityFactor, W::Formula, Take::Formula, [](const IWastRatNode& ration) { return HasFormula(ration); }},
-    {kScaffolding, W::Scaffolding, Take::AsEntered,
-     [](const IWastRatNode& ration) { return ration.GetConcreteUse() == ConcreteUse::CastInPlace; }},
-    {kFeeType, W::FeeType, Take::AsEntered},
-    {kRationFactor, W::RationCoefficient, Take::Coefficient},
-    {kLabourFactor, W::LabourCoefficient, Take::Coefficient},
-    {kMaterialFactor, W::MaterialCoefficient, Take::Coefficient},
-    {kMachineFactor, W::MachineCoefficient, Take::Coefficient},
-    {kPumped, W::Pumped, Take::YesNo, [](const IWastRatNode& ration) { return ration.HasConcreteWork(); }},
-    {kMixedOnSite, W::MixedOnSite, Take::YesNo, [](const IWastRatNode& ration) { return ration.HasConcreteWork(); }},
-    {kFairFaced, W::FairFaced, Take::YesNo,
-     [](const IWastRatNode& ration) {
-         return ration.HasConcreteWork() && ration.GetConcreteUse() == ConcreteUse::Precast;
-     }},
-};
+bool IsCastInPlace(const IWastRatNode& ration) { return ration.GetConcreteUse() == ConcreteUse::CastInPlace; }
+bool PoursConcrete(const IWastRatNode& ration) { return ration.HasConcreteWork(); }
+bool PoursPrecastConcrete(const IWastRatNode& ration)
+{
+    return ration.HasConcreteWork() && ration.GetConcreteUse() == ConcreteUse::Precast;
+}
 
-class CBatchSetRat final : public Applier {
+// clang-format off
+constexpr RationOption kRationOptions[] = {
+    {kQuantityFactor, W::Formula,             Take::Formula,     &HasFormula<IWastRatNode>},
+    {kScaffolding,    W::Scaffolding,         Take::AsEntered,   &IsCastInPlace},
+    {kFeeType,        W::FeeType,             Take::AsEntered},
+    {kRationFactor,   W::RationCoefficient,   Take::Coefficient},
+    {kLabourFactor,   W::LabourCoefficient,   Take::Coefficient},
+    {kMaterialFactor, W::MaterialCoefficient, Take::Coefficient},
+    {kMachineFactor,  W::MachineCoefficient,  Take::Coefficient},
+    {kPumped,         W::Pumped,              Take::YesNo,       &PoursConcrete},
+    {kMixedOnSite,    W::MixedOnSite,         Take::YesNo,       &PoursConcrete},
+    {kFairFaced,      W::FairFaced,           Take::YesNo,       &PoursPrecastConcrete},
+};
+// clang-format on
+
+class CBatchSetRat final : public Applier<IWastRatNode> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const IWastRatNode& ration, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, false);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        const auto& ration = static_cast<const IWastRatNode&>(node);
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            if (const RationOption* option = FindOption<IWastRatNode, W>(kRationOptions, change.name))
-                AddField(values, *option, ration, change);
-        }
-        return values;
+        return RunOptions<IWastRatNode, W>(ration, kRationOptions, changes,
+                                           [](const BatchSetChange&, ModifyDataValues&) {});
     }
 };
 
@@ -256,29 +285,28 @@ bool HasOwnFormula(const IWastNode& material)
     return HasFormula(material) && !(parent && parent->GetResType() == bpResTypeEnum::MainMaterial);
 }
 
+// clang-format off
 constexpr MaterialOption kMaterialOptions[] = {
-    {kQuantityFactor, W::Formula, Take::Formula, &HasOwnFormula}, {kLossRate, W::LossRate, Take::AsEntered, &IsFree},
-    {kSupplier, W::Supplier, Take::AsEntered, &IsFree},           {kFeeType, W::FeeType, Take::AsEntered, &IsFree},
-    {kSupervised, W::Supervised, Take::YesNo, &IsFree},           {kProvisional, W::Provisional, Take::YesNo, &IsFree},
+    {kQuantityFactor, W::Formula,     Take::Formula,   &HasOwnFormula},
+    {kLossRate,       W::LossRate,    Take::AsEntered, &IsFree},
+    {kSupplier,       W::Supplier,    Take::AsEntered, &IsFree},
+    {kFeeType,        W::FeeType,     Take::AsEntered, &IsFree},
+    {kSupervised,     W::Supervised,  Take::YesNo,     &IsFree},
+    {kProvisional,    W::Provisional, Take::YesNo,     &IsFree},
 };
+// clang-format on
 
 // Main materials, also those of components.
-class CBatchSetMat final : public Applier {
+class CBatchSetMat final : public Applier<IWastNode> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override { return TickedRecords(rows, true, true); }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
+    ModifyDataValues ValuesOf(const IWastNode& material, const BatchSetChanges& changes) const override
     {
-        const auto& material = static_cast<const IWastNode&>(node);
         WorkingPrices prices = WorkingPrices::Of(material);
         bool budgetScaled = false;
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            if (const MaterialOption* option = FindOption<IWastNode, W>(kMaterialOptions, change.name))
-                AddField(values, *option, material, change);
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
             if (change.name == kBudgetPriceFactor) {
                 prices.budget.Scale(change);
                 prices.market = prices.budget;
@@ -296,7 +324,8 @@ private:
                 prices.budget = prices.market;
                 prices.changed = true;
             }
-        }
+        };
+        ModifyDataValues values = RunOptions<IWastNode, W>(material, kMaterialOptions, changes, also);
         if (prices.changed)
             prices.WriteAll(values, W::BudgetPrice, W::BudgetPriceWithTax, W::MarketPrice, W::MarketPriceWithTax);
         return values;
@@ -311,35 +340,35 @@ bool IsOwnPart(const IWastNode& equipment)
     return !(dynamic_cast<const IWastPartNode*>(&equipment) && equipment.GetParentRecord());
 }
 
+// clang-format off
 constexpr EquipmentOption kEquipmentOptions[] = {
-    {kQuantityFactor, W::Formula, Take::Formula, &HasFormula},   {kEquipmentType, W::EquipType, Take::AsEntered},
-    {kFreightRate, W::FreightRate, Take::AsEntered, &IsOwnPart}, {kSupplier, W::Supplier, Take::AsEntered, &IsOwnPart},
-    {kProvisional, W::Provisional, Take::YesNo, &IsOwnPart},     {kSupervised, W::Supervised, Take::YesNo, &IsOwnPart},
+    {kQuantityFactor, W::Formula,     Take::Formula,   &HasFormula<IWastNode>},
+    {kEquipmentType,  W::EquipType,   Take::AsEntered},
+    {kFreightRate,    W::FreightRate, Take::AsEntered, &IsOwnPart},
+    {kSupplier,       W::Supplier,    Take::AsEntered, &IsOwnPart},
+    {kProvisional,    W::Provisional, Take::YesNo,     &IsOwnPart},
+    {kSupervised,     W::Supervised,  Take::YesNo,     &IsOwnPart},
 };
+// clang-format on
 
 // Equipment, or the parts of a maintenance project.
-class CBatchSetEuqip final : public Applier {
+class CBatchSetEuqip final : public Applier<IWastNode> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override { return TickedRecords(rows, true, true); }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
+    ModifyDataValues ValuesOf(const IWastNode& equipment, const BatchSetChanges& changes) const override
     {
-        const auto& equipment = static_cast<const IWastNode&>(node);
         WorkingPrices prices = WorkingPrices::Of(equipment);
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            if (const EquipmentOption* option = FindOption<IWastNode, W>(kEquipmentOptions, change.name))
-                AddField(values, *option, equipment, change);
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
             if (change.name == kPriceFactor)
                 prices.market.Scale(change);
             else if (change.name == kPriceConversion)
                 prices.market.Convert(ConversionOf(change.value));
             else if (change.name == kEquipmentType)
                 AddFreightOfType(values, equipment, change.value);
-        }
+        };
+        ModifyDataValues values = RunOptions<IWastNode, W>(equipment, kEquipmentOptions, changes, also);
         prices.WriteChangedMarket(values, equipment, W::MarketPrice, W::MarketPriceWithTax);
         return values;
     }
@@ -368,9 +397,10 @@ bool SplitsAgree(const IWastDisList& splits)
     return true;
 }
 
-class CBatchSetHnt final : public Applier {
+// Concrete items are set ready-mixed or not as a whole: which of them change is decided by the first concrete option.
+class CBatchSetHnt final : public IBatchSetInfo {
 public:
-    using Applier::Applier;
+    explicit CBatchSetHnt(CPrjCmdCaclNoWait& executor) : executor_(executor) {}
 
     bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) override
     {
@@ -379,7 +409,7 @@ public:
         });
         std::vector<BatchSetWastInfo> infos;
         if (found == changes.end())
-            return Run(std::move(infos));
+            return RunAsOne<CCmd_BatchSetWastOfHntNode>(executor_, std::move(infos));
         const bool readyMixed = found->value == kYesText;
         const ModifyDataValue target{WastRcjEnumToText(WastRcjEnum::CommercialConcrete), readyMixed ? u"1" : u"0"};
         for (const IBatchSetWastNode* row : rows) {
@@ -399,31 +429,23 @@ public:
                 infos.push_back({&line, std::move(values)});
             }
         }
-        return Run(std::move(infos));
+        return RunAsOne<CCmd_BatchSetWastOfHntNode>(executor_, std::move(infos));
     }
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows&) const override { return {}; }
-    ModifyDataValues ValuesOf(IBillNode&, const BatchSetChanges&) const override { return {}; }
-
-    bool Run(std::vector<BatchSetWastInfo> infos) override
-    {
-        return executor_.Execute(std::make_unique<CCmd_BatchSetWastOfHntNode>(std::move(infos))) != nullptr;
-    }
+    CPrjCmdCaclNoWait& executor_;
 };
 
 using PurchaseOption = FieldOption<PurchasedRecord, J>;
 
-// "()*1.5" could not be calculated.
-bool HasPurchaseFormula(const PurchasedRecord& record) { return !record.GetFormula().IsEmpty(); }
-
+// clang-format off
 constexpr PurchaseOption kPurchasedMaterialOptions[] = {
-    {kQuantityFactor, J::BatchFormula, Take::Formula, &HasPurchaseFormula},
-    {kFeeType, J::Type, Take::AsEntered},
-    {kSupervised, J::Supervised, Take::YesNo},
-    {kProvisional, J::Provisional, Take::YesNo},
-    {kLossRate, J::LossRate, Take::AsEntered},
+    {kQuantityFactor, J::BatchFormula, Take::Formula,   &HasFormula<PurchasedRecord>},
+    {kFeeType,        J::Type,         Take::AsEntered},
+    {kSupervised,     J::Supervised,   Take::YesNo},
+    {kProvisional,    J::Provisional,  Take::YesNo},
 };
+// clang-format on
 
 bool IsContractor(const CString& supplier) { return supplier == OfferTypeEnumToText(OfferTypeEnum::Contractor); }
 
@@ -433,31 +455,20 @@ bool LosesPricesTo(const PurchasedRecord& record, const CString& supplier)
     return IsContractor(supplier) && record.GetSupplier() == OfferTypeEnum::Owner && !record.HasPriceLink();
 }
 
-class CBatchSetPurMat final : public Applier {
+class CBatchSetPurMat final : public Applier<PurchasedRecord> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const PurchasedRecord& record, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, false);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        const auto& record = static_cast<const PurchasedRecord&>(node);
         const bool linked = record.HasPriceLink();
         WorkingPrices prices = WorkingPrices::Of(record);
         // Once the contractor supplies a record without a price link, its prices and loss rate are no longer set.
         bool contractor = false, supplierWritten = false;
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
             const CString& name = change.name;
             const bool passedOver = contractor && !linked;
-            if (passedOver && (name == kBudgetPriceFactor || name == kMarketPriceFactor || name == kLossRate))
-                continue;
-            if (const PurchaseOption* option = FindOption<PurchasedRecord, J>(kPurchasedMaterialOptions, name))
-                AddField(values, *option, record, change);
             if (name == kProvisional) {
                 if (change.value == kYesText)
                     prices.budget = prices.market;
@@ -472,12 +483,14 @@ private:
                     prices.budget = prices.market = {};
                     prices.changed = true;
                 }
-            } else if (name == kBudgetPriceFactor) {
+            } else if (name == kLossRate && !passedOver) {
+                values.push_back({JgMatAndYgEquipEnumToText(J::LossRate), change.value});
+            } else if (name == kBudgetPriceFactor && !passedOver) {
                 prices.budget.Scale(change);
                 if (linked)
                     prices.market = prices.budget;
                 prices.changed = true;
-            } else if (name == kMarketPriceFactor) {
+            } else if (name == kMarketPriceFactor && !passedOver) {
                 prices.market.Scale(change);
                 if (linked)
                     prices.budget = prices.market;
@@ -488,54 +501,49 @@ private:
                 prices.budget.Convert(conversion);
                 prices.changed = true;
             }
-        }
+        };
+        ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedMaterialOptions, changes, also);
         if (prices.changed)
             prices.WriteAll(values, J::BudgetPrice, J::BudgetPriceWithTax, J::MarketPrice, J::MarketPriceWithTax);
         return values;
     }
 };
 
+// clang-format off
 constexpr PurchaseOption kPurchasedEquipmentOptions[] = {
-    {kQuantityFactor, J::BatchFormula, Take::Formula, &HasPurchaseFormula},
-    {kFreightRate, J::FreightRate, Take::AsEntered},
-    {kEquipmentType, J::Type, Take::AsEntered},
-    {kProvisional, J::Provisional, Take::YesNo},
-    {kSupplier, J::Supplier, Take::AsEntered},
-    {kSupervised, J::Supervised, Take::YesNo},
+    {kQuantityFactor, J::BatchFormula, Take::Formula,   &HasFormula<PurchasedRecord>},
+    {kFreightRate,    J::FreightRate,  Take::AsEntered},
+    {kEquipmentType,  J::Type,         Take::AsEntered},
+    {kProvisional,    J::Provisional,  Take::YesNo},
+    {kSupplier,       J::Supplier,     Take::AsEntered},
+    {kSupervised,     J::Supervised,   Take::YesNo},
 };
+// clang-format on
 
-class CBatchSetPurEquip final : public Applier {
+class CBatchSetPurEquip final : public Applier<PurchasedRecord> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const PurchasedRecord& record, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, false);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        const auto& record = static_cast<const PurchasedRecord&>(node);
         WorkingPrices prices = WorkingPrices::Of(record);
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            if (const PurchaseOption* option = FindOption<PurchasedRecord, J>(kPurchasedEquipmentOptions, change.name))
-                AddField(values, *option, record, change);
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
             if (change.name == kPriceFactor)
                 prices.market.Scale(change);
             else if (change.name == kPriceConversion)
                 prices.market.Convert(ConversionOf(change.value));
             else if (change.name == kSupplier && LosesPricesTo(record, change.value))
                 prices.market = {};
-        }
+        };
+        ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedEquipmentOptions, changes, also);
         prices.WriteChangedMarket(values, record, J::MarketPrice, J::MarketPriceWithTax);
         return values;
     }
 };
 
 // Market prices of the resource analysis: a material keeps three places, anything else two.
-class CBatchSetAnalysisRcj final : public Applier {
+class CBatchSetAnalysisRcj final : public Applier<ResourceRecord, CCmd_BatchModifyAnalysisRcjArray> {
 public:
     using Applier::Applier;
 
@@ -547,14 +555,8 @@ public:
 private:
     using A = AnalysisRcjEnum;
 
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const ResourceRecord& record, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, true);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        const auto& record = static_cast<const ResourceRecord&>(node);
         const int places = record.GetResType() == bpResTypeEnum::Material ? 3 : 2;
         const bool secondPrice = record.HasPriceLink();
         ModifyDataValues values;
@@ -576,11 +578,6 @@ private:
                       DataConvert::FloatRound2(record.GetMarketPriceWithTax(), places) / conversion.rate);
         }
         return values;
-    }
-
-    bool Run(std::vector<BatchSetWastInfo> infos) override
-    {
-        return executor_.Execute(std::make_unique<CCmd_BatchModifyAnalysisRcjArray>(std::move(infos))) != nullptr;
     }
 };
 
@@ -622,17 +619,19 @@ CString ScaledFormula(const EstimateRow& record, const CString& value, bool mult
 std::unique_ptr<IBatchSetInfo> CreateBatchSetApplier(BatchSetKind kind, IBillProject& project,
                                                      CPrjCmdCaclNoWait& executor)
 {
+    using enum Reach;
     switch (kind) {
-    case BatchSetKind::Rations: return std::make_unique<CBatchSetRat>(project, executor);
+    case BatchSetKind::Rations: return std::make_unique<CBatchSetRat>(project, executor, EveryRecord);
     case BatchSetKind::MainMaterials:
-    case BatchSetKind::StatisticsMaterials: return std::make_unique<CBatchSetMat>(project, executor);
-    case BatchSetKind::Equipment: return std::make_unique<CBatchSetEuqip>(project, executor);
-    case BatchSetKind::Concrete: return std::make_unique<CBatchSetHnt>(project, executor);
-    case BatchSetKind::PurchasedMaterials: return std::make_unique<CBatchSetPurMat>(project, executor);
-    case BatchSetKind::PurchasedEquipment: return std::make_unique<CBatchSetPurEquip>(project, executor);
+    case BatchSetKind::StatisticsMaterials:
+        return std::make_unique<CBatchSetMat>(project, executor, TickedRowsAndChildren);
+    case BatchSetKind::Equipment: return std::make_unique<CBatchSetEuqip>(project, executor, TickedRowsAndChildren);
+    case BatchSetKind::Concrete: return std::make_unique<CBatchSetHnt>(executor);
+    case BatchSetKind::PurchasedMaterials: return std::make_unique<CBatchSetPurMat>(project, executor, EveryRecord);
+    case BatchSetKind::PurchasedEquipment: return std::make_unique<CBatchSetPurEquip>(project, executor, EveryRecord);
     case BatchSetKind::AnalysisMaterials:
     case BatchSetKind::AnalysisMainMaterials:
-    case BatchSetKind::AnalysisEquipment: return std::make_unique<CBatchSetAnalysisRcj>(project, executor);
+    case BatchSetKind::AnalysisEquipment: return std::make_unique<CBatchSetAnalysisRcj>(project, executor, TickedRows);
     }
     return nullptr;
 }
