@@ -8,6 +8,7 @@
 #include "quantity_editor/item_layer_tree.h"
 #include "quantity_editor/quantity_view.h"
 #include "support/journey.h"
+#include "support/temporary_folder.h"
 
 #include <stdexcept>
 
@@ -22,17 +23,30 @@ constexpr int kNotificationsPerRound = 200;
 
 using Prepare = std::function<Round(WorkbenchDriver&)>;
 
-// Only one workbench runs at a time, so the sides cannot take turns. `prepare` answers the round that is measured.
+constexpr int kRounds = 5;       // each opens its project anew
+constexpr int kTimesPerOpen = 3; // of which the round takes the median
+
+// Only one workbench runs at a time, so the sides take turns by opening their projects in it one after the other.
+// `prepare` answers the round that is measured.
 Measurement OnLayer(int referenceRows, const std::function<void(WorkbenchDriver&)>& show, const Prepare& prepare)
 {
-    const auto measure = [&](int rows) {
-        WorkbenchDriver workbench;
-        workbench.OpenProject(*Build::GeneratedProject(rows));
-        show(workbench);
-        const Round round = prepare(workbench);
-        return SideBySide(round, round).ours;
+    TemporaryFolder folder;
+    WorkbenchDriver workbench;
+    const auto side = [&](int rows) -> Round {
+        const CString path = folder.Path(CString::Format(u"%d%s", rows, kProjectFileExtension));
+        const auto project = Build::GeneratedProject(rows);
+        project->Recalculate();
+        project->Save(path);
+        return [&workbench, &show, &prepare, path] {
+            workbench.OpenFile(path);
+            show(workbench);
+            const Round round = prepare(workbench);
+            const double milliseconds = MedianOf(round, kTimesPerOpen);
+            workbench.Stop();
+            return milliseconds;
+        };
     };
-    return {measure(kLarge), measure(referenceRows)};
+    return SideBySide(side(kLarge), side(referenceRows), kRounds);
 }
 
 Measurement OnTopLayer(int referenceRows, const Prepare& prepare)

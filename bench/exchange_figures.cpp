@@ -14,9 +14,29 @@
 #include "platform/model/wastage.h"
 #include "support/temporary_folder.h"
 
+#include <dlfcn.h>
 #include <xlsxwriter.h>
 
 #include <stdexcept>
+
+// libxlsxwriter deflates the parts of its workbooks at zlib's default level and has no option for another; our
+// workbooks are written at the fastest level. So that both sides compress alike, its call into minizip is passed on
+// with the fastest level (a stored part, level 0, stays stored).
+extern "C" int zipOpenNewFileInZip4_64(void* file, const char* name, const void* info, const void* localExtra,
+                                       unsigned localExtraSize, const void* globalExtra, unsigned globalExtraSize,
+                                       const char* comment, int method, int level, int raw, int windowBits,
+                                       int memLevel, int strategy, const char* password, unsigned long crc,
+                                       unsigned long versionMadeBy, unsigned long flagBase, int zip64)
+{
+    constexpr int kStored = 0, kFastest = 1;
+    using Open = decltype(&zipOpenNewFileInZip4_64);
+    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "zipOpenNewFileInZip4_64"));
+    if (!next)
+        throw std::runtime_error("minizip cannot be found.");
+    return next(file, name, info, localExtra, localExtraSize, globalExtra, globalExtraSize, comment, method,
+                level == kStored ? kStored : kFastest, raw, windowBits, memLevel, strategy, password, crc,
+                versionMadeBy, flagBase, zip64);
+}
 
 using namespace VrQdProjectLib;
 

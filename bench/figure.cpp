@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -35,6 +36,27 @@ double Milliseconds(const std::function<void()>& work)
     work();
     benchmark::ClobberMemory();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ProcessorMilliseconds(const std::function<void()>& work)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    benchmark::ClobberMemory();
+    return now() - start;
+}
+
+double MedianOf(const Round& round, int rounds)
+{
+    std::vector<double> times;
+    for (int index = 0; index < rounds; ++index)
+        times.push_back(round());
+    return Median(std::move(times));
 }
 
 Round Timed(std::function<void()> work)

@@ -9,10 +9,14 @@
 #include <functional>
 #include <vector>
 
+#include <string>
+
 struct Measurement {
     double ours = 0;
     double reference = 0;
     const char* unit = "ms";
+    // Printed beside the figure: what else a reader should know of the two sides.
+    std::string note;
 };
 
 class Figure {
@@ -30,8 +34,13 @@ public:
 using Round = std::function<double()>;
 
 double Milliseconds(const std::function<void()>& work);
+// The processor time of the whole process, all its threads together, so that work spread over several cores counts
+// in full against work done on one.
+double ProcessorMilliseconds(const std::function<void()>& work);
 // A round that counts as a whole.
 Round Timed(std::function<void()> work);
+// The median of that many rounds.
+double MedianOf(const Round& round, int rounds);
 
 // The sides take turns, so that a busy moment of the machine hits both; each gets the median of its rounds.
 Measurement SideBySide(const Round& ours, const Round& reference, int rounds = 7);

@@ -21,8 +21,8 @@ bool MeetsItsBar(const Figure& figure)
     const Measurement m = figure.measure();
     const double ratio = m.ours / m.reference;
     const bool met = ratio <= figure.bar;
-    std::printf("%-40s %10.3f %-2s %10.3f %-2s %7.2f %6.1f  %s\n", figure.name, m.ours, m.unit, m.reference, m.unit,
-                ratio, figure.bar, met ? "ok" : "MISS");
+    std::printf("%-40s %10.3f %-2s %10.3f %-2s %7.2f %6.1f  %s%s%s\n", figure.name, m.ours, m.unit, m.reference, m.unit,
+                ratio, figure.bar, met ? "ok" : "MISS", m.note.empty() ? "" : "  ", m.note.c_str());
     std::fflush(stdout);
     return met;
 }

@@ -1,4 +1,6 @@
 // Opening and saving 100,000 rows against bare libzip and pugixml over the same content as XML, and a row's memory.
+// Both sides are timed by the processor time that they take, over all their threads, for ours reads and writes the
+// entries on several threads and the reference on one.
 #include "figure.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/xml/xml_document.h"
@@ -29,7 +31,10 @@ public:
             trelvo::access::CXmlDocument document;
             document.LoadBytes(entry.bytes, trelvo::access::DocumentFormat::Xmdx);
             names_.push_back(entry.name.ToUtf8());
-            documents_.emplace_back().load_string(document.GetElementRoot()->GetXmlString().ToUtf8().c_str());
+            const std::string text = document.GetElementRoot()->GetXmlString().ToUtf8();
+            documents_.emplace_back().load_string(text.c_str());
+            ourBytes_ += entry.bytes.size();
+            textBytes_ += text.size();
         }
     }
 
@@ -67,7 +72,12 @@ public:
         return documents;
     }
 
+    // What the entries hold before they are compressed: ours as we write them, the reference's as XML text.
+    std::size_t OurBytes() const { return ourBytes_; }
+    std::size_t TextBytes() const { return textBytes_; }
+
 private:
+    std::size_t ourBytes_ = 0, textBytes_ = 0;
     std::string path_;
     std::vector<std::string> names_;
     std::deque<pugi::xml_document> documents_;
@@ -86,9 +96,21 @@ struct SavedProject {
     BarePackage bare{*project, folder.Path("bare.zip")};
 };
 
+Round OnProcessor(std::function<void()> work)
+{
+    return [work = std::move(work)] { return ProcessorMilliseconds(work); };
+}
+
+std::string Megabytes(std::size_t bytes) { return std::to_string(bytes / 1'000'000) + " MB"; }
+
+// Our entries are smaller than the same content written as XML text; the note says how much, before compression.
 const Figure kSave("project.save", 3.0, [] {
     SavedProject saved;
-    return SideBySide(Timed([&] { saved.project->Save(); }), Timed([&] { saved.bare.Save(); }), kRounds);
+    Measurement measured =
+        SideBySide(OnProcessor([&] { saved.project->Save(); }), OnProcessor([&] { saved.bare.Save(); }), kRounds);
+    measured.note =
+        "entries: ours " + Megabytes(saved.bare.OurBytes()) + ", reference " + Megabytes(saved.bare.TextBytes());
+    return measured;
 });
 
 // Ours includes the full calculation.
@@ -97,19 +119,24 @@ const Figure kOpen("project.open", 3.0, [] {
     saved.project->Close();
     const Round ours = [&] {
         IBillProject project;
-        return Milliseconds([&] { project.Open(saved.path); });
+        return ProcessorMilliseconds([&] { project.Open(saved.path); });
     };
     const Round bare = [&] {
         std::deque<pugi::xml_document> documents;
-        return Milliseconds([&] { documents = saved.bare.Open(); });
+        return ProcessorMilliseconds([&] { documents = saved.bare.Open(); });
     };
     return SideBySide(ours, bare, kRounds);
 });
 
+// As a person has it: opened from its file.
 const Figure kMemory("project.memory_per_row", 3.0, [] {
+    TemporaryFolder folder;
+    const CString path = folder.Path("large.qdp");
+    Build::GeneratedProject(kRows)->Save(path);
     const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
     const double before = inUse();
-    const std::unique_ptr<IBillProject> project = Build::GeneratedProject(kRows);
+    IBillProject project;
+    project.Open(path);
     return Measurement{(inUse() - before) / kRows / 1024, 1, "KB"};
 });
 

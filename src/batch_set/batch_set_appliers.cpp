@@ -12,14 +12,11 @@
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
 
-#include <array>
+#include <algorithm>
+#include <span>
 
 using namespace VrQdProjectLib;
-using batch_option::kQuantityFactor, batch_option::kBudgetPriceFactor, batch_option::kPriceFactor,
-    batch_option::kMarketPriceFactor, batch_option::kPriceConversion, batch_option::kWithoutTax, batch_option::kWithTax,
-    batch_option::kRationFactor, batch_option::kLabourFactor, batch_option::kMaterialFactor,
-    batch_option::kMachineFactor, batch_option::kLossRate, batch_option::kFreightRate, batch_option::kSupplier,
-    batch_option::kFeeType, batch_option::kEquipmentType, batch_option::kSupervised, batch_option::kProvisional;
+using namespace batch_option;
 using namespace trelvo::commkit;
 constexpr auto& kYesText = batch_option::kYes;
 using W = WastageEditEnum;
@@ -31,7 +28,67 @@ double Number(const CString& text) { return CStringToolkit::StrToDouble(text); }
 
 CString Price(double value) { return DataConvert::Float2Text(value, 2, false); }
 
-CString YesNo(const CString& value) { return value == kYesText ? u"1" : u"0"; }
+// How an option's value becomes the new text of its field.
+enum class Take {
+    AsEntered,
+    YesNo,       // "1" for "是", else "0"
+    Formula,     // the record's formula times or divided by the value
+    Coefficient, // the value times the record's coefficient when multiplying, else the value as entered
+};
+
+// An option that sets one field, on the records that may take it.
+template <class Record, class Field>
+struct FieldOption {
+    const char16_t* caption;
+    Field field;
+    Take take;
+    bool (*takesIt)(const Record&) = nullptr; // null: every record
+};
+
+template <class Record, class Field>
+const FieldOption<Record, Field>* FindOption(std::span<const FieldOption<Record, Field>> options,
+                                             const CString& caption)
+{
+    for (const auto& option : options) {
+        if (caption == option.caption)
+            return &option;
+    }
+    return nullptr;
+}
+
+template <class Record, class Field>
+void AddField(ModifyDataValues& values, const FieldOption<Record, Field>& option, const Record& record,
+              const BatchSetChange& change)
+{
+    if (option.takesIt && !option.takesIt(record))
+        return;
+    CString text;
+    switch (option.take) {
+    case Take::AsEntered: text = change.value; break;
+    case Take::YesNo: text = change.value == kYesText ? u"1" : u"0"; break;
+    case Take::Formula: text = ScaledFormula(record, change.value, change.flag); break;
+    case Take::Coefficient:
+        text = change.flag ? DataConvert::Float2Text(Number(change.value) * record.GetDouble(option.field), 3, false)
+                           : change.value;
+        break;
+    }
+    values.push_back({CString(KeyOf(option.field)), text});
+}
+
+// Runs the options over one record in their order: each sets the field that its table names, then `also` does what
+// else the option means for the record, such as its effect on the working prices.
+template <class Record, class Field, class Also>
+ModifyDataValues RunOptions(const Record& record, std::span<const FieldOption<Record, Field>> options,
+                            const BatchSetChanges& changes, Also also)
+{
+    ModifyDataValues values;
+    for (const BatchSetChange& change : changes) {
+        if (const FieldOption<Record, Field>* option = FindOption(options, change.name))
+            AddField(values, *option, record, change);
+        also(change, values);
+    }
+    return values;
+}
 
 // "更新：不含税价,13" as its mode and its factor 1.13.
 struct Conversion {
@@ -48,45 +105,68 @@ Conversion ConversionOf(const CString& value)
     return {parts[0], Number(parts[1]) / 100 + 1};
 }
 
-// In the mode "更新：不含税价" the price without tax follows the one with tax, in "更新：含税价" the other way round.
-void Convert(const Conversion& conversion, double& withoutTax, double& withTax)
-{
-    if (conversion.mode == kWithoutTax)
-        withoutTax = DataConvert::FloatRound2(withTax, 2) / conversion.rate;
-    else if (conversion.mode == kWithTax)
-        withTax = DataConvert::FloatRound2(withoutTax, 2) * conversion.rate;
-}
-
-// The four working prices of a material, written all at once.
-struct Prices {
-    double budget, budgetWithTax, price, priceWithTax;
-
-    template <class Field, class KeyOf>
-    void AppendTo(ModifyDataValues& values, KeyOf keyOf, std::array<Field, 4> fields) const
-    {
-        const double figures[] = {budget, budgetWithTax, price, priceWithTax};
-        for (size_t index = 0; index < fields.size(); ++index)
-            values.push_back({keyOf(fields[index]), Price(figures[index])});
-    }
-};
-
 double Scaled(double price, const BatchSetChange& change)
 {
     const double factor = Number(change.value);
     return change.flag ? price * factor : price / factor;
 }
 
-// A price that has not changed is not written.
-void AddChangedPrice(ModifyDataValues& values, const CString& key, double price, double old)
-{
-    if (!DataConvert::FloatEqual(price, old, -1))
-        values.push_back({key, Price(price)});
-}
+// A price and its price with tax.
+struct PricePair {
+    double withoutTax = 0, withTax = 0;
 
-void AddFormula(ModifyDataValues& values, const CString& key, const EstimateRow& record, const BatchSetChange& change)
-{
-    values.push_back({key, ScaledFormula(record, change.value, change.flag)});
-}
+    void Scale(const BatchSetChange& change)
+    {
+        withoutTax = Scaled(withoutTax, change);
+        withTax = Scaled(withTax, change);
+    }
+    // In the mode "更新：不含税价" the price without tax follows the one with tax, in "更新：含税价" the other way
+    // round.
+    void Convert(const Conversion& conversion)
+    {
+        if (conversion.mode == kWithoutTax)
+            withoutTax = DataConvert::FloatRound2(withTax, 2) / conversion.rate;
+        else if (conversion.mode == kWithTax)
+            withTax = DataConvert::FloatRound2(withoutTax, 2) * conversion.rate;
+    }
+};
+
+// The prices of one record while the options are run over it: each option sees what the ones before it made, and
+// they are written once, at the end.
+struct WorkingPrices {
+    PricePair budget, market;
+    bool changed = false;
+
+    template <class Record>
+    static WorkingPrices Of(const Record& record)
+    {
+        return {{record.GetBudgetPrice(), record.GetBudgetPriceWithTax()},
+                {record.GetMarketPrice(), record.GetMarketPriceWithTax()}};
+    }
+
+    // All four, changed or not.
+    template <class Field>
+    void WriteAll(ModifyDataValues& values, Field budgetKey, Field budgetWithTaxKey, Field marketKey,
+                  Field marketWithTaxKey) const
+    {
+        const std::pair<Field, double> prices[] = {{budgetKey, budget.withoutTax},
+                                                   {budgetWithTaxKey, budget.withTax},
+                                                   {marketKey, market.withoutTax},
+                                                   {marketWithTaxKey, market.withTax}};
+        for (const auto& [key, price] : prices)
+            values.push_back({CString(KeyOf(key)), Price(price)});
+    }
+
+    // The market prices, each only where it differs from the record's.
+    template <class Record, class Field>
+    void WriteChangedMarket(ModifyDataValues& values, const Record& record, Field key, Field withTaxKey) const
+    {
+        if (!DataConvert::FloatEqual(market.withoutTax, record.GetMarketPrice(), -1))
+            values.push_back({CString(KeyOf(key)), Price(market.withoutTax)});
+        if (!DataConvert::FloatEqual(market.withTax, record.GetMarketPriceWithTax(), -1))
+            values.push_back({CString(KeyOf(withTaxKey)), Price(market.withTax)});
+    }
+};
 
 // The records of a row and, one level down, of its ticked child rows; a row itself only when it is ticked.
 std::vector<IBillNode*> TickedRecords(const BatchSetRows& rows, bool withChildren, bool onlyTicked)
@@ -107,185 +187,189 @@ std::vector<IBillNode*> TickedRecords(const BatchSetRows& rows, bool withChildre
     return records;
 }
 
+// Which records of the rows handed over an applier works on.
+enum class Reach {
+    EveryRecord,           // all the records of each row, ticked or not
+    TickedRows,            // the records of the ticked rows
+    TickedRowsAndChildren, // and of their ticked child rows, one level down
+};
+
+// Runs all the modifications as one command, so that one undo takes the whole update back.
+template <class Command>
+bool RunAsOne(CPrjCmdCaclNoWait& executor, std::vector<BatchSetWastInfo> infos)
+{
+    return executor.Execute(std::make_unique<Command>(std::move(infos))) != nullptr;
+}
+
+// An applier that goes record by record, each record's modifications made from the change list.
+template <class Record, class Command = CCmd_BatchSetWastageNode>
 class Applier : public IBatchSetInfo {
 public:
-    Applier(IBillProject& project, CPrjCmdCaclNoWait& executor) : project_(project), executor_(executor) {}
+    Applier(IBillProject& project, CPrjCmdCaclNoWait& executor, Reach reach)
+        : project_(project), executor_(executor), reach_(reach)
+    {}
 
     bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) override
     {
         std::vector<BatchSetWastInfo> infos;
-        for (IBillNode* record : Records(rows)) {
-            ModifyDataValues values = ValuesOf(*record, changes);
-            infos.push_back({record, std::move(values)});
-        }
-        return Run(std::move(infos));
+        const bool withChildren = reach_ == Reach::TickedRowsAndChildren, onlyTicked = reach_ != Reach::EveryRecord;
+        for (IBillNode* record : TickedRecords(rows, withChildren, onlyTicked))
+            infos.push_back({record, ValuesOf(static_cast<const Record&>(*record), changes)});
+        return RunAsOne<Command>(executor_, std::move(infos));
     }
 
 protected:
-    virtual std::vector<IBillNode*> Records(const BatchSetRows& rows) const = 0;
-    virtual ModifyDataValues ValuesOf(IBillNode& record, const BatchSetChanges& changes) const = 0;
-
-    virtual bool Run(std::vector<BatchSetWastInfo> infos)
-    {
-        return executor_.Execute(std::make_unique<CCmd_BatchSetWastageNode>(std::move(infos))) != nullptr;
-    }
+    virtual ModifyDataValues ValuesOf(const Record& record, const BatchSetChanges& changes) const = 0;
 
     IBillProject& project_;
+
+private:
     CPrjCmdCaclNoWait& executor_;
+    Reach reach_;
 };
 
-class CBatchSetRat final : public Applier {
+// "()*1.5" could not be calculated, so an empty formula stays empty.
+template <class Record>
+bool HasFormula(const Record& record)
+{
+    return !record.GetFormula().IsEmpty();
+}
+
+using RationOption = FieldOption<IWastRatNode, W>;
+
+// Scaffolding goes with concrete cast in place; pumping and mixing on site with a quota that pours concrete;
+// fair-faced concrete with one that pours precast concrete.
+bool IsCastInPlace(const IWastRatNode& ration) { return ration.GetConcreteUse() == ConcreteUse::CastInPlace; }
+bool PoursConcrete(const IWastRatNode& ration) { return ration.HasConcreteWork(); }
+bool PoursPrecastConcrete(const IWastRatNode& ration)
+{
+    return ration.HasConcreteWork() && ration.GetConcreteUse() == ConcreteUse::Precast;
+}
+
+// clang-format off
+constexpr RationOption kRationOptions[] = {
+    {kQuantityFactor, W::Formula,             Take::Formula,     &HasFormula<IWastRatNode>},
+    {kScaffolding,    W::Scaffolding,         Take::AsEntered,   &IsCastInPlace},
+    {kFeeType,        W::FeeType,             Take::AsEntered},
+    {kRationFactor,   W::RationCoefficient,   Take::Coefficient},
+    {kLabourFactor,   W::LabourCoefficient,   Take::Coefficient},
+    {kMaterialFactor, W::MaterialCoefficient, Take::Coefficient},
+    {kMachineFactor,  W::MachineCoefficient,  Take::Coefficient},
+    {kPumped,         W::Pumped,              Take::YesNo,       &PoursConcrete},
+    {kMixedOnSite,    W::MixedOnSite,         Take::YesNo,       &PoursConcrete},
+    {kFairFaced,      W::FairFaced,           Take::YesNo,       &PoursPrecastConcrete},
+};
+// clang-format on
+
+class CBatchSetRat final : public Applier<IWastRatNode> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const IWastRatNode& ration, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, false);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        auto& ration = static_cast<IWastRatNode&>(node);
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            const CString& name = change.name;
-            if (name == kQuantityFactor) {
-                if (!ration.GetFormula().IsEmpty())
-                    AddFormula(values, WastageEditEnumToText(W::Formula), ration, change);
-            } else if (name == u"脚手架") {
-                if (ration.GetConcreteUse() == ConcreteUse::CastInPlace)
-                    values.push_back({WastageEditEnumToText(W::Scaffolding), change.value});
-            } else if (name == kFeeType) {
-                values.push_back({u"定额类型", change.value});
-            } else if (name == kRationFactor || name == kLabourFactor || name == kMaterialFactor ||
-                       name == kMachineFactor) {
-                const CString value =
-                    change.flag ? DataConvert::Float2Text(Number(change.value) * ration.GetDouble(name), 3, false)
-                                : change.value;
-                values.push_back({name, value});
-            } else if (name == u"泵车浇制" || name == u"现场制备") {
-                if (ration.HasConcreteWork())
-                    values.push_back({name, YesNo(change.value)});
-            } else if (name == u"清水混凝土") {
-                if (ration.GetConcreteUse() == ConcreteUse::Precast)
-                    values.push_back({name, YesNo(change.value)});
-            } else {
-                values.push_back({name, change.value});
-            }
-        }
-        return values;
+        return RunOptions<IWastRatNode, W>(ration, kRationOptions, changes,
+                                           [](const BatchSetChange&, ModifyDataValues&) {});
     }
 };
+
+using MaterialOption = FieldOption<IWastNode, W>;
+
+// Records that came with a released bill of quantities keep their supply terms.
+bool IsFree(const IWastNode& material) { return !material.HasReleaseFlag(); }
+
+// A split sub-material takes its quantity from the material it was split from.
+bool HasOwnFormula(const IWastNode& material)
+{
+    const IWastNode* parent = material.GetParentRecord();
+    return HasFormula(material) && !(parent && parent->GetResType() == bpResTypeEnum::MainMaterial);
+}
+
+// clang-format off
+constexpr MaterialOption kMaterialOptions[] = {
+    {kQuantityFactor, W::Formula,     Take::Formula,   &HasOwnFormula},
+    {kLossRate,       W::LossRate,    Take::AsEntered, &IsFree},
+    {kSupplier,       W::Supplier,    Take::AsEntered, &IsFree},
+    {kFeeType,        W::FeeType,     Take::AsEntered, &IsFree},
+    {kSupervised,     W::Supervised,  Take::YesNo,     &IsFree},
+    {kProvisional,    W::Provisional, Take::YesNo,     &IsFree},
+};
+// clang-format on
 
 // Main materials, also those of components.
-class CBatchSetMat final : public Applier {
+class CBatchSetMat final : public Applier<IWastNode> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override { return TickedRecords(rows, true, true); }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
+    ModifyDataValues ValuesOf(const IWastNode& material, const BatchSetChanges& changes) const override
     {
-        auto& material = static_cast<IWastNode&>(node);
-        // Records that came with a released bill of quantities keep their supply terms.
-        const bool exempt = material.HasReleaseFlag();
-        double budget = material.GetBudgetPrice(), budgetWithTax = material.GetBudgetPriceWithTax();
-        double price = material.GetMarketPrice(), priceWithTax = material.GetMarketPriceWithTax();
-        bool pricesChanged = false, budgetScaled = false;
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            const CString& name = change.name;
-            if (name == kQuantityFactor) {
-                const IWastNode* parent = material.GetParentRecord();
-                const bool isSplit = parent && parent->GetResType() == bpResTypeEnum::MainMaterial;
-                if (!material.GetFormula().IsEmpty() && !isSplit)
-                    AddFormula(values, WastageEditEnumToText(W::Formula), material, change);
-            } else if (name == kBudgetPriceFactor) {
-                budget = Scaled(budget, change);
-                budgetWithTax = Scaled(budgetWithTax, change);
-                price = budget;
-                priceWithTax = budgetWithTax;
-                budgetScaled = pricesChanged = true;
-            } else if (name == kPriceConversion) {
+        WorkingPrices prices = WorkingPrices::Of(material);
+        bool budgetScaled = false;
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
+            if (change.name == kBudgetPriceFactor) {
+                prices.budget.Scale(change);
+                prices.market = prices.budget;
+                budgetScaled = prices.changed = true;
+            } else if (change.name == kPriceConversion) {
+                // Both prices follow the converted budget price.
                 const Conversion conversion = ConversionOf(change.value);
+                prices.budget.Convert(conversion);
                 if (conversion.mode == kWithoutTax)
-                    price = budget = DataConvert::FloatRound2(budgetWithTax, 2) / conversion.rate;
+                    prices.market.withoutTax = prices.budget.withoutTax;
                 else if (conversion.mode == kWithTax)
-                    priceWithTax = budgetWithTax = DataConvert::FloatRound2(budget, 2) * conversion.rate;
-                pricesChanged = true;
-            } else if (exempt) {
-                continue;
-            } else if (name == kLossRate) {
-                values.push_back({WastageEditEnumToText(W::LossRate), change.value});
-            } else if (name == kSupplier) {
-                values.push_back({WastageEditEnumToText(W::Supplier), change.value});
-            } else if (name == kFeeType) {
-                values.push_back({WastageEditEnumToText(W::FeeType), change.value});
-            } else if (name == kSupervised) {
-                values.push_back({WastageEditEnumToText(W::Supervised), YesNo(change.value)});
-            } else if (name == kProvisional) {
-                values.push_back({WastageEditEnumToText(W::Provisional), YesNo(change.value)});
-                if (change.value == kYesText && !budgetScaled) {
-                    budget = price;
-                    budgetWithTax = priceWithTax;
-                    pricesChanged = true;
-                }
+                    prices.market.withTax = prices.budget.withTax;
+                prices.changed = true;
+            } else if (change.name == kProvisional && change.value == kYesText && !budgetScaled && IsFree(material)) {
+                prices.budget = prices.market;
+                prices.changed = true;
             }
-        }
-        if (pricesChanged) {
-            Prices{budget, budgetWithTax, price, priceWithTax}.AppendTo<W>(
-                values, WastageEditEnumToText,
-                {W::BudgetPrice, W::BudgetPriceWithTax, W::MarketPrice, W::MarketPriceWithTax});
-        }
+        };
+        ModifyDataValues values = RunOptions<IWastNode, W>(material, kMaterialOptions, changes, also);
+        if (prices.changed)
+            prices.WriteAll(values, W::BudgetPrice, W::BudgetPriceWithTax, W::MarketPrice, W::MarketPriceWithTax);
         return values;
     }
 };
 
+using EquipmentOption = FieldOption<IWastNode, W>;
+
+// A part of a composite part takes these from the part it belongs to.
+bool IsOwnPart(const IWastNode& equipment)
+{
+    return !(dynamic_cast<const IWastPartNode*>(&equipment) && equipment.GetParentRecord());
+}
+
+// clang-format off
+constexpr EquipmentOption kEquipmentOptions[] = {
+    {kQuantityFactor, W::Formula,     Take::Formula,   &HasFormula<IWastNode>},
+    {kEquipmentType,  W::EquipType,   Take::AsEntered},
+    {kFreightRate,    W::FreightRate, Take::AsEntered, &IsOwnPart},
+    {kSupplier,       W::Supplier,    Take::AsEntered, &IsOwnPart},
+    {kProvisional,    W::Provisional, Take::YesNo,     &IsOwnPart},
+    {kSupervised,     W::Supervised,  Take::YesNo,     &IsOwnPart},
+};
+// clang-format on
+
 // Equipment, or the parts of a maintenance project.
-class CBatchSetEuqip final : public Applier {
+class CBatchSetEuqip final : public Applier<IWastNode> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override { return TickedRecords(rows, true, true); }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
+    ModifyDataValues ValuesOf(const IWastNode& equipment, const BatchSetChanges& changes) const override
     {
-        auto& equipment = static_cast<IWastNode&>(node);
-        // A part of a composite part takes these from the part it belongs to.
-        const bool fixedPart = dynamic_cast<IWastPartNode*>(&equipment) && equipment.GetParentRecord();
-        double price = equipment.GetMarketPrice(), priceWithTax = equipment.GetMarketPriceWithTax();
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            const CString& name = change.name;
-            if (name == kQuantityFactor) {
-                if (!equipment.GetFormula().IsEmpty())
-                    AddFormula(values, WastageEditEnumToText(W::Formula), equipment, change);
-            } else if (name == kPriceFactor) {
-                price = Scaled(price, change);
-                priceWithTax = Scaled(priceWithTax, change);
-            } else if (name == kPriceConversion) {
-                Convert(ConversionOf(change.value), price, priceWithTax);
-            } else if (name == kEquipmentType) {
-                values.push_back({WastageEditEnumToText(W::EquipType), change.value});
+        WorkingPrices prices = WorkingPrices::Of(equipment);
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
+            if (change.name == kPriceFactor)
+                prices.market.Scale(change);
+            else if (change.name == kPriceConversion)
+                prices.market.Convert(ConversionOf(change.value));
+            else if (change.name == kEquipmentType)
                 AddFreightOfType(values, equipment, change.value);
-            } else if (fixedPart) {
-                continue;
-            } else if (name == kFreightRate) {
-                values.push_back({WastageEditEnumToText(W::FreightRate), change.value});
-            } else if (name == kSupplier) {
-                values.push_back({WastageEditEnumToText(W::Supplier), change.value});
-            } else if (name == kProvisional) {
-                values.push_back({WastageEditEnumToText(W::Provisional), YesNo(change.value)});
-            } else if (name == kSupervised) {
-                values.push_back({WastageEditEnumToText(W::Supervised), YesNo(change.value)});
-            }
-        }
-        AddChangedPrice(values, WastageEditEnumToText(W::MarketPrice), price, equipment.GetMarketPrice());
-        AddChangedPrice(values, WastageEditEnumToText(W::MarketPriceWithTax), priceWithTax,
-                        equipment.GetMarketPriceWithTax());
+        };
+        ModifyDataValues values = RunOptions<IWastNode, W>(equipment, kEquipmentOptions, changes, also);
+        prices.WriteChangedMarket(values, equipment, W::MarketPrice, W::MarketPriceWithTax);
         return values;
     }
 
@@ -297,8 +381,9 @@ private:
         if (option.GetSpeciality() == bpBillSpeTypeEnum::Line ||
             (page != bpBillItemTypeEnum::Installation && page != bpBillItemTypeEnum::InstallationMeasures))
             return;
-        const auto key = type == u"主要设备" ? ProjectInfoEnum::MainEquipmentFreightRate
-                                             : ProjectInfoEnum::OrdinaryEquipmentFreightRate;
+        const auto key = type == EquipTypeEnumToText(EquipTypeEnum::Main)
+                             ? ProjectInfoEnum::MainEquipmentFreightRate
+                             : ProjectInfoEnum::OrdinaryEquipmentFreightRate;
         values.push_back({WastageEditEnumToText(W::FreightRate), option.GetProjectInfo(key)});
     }
 };
@@ -312,178 +397,153 @@ bool SplitsAgree(const IWastDisList& splits)
     return true;
 }
 
-class CBatchSetHnt final : public Applier {
+// Concrete items are set ready-mixed or not as a whole: which of them change is decided by the first concrete option.
+class CBatchSetHnt final : public IBatchSetInfo {
 public:
-    using Applier::Applier;
+    explicit CBatchSetHnt(CPrjCmdCaclNoWait& executor) : executor_(executor) {}
 
     bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) override
     {
-        CString key, value;
-        for (const BatchSetChange& change : changes) {
-            if (change.name == u"商品砼" || change.name == u"商品混凝土") {
-                key = WastRcjEnumToText(WastRcjEnum::CommercialConcrete);
-                value = YesNo(change.value);
-                break;
-            }
-        }
-        const bool target = value == u"1";
+        const auto found = std::find_if(changes.begin(), changes.end(), [](const BatchSetChange& change) {
+            return change.name == kReadyMixed || change.name == kReadyMixedShort;
+        });
         std::vector<BatchSetWastInfo> infos;
+        if (found == changes.end())
+            return RunAsOne<CCmd_BatchSetWastOfHntNode>(executor_, std::move(infos));
+        const bool readyMixed = found->value == kYesText;
+        const ModifyDataValue target{WastRcjEnumToText(WastRcjEnum::CommercialConcrete), readyMixed ? u"1" : u"0"};
         for (const IBatchSetWastNode* row : rows) {
             for (const BatchSetDisRcj& item : row->GetDisRcjs()) {
                 IWastRatRcjRecord& line = *item.resource;
-                ModifyDataValues values{{key, value}};
-                if (!target && line.IsCommercialConcrete() && line.IsProvisional())
+                // Ready-mixed concrete at a provisional price stays ready-mixed.
+                if (line.IsCommercialConcrete() == readyMixed || (!readyMixed && line.IsProvisional()))
                     continue;
+                ModifyDataValues values{target};
                 const IWastDisList& splits = line.GetSplitRecords();
-                if (target && !splits.IsEmpty()) {
-                    const OfferTypeEnum supplier = splits.GetAt(0)->GetSupplier();
+                if (readyMixed && !splits.IsEmpty()) {
                     if (!SplitsAgree(splits))
                         continue;
-                    values.push_back({u"供货方", OfferTypeEnumToText(supplier)});
+                    values.push_back({WastRcjEnumToText(WastRcjEnum::Supplier),
+                                      OfferTypeEnumToText(splits.GetAt(0)->GetSupplier())});
                 }
-                if (line.IsCommercialConcrete() != target && !key.IsEmpty())
-                    infos.push_back({&line, std::move(values)});
+                infos.push_back({&line, std::move(values)});
             }
         }
-        return executor_.Execute(std::make_unique<CCmd_BatchSetWastOfHntNode>(std::move(infos))) != nullptr;
+        return RunAsOne<CCmd_BatchSetWastOfHntNode>(executor_, std::move(infos));
     }
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows&) const override { return {}; }
-    ModifyDataValues ValuesOf(IBillNode&, const BatchSetChanges&) const override { return {}; }
+    CPrjCmdCaclNoWait& executor_;
 };
 
-class CBatchSetPurMat final : public Applier {
+using PurchaseOption = FieldOption<PurchasedRecord, J>;
+
+// clang-format off
+constexpr PurchaseOption kPurchasedMaterialOptions[] = {
+    {kQuantityFactor, J::BatchFormula, Take::Formula,   &HasFormula<PurchasedRecord>},
+    {kFeeType,        J::Type,         Take::AsEntered},
+    {kSupervised,     J::Supervised,   Take::YesNo},
+    {kProvisional,    J::Provisional,  Take::YesNo},
+};
+// clang-format on
+
+bool IsContractor(const CString& supplier) { return supplier == OfferTypeEnumToText(OfferTypeEnum::Contractor); }
+
+// A record that the owner supplied without a price link loses its prices when the contractor supplies it.
+bool LosesPricesTo(const PurchasedRecord& record, const CString& supplier)
+{
+    return IsContractor(supplier) && record.GetSupplier() == OfferTypeEnum::Owner && !record.HasPriceLink();
+}
+
+class CBatchSetPurMat final : public Applier<PurchasedRecord> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const PurchasedRecord& record, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, false);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        auto& record = static_cast<PurchasedRecord&>(node);
-        double budget = record.GetBudgetPrice(), budgetWithTax = record.GetBudgetPriceWithTax();
-        double price = record.GetMarketPrice(), priceWithTax = record.GetMarketPriceWithTax();
-        bool pricesChanged = false, contractor = false, supplierWritten = false;
         const bool linked = record.HasPriceLink();
-        const bool ownerSupplied = record.GetSupplier() == OfferTypeEnum::Owner;
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
+        WorkingPrices prices = WorkingPrices::Of(record);
+        // Once the contractor supplies a record without a price link, its prices and loss rate are no longer set.
+        bool contractor = false, supplierWritten = false;
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
             const CString& name = change.name;
             const bool passedOver = contractor && !linked;
-            if (name == kQuantityFactor) {
-                // "()*1.5" could not be calculated.
-                if (!record.GetFormula().IsEmpty())
-                    AddFormula(values, JgMatAndYgEquipEnumToText(J::BatchFormula), record, change);
-            } else if (name == kFeeType) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::Type), change.value});
-            } else if (name == kSupervised) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::Supervised), YesNo(change.value)});
-            } else if (name == kProvisional) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::Provisional), YesNo(change.value)});
-                if (change.value == kYesText) {
-                    budget = price;
-                    budgetWithTax = priceWithTax;
-                }
-                pricesChanged = true;
+            if (name == kProvisional) {
+                if (change.value == kYesText)
+                    prices.budget = prices.market;
+                prices.changed = true;
             } else if (name == kSupplier) {
                 if (!change.value.IsEmpty() && !supplierWritten) {
                     values.push_back({JgMatAndYgEquipEnumToText(J::Supplier), change.value});
                     supplierWritten = true;
                 }
-                contractor = change.value == OfferTypeEnumToText(OfferTypeEnum::Contractor);
-                if (contractor && ownerSupplied && !linked) {
-                    budget = budgetWithTax = price = priceWithTax = 0;
-                    pricesChanged = true;
+                contractor = IsContractor(change.value);
+                if (LosesPricesTo(record, change.value)) {
+                    prices.budget = prices.market = {};
+                    prices.changed = true;
                 }
-            } else if (name == kBudgetPriceFactor && !passedOver) {
-                budget = Scaled(budget, change);
-                budgetWithTax = Scaled(budgetWithTax, change);
-                if (linked) {
-                    price = budget;
-                    priceWithTax = budgetWithTax;
-                }
-                pricesChanged = true;
-            } else if (name == kMarketPriceFactor && !passedOver) {
-                price = Scaled(price, change);
-                priceWithTax = Scaled(priceWithTax, change);
-                if (linked) {
-                    budget = price;
-                    budgetWithTax = priceWithTax;
-                }
-                pricesChanged = true;
             } else if (name == kLossRate && !passedOver) {
                 values.push_back({JgMatAndYgEquipEnumToText(J::LossRate), change.value});
+            } else if (name == kBudgetPriceFactor && !passedOver) {
+                prices.budget.Scale(change);
+                if (linked)
+                    prices.market = prices.budget;
+                prices.changed = true;
+            } else if (name == kMarketPriceFactor && !passedOver) {
+                prices.market.Scale(change);
+                if (linked)
+                    prices.budget = prices.market;
+                prices.changed = true;
             } else if (name == kPriceConversion) {
                 const Conversion conversion = ConversionOf(change.value);
-                Convert(conversion, price, priceWithTax);
-                Convert(conversion, budget, budgetWithTax);
-                pricesChanged = true;
+                prices.market.Convert(conversion);
+                prices.budget.Convert(conversion);
+                prices.changed = true;
             }
-        }
-        if (pricesChanged) {
-            Prices{budget, budgetWithTax, price, priceWithTax}.AppendTo<J>(
-                values, JgMatAndYgEquipEnumToText,
-                {J::BudgetPrice, J::BudgetPriceWithTax, J::MarketPrice, J::MarketPriceWithTax});
-        }
+        };
+        ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedMaterialOptions, changes, also);
+        if (prices.changed)
+            prices.WriteAll(values, J::BudgetPrice, J::BudgetPriceWithTax, J::MarketPrice, J::MarketPriceWithTax);
         return values;
     }
 };
 
-class CBatchSetPurEquip final : public Applier {
+// clang-format off
+constexpr PurchaseOption kPurchasedEquipmentOptions[] = {
+    {kQuantityFactor, J::BatchFormula, Take::Formula,   &HasFormula<PurchasedRecord>},
+    {kFreightRate,    J::FreightRate,  Take::AsEntered},
+    {kEquipmentType,  J::Type,         Take::AsEntered},
+    {kProvisional,    J::Provisional,  Take::YesNo},
+    {kSupplier,       J::Supplier,     Take::AsEntered},
+    {kSupervised,     J::Supervised,   Take::YesNo},
+};
+// clang-format on
+
+class CBatchSetPurEquip final : public Applier<PurchasedRecord> {
 public:
     using Applier::Applier;
 
 private:
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const PurchasedRecord& record, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, false);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        auto& record = static_cast<PurchasedRecord&>(node);
-        double price = record.GetMarketPrice(), priceWithTax = record.GetMarketPriceWithTax();
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            const CString& name = change.name;
-            if (name == kQuantityFactor) {
-                // "()*1.5" could not be calculated.
-                if (!record.GetFormula().IsEmpty())
-                    AddFormula(values, JgMatAndYgEquipEnumToText(J::BatchFormula), record, change);
-            } else if (name == kFreightRate) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::FreightRate), change.value});
-            } else if (name == kPriceFactor) {
-                price = Scaled(price, change);
-                priceWithTax = Scaled(priceWithTax, change);
-            } else if (name == kEquipmentType) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::Type), change.value});
-            } else if (name == kProvisional) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::Provisional), YesNo(change.value)});
-            } else if (name == kSupplier) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::Supplier), change.value});
-                if (change.value == OfferTypeEnumToText(OfferTypeEnum::Contractor) &&
-                    record.GetSupplier() == OfferTypeEnum::Owner && !record.HasPriceLink())
-                    price = priceWithTax = 0;
-            } else if (name == kSupervised) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::Supervised), YesNo(change.value)});
-            } else if (name == kPriceConversion) {
-                Convert(ConversionOf(change.value), price, priceWithTax);
-            }
-        }
-        AddChangedPrice(values, JgMatAndYgEquipEnumToText(J::MarketPrice), price, record.GetMarketPrice());
-        AddChangedPrice(values, JgMatAndYgEquipEnumToText(J::MarketPriceWithTax), priceWithTax,
-                        record.GetMarketPriceWithTax());
+        WorkingPrices prices = WorkingPrices::Of(record);
+        const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
+            if (change.name == kPriceFactor)
+                prices.market.Scale(change);
+            else if (change.name == kPriceConversion)
+                prices.market.Convert(ConversionOf(change.value));
+            else if (change.name == kSupplier && LosesPricesTo(record, change.value))
+                prices.market = {};
+        };
+        ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedEquipmentOptions, changes, also);
+        prices.WriteChangedMarket(values, record, J::MarketPrice, J::MarketPriceWithTax);
         return values;
     }
 };
 
 // Market prices of the resource analysis: a material keeps three places, anything else two.
-class CBatchSetAnalysisRcj final : public Applier {
+class CBatchSetAnalysisRcj final : public Applier<ResourceRecord, CCmd_BatchModifyAnalysisRcjArray> {
 public:
     using Applier::Applier;
 
@@ -495,19 +555,13 @@ public:
 private:
     using A = AnalysisRcjEnum;
 
-    std::vector<IBillNode*> Records(const BatchSetRows& rows) const override
+    ModifyDataValues ValuesOf(const ResourceRecord& record, const BatchSetChanges& changes) const override
     {
-        return TickedRecords(rows, false, true);
-    }
-
-    ModifyDataValues ValuesOf(IBillNode& node, const BatchSetChanges& changes) const override
-    {
-        const auto& record = static_cast<const ResourceRecord&>(node);
         const int places = record.GetResType() == bpResTypeEnum::Material ? 3 : 2;
         const bool secondPrice = record.HasPriceLink();
         ModifyDataValues values;
         for (const BatchSetChange& change : changes) {
-            if (change.name != batch_option::kMarketPriceConversion)
+            if (change.name != kMarketPriceConversion)
                 continue;
             const Conversion conversion = ConversionOf(change.value);
             const auto write = [&](A field, A second, double price) {
@@ -516,19 +570,14 @@ private:
                 if (secondPrice)
                     values.push_back({AnalysisRcjEnumToText(second), text});
             };
-            if (conversion.mode == u"更新：市场价含税" || conversion.mode == u"更新：单价含税")
+            if (conversion.mode == kMarketWithTax || conversion.mode == kUnitWithTax)
                 write(A::MarketPriceWithTax, A::BudgetPriceWithTax,
                       DataConvert::FloatRound2(record.GetMarketPrice(), places) * conversion.rate);
-            else if (conversion.mode == u"更新：市场价不含税" || conversion.mode == u"更新：单价不含税")
+            else if (conversion.mode == kMarketWithoutTax || conversion.mode == kUnitWithoutTax)
                 write(A::MarketPrice, A::BudgetPrice,
                       DataConvert::FloatRound2(record.GetMarketPriceWithTax(), places) / conversion.rate);
         }
         return values;
-    }
-
-    bool Run(std::vector<BatchSetWastInfo> infos) override
-    {
-        return executor_.Execute(std::make_unique<CCmd_BatchModifyAnalysisRcjArray>(std::move(infos))) != nullptr;
     }
 };
 
@@ -544,13 +593,13 @@ bool IsValidVatRate(const CString& text)
 bool CheckAnalysisChanges(const BatchSetChanges& changes)
 {
     for (const BatchSetChange& change : changes) {
-        if (change.name != batch_option::kMarketPriceConversion)
+        if (change.name != kMarketPriceConversion)
             continue;
         std::vector<CString> parts;
         SplitText(change.value, u',', parts);
         if (parts.size() < 2 || !IsValidVatRate(parts[1])) {
-            os::ShowMessageBox(u"您没有设置【增值税率】的值，请确认价格是否需要换算。",
-                               batch_option::kMarketPriceConversion, os::MessageButtons::Ok, os::MessageIcon::Error);
+            os::ShowMessageBox(u"您没有设置【增值税率】的值，请确认价格是否需要换算。", kMarketPriceConversion,
+                               os::MessageButtons::Ok, os::MessageIcon::Error);
             return false;
         }
     }
@@ -570,17 +619,19 @@ CString ScaledFormula(const EstimateRow& record, const CString& value, bool mult
 std::unique_ptr<IBatchSetInfo> CreateBatchSetApplier(BatchSetKind kind, IBillProject& project,
                                                      CPrjCmdCaclNoWait& executor)
 {
+    using enum Reach;
     switch (kind) {
-    case BatchSetKind::Rations: return std::make_unique<CBatchSetRat>(project, executor);
+    case BatchSetKind::Rations: return std::make_unique<CBatchSetRat>(project, executor, EveryRecord);
     case BatchSetKind::MainMaterials:
-    case BatchSetKind::StatisticsMaterials: return std::make_unique<CBatchSetMat>(project, executor);
-    case BatchSetKind::Equipment: return std::make_unique<CBatchSetEuqip>(project, executor);
-    case BatchSetKind::Concrete: return std::make_unique<CBatchSetHnt>(project, executor);
-    case BatchSetKind::PurchasedMaterials: return std::make_unique<CBatchSetPurMat>(project, executor);
-    case BatchSetKind::PurchasedEquipment: return std::make_unique<CBatchSetPurEquip>(project, executor);
+    case BatchSetKind::StatisticsMaterials:
+        return std::make_unique<CBatchSetMat>(project, executor, TickedRowsAndChildren);
+    case BatchSetKind::Equipment: return std::make_unique<CBatchSetEuqip>(project, executor, TickedRowsAndChildren);
+    case BatchSetKind::Concrete: return std::make_unique<CBatchSetHnt>(executor);
+    case BatchSetKind::PurchasedMaterials: return std::make_unique<CBatchSetPurMat>(project, executor, EveryRecord);
+    case BatchSetKind::PurchasedEquipment: return std::make_unique<CBatchSetPurEquip>(project, executor, EveryRecord);
     case BatchSetKind::AnalysisMaterials:
     case BatchSetKind::AnalysisMainMaterials:
-    case BatchSetKind::AnalysisEquipment: return std::make_unique<CBatchSetAnalysisRcj>(project, executor);
+    case BatchSetKind::AnalysisEquipment: return std::make_unique<CBatchSetAnalysisRcj>(project, executor, TickedRows);
     }
     return nullptr;
 }

@@ -48,6 +48,16 @@ inline constexpr char16_t kFeeType[] = u"费用类型";
 inline constexpr char16_t kEquipmentType[] = u"设备类型";
 inline constexpr char16_t kSupervised[] = u"监造物料";
 inline constexpr char16_t kProvisional[] = u"暂估价";
+inline constexpr char16_t kScaffolding[] = u"脚手架";
+inline constexpr char16_t kPumped[] = u"泵车浇制";
+inline constexpr char16_t kMixedOnSite[] = u"现场制备";
+inline constexpr char16_t kFairFaced[] = u"清水混凝土";
+inline constexpr char16_t kReadyMixed[] = u"商品混凝土";
+inline constexpr char16_t kReadyMixedShort[] = u"商品砼";
+inline constexpr char16_t kMarketWithTax[] = u"更新：市场价含税";
+inline constexpr char16_t kMarketWithoutTax[] = u"更新：市场价不含税";
+inline constexpr char16_t kUnitWithTax[] = u"更新：单价含税";
+inline constexpr char16_t kUnitWithoutTax[] = u"更新：单价不含税";
 } // namespace batch_option
 
 // The formula of "调整工程量系数": "(F)*V" or "(F)/V", a negative V in brackets, carried into and out of the unit.

@@ -514,12 +514,14 @@ void CBatchSetCompositeCtrlBase::SortByColumn(CSortTreeCtrl&, int column)
 {
     if (!tree_)
         return;
-    if (column == kNone)
+    // The same column asked for again flips its direction; -1, the last column as such, keeps it.
+    const bool asLast = column == kNone;
+    if (asLast)
         column = sortedColumn_ == kNone ? 0 : sortedColumn_;
     const auto stored = sortDirections_.find(column);
     int direction = Upwards;
     if (stored != sortDirections_.end())
-        direction = column == sortedColumn_ && stored->second == Downwards ? Upwards : Downwards;
+        direction = asLast ? stored->second : (stored->second == Downwards ? Upwards : Downwards);
     sortedColumn_ = column;
     sortDirections_ = {{column, direction}};
     SortRows(column, direction);

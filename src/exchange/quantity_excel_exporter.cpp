@@ -159,6 +159,7 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
     if (templatePath.IsEmpty())
         return false;
     workbook_ = std::make_unique<libxl::CKqExcleWrapper>();
+    borderedFormats_.clear();
     sheet_ = workbook_->Open(templatePath) ? workbook_->GetSheet(0) : nullptr;
     if (!sheet_) {
         WarnFailed(*workbook_);
@@ -254,17 +255,23 @@ void CPrjQuantityExcelExporter::WriteSerial(int sheetRow)
     sheet_->writeStr(sheetRow, 0, CStringToolkit::IntToStr(serial_++), BorderedFormat(sheetRow, 0));
 }
 
-// The template's alignment and number format of that cell, with a thin border.
+// The template's alignment and number format of that cell, with a thin border: one format for each such style, however
+// many cells it takes.
 libxl::IFormat* CPrjQuantityExcelExporter::BorderedFormat(int sheetRow, int col)
 {
     const libxl::IFormat* source = sheet_->cellFormat(sheetRow, col);
-    libxl::IFormat* format = workbook_->AddFormat();
-    format->setBorder(libxl::BorderStyle::Thin);
-    format->setAlignH(source->alignH());
-    format->setAlignV(source->alignV());
-    format->setNumFormat(source->numFormat());
-    format->setWrap(source->wrap());
-    return format;
+    const auto [found, added] = borderedFormats_.try_emplace(
+        std::tuple{source->alignH(), source->alignV(), source->numFormat(), source->wrap()}, nullptr);
+    if (added) {
+        libxl::IFormat* format = workbook_->AddFormat();
+        format->setBorder(libxl::BorderStyle::Thin);
+        format->setAlignH(source->alignH());
+        format->setAlignV(source->alignV());
+        format->setNumFormat(source->numFormat());
+        format->setWrap(source->wrap());
+        found->second = format;
+    }
+    return found->second;
 }
 
 void CPrjQuantityExcelExporter::WriteRow(RowKind kind, const EstimateRow& node)

@@ -6,7 +6,9 @@
 #include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 class CPrjQuantityExcelExporter {
 public:
@@ -35,6 +37,8 @@ private:
 
     int serial_ = 1;
     std::unique_ptr<libxl::CKqExcleWrapper> workbook_;
+    // Of the workbook being written, by the template's alignments, number format and wrap.
+    std::map<std::tuple<libxl::AlignH, libxl::AlignV, int, bool>, libxl::IFormat*> borderedFormats_;
     libxl::ISheet* sheet_ = nullptr;
     VrQdProjectLib::bpBillItemTypeEnum page_;
     VrQdProjectLib::IBillProject& project_;

@@ -4,6 +4,7 @@
 #include "platform/foundation/exception.h"
 #include "platform/foundation/paths.h"
 #include "platform/foundation/xml/xml_document.h"
+#include "platform/interfaces/command_names.h"
 
 #include <algorithm>
 
@@ -53,6 +54,12 @@ ItemLayout ReadItem(const CXmlElement& element)
     }
     if (item.kind == ItemKind::Separator)
         throw trelvo::Exception(CString::Format(u"“%s”没有指明要执行的操作。", item.text));
+    if (item.kind == ItemKind::Command) {
+        const std::optional<CommandId> command = CommandIdOfName(item.target);
+        if (!command)
+            throw trelvo::Exception(CString::Format(u"“%s”要执行的命令“%s”不存在。", item.text, item.target));
+        item.command = *command;
+    }
     if (!item.keyText.IsEmpty() && item.key.key == os::Key::None)
         throw trelvo::Exception(CString::Format(u"无法识别快捷键“%s”。", item.keyText));
     return item;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/foundation/string.h"
+#include "platform/interfaces/command_id.h"
 #include "platform/model/kinds.h"
 #include "platform/os/events.h"
 
@@ -45,7 +46,8 @@ enum class ItemKind { Separator, Submenu, Action, Command, Edit, Option, Program
 
 struct ItemLayout {
     ItemKind kind = ItemKind::Separator;
-    CString target; // the action's key, the command id, or the name of the edit, option, program command or submenu
+    CString target; // the action's key, or the name of the command, edit, option, program command or submenu
+    CommandId command = CommandId::None;
     CString text;
     CString icon;
     CString tip;

@@ -80,7 +80,7 @@ MainWindow::ActionPtr MainWindow::MakeAction(const ItemLayout& item)
 {
     switch (item.kind) {
     case ItemKind::Action: return MakePluginAction(item.target);
-    case ItemKind::Command: return MakeCommandAction(CommandId{CStringToolkit::StrToInt(item.target)}, *activeView_);
+    case ItemKind::Command: return MakeCommandAction(item.command, *activeView_);
     case ItemKind::Edit: return MakeEditAction(item.target, *activeView_);
     case ItemKind::Option:
         return MakeOptionAction(item.target, services_.getServiceAs<IOptionService>(QD_SERVICE_PROJECT_OPTION));

@@ -50,20 +50,20 @@ struct Forwarded {
 };
 
 constexpr Forwarded kForwarded[] = {
-    {"IDC_CONSTRUCTION_EXPORTTMP", CommandId(33474), "全口径预算"},
-    {"IDC_CONSTRUCTION_IMPORTTMP", CommandId(33475), "全口径预算"},
-    {"IDC_CONSTRUCTION_BATCHSETCRT", CommandId(33329)},
-    {"IDC_CONSTRUCTION_BATCHREPLACE", CommandId(33334)},
-    {"IDC_CONSTRUCTION_SETQUANACCURACY", CommandId(33617)},
-    {"IDC_CONSTRUCTION_RETRIEVEZDYRES", CommandId(32798)},
-    {"IDC_CONSTRUCTION_VIEWCSMMATER", CommandId(33677), "全口径预算"},
-    {"IDC_CONSTRUCTION_DELNONAUTOSTATRATION", CommandId(33678), "全口径预算"},
-    {"IDC_CONSTRUCTION_EXPORTQUATITY", CommandId(33679), "全口径预算 已发布工程"},
-    {"IDC_CONSTRUCTION_CLEARCALPROCESS", CommandId(32850)},
-    {"IDC_CONSTRUCTION_BATCHSETTING", CommandId(33404)},
-    {"IDC_CONSTRUCTION_BATCHSETTINGEX", CommandId(33404)},
-    {"orvane.rcp.actions.qd.RefBillCount", CommandId(33650)},
-    {"orvane.rcp.actions.qd.SetBillCount", CommandId(33651)},
+    {"IDC_CONSTRUCTION_EXPORTTMP", CommandId::SaveTemplate, "全口径预算"},
+    {"IDC_CONSTRUCTION_IMPORTTMP", CommandId::UseTemplate, "全口径预算"},
+    {"IDC_CONSTRUCTION_BATCHSETCRT", CommandId::BatchSetConcrete},
+    {"IDC_CONSTRUCTION_BATCHREPLACE", CommandId::BatchReplace},
+    {"IDC_CONSTRUCTION_SETQUANACCURACY", CommandId::SetQuantityPrecision},
+    {"IDC_CONSTRUCTION_RETRIEVEZDYRES", CommandId::StoreUserResources},
+    {"IDC_CONSTRUCTION_VIEWCSMMATER", CommandId::ViewConsumableMaterials, "全口径预算"},
+    {"IDC_CONSTRUCTION_DELNONAUTOSTATRATION", CommandId::DeleteManualRations, "全口径预算"},
+    {"IDC_CONSTRUCTION_EXPORTQUATITY", CommandId::ExportToExcel, "全口径预算 已发布工程"},
+    {"IDC_CONSTRUCTION_CLEARCALPROCESS", CommandId::ClearAllFormulas},
+    {"IDC_CONSTRUCTION_BATCHSETTING", CommandId::BatchSetPrices},
+    {"IDC_CONSTRUCTION_BATCHSETTINGEX", CommandId::BatchSetPrices},
+    {"orvane.rcp.actions.qd.RefBillCount", CommandId::UseBillQuantity},
+    {"orvane.rcp.actions.qd.SetBillCount", CommandId::SetAsBillQuantity},
 };
 
 TEST_F(GlobalActions, EachSendsItsIdAndFollowsThePageUnlessTheProjectRulesItOut)

@@ -21,7 +21,7 @@ TEST(ViewActions, FollowTheirViewAndForwardToItUntilTheyAreDestroyed)
 
         cut.run();
         confirm.run();
-        EXPECT_THAT(view.executed, ElementsAre(CommandId{57635}, CommandId{40276}));
+        EXPECT_THAT(view.executed, ElementsAre(CommandId::Cut, CommandId::ConfirmDelete));
     }
     EXPECT_FALSE(view.RemoveObserverAt(0));
 }
@@ -39,13 +39,18 @@ TEST(ViewActions, AreDisabledAndHarmlessWithoutAView)
 
 TEST(ViewActions, QuantityEntriesChooseTheirCommandByTheWordBeforeTheBracket)
 {
-    const std::tuple<CString, int, int> cases[] = {
-        {"全部(&A)", 32814, 32820}, {"清单(&B)", 32815, 32820}, {"定额(&R)", 32816, 32822},
-        {"设备(&S)", 32817, 32823}, {"主材(&M)", 32818, 32824}, {"定额", 32814, 32820},
+    using enum CommandId;
+    const std::tuple<CString, CommandId, CommandId> cases[] = {
+        {"全部(&A)", EmptyAllQuantities, DeleteAllQuantities},
+        {"清单(&B)", EmptyBillQuantities, DeleteAllQuantities},
+        {"定额(&R)", EmptyRationQuantities, DeleteRationQuantities},
+        {"设备(&S)", EmptyEquipmentQuantities, DeleteEquipmentQuantities},
+        {"主材(&M)", EmptyMainMaterialQuantities, DeleteMainMaterialQuantities},
+        {"定额", EmptyAllQuantities, DeleteAllQuantities},
     };
     for (const auto& [text, empty, remove] : cases) {
-        EXPECT_EQ(CEmptyQuantityAction(text, nullptr).GetCommandId(), CommandId{empty}) << text;
-        EXPECT_EQ(CDeleteQuantityAction(text, nullptr).GetCommandId(), CommandId{remove}) << text;
+        EXPECT_EQ(CEmptyQuantityAction(text, nullptr).GetCommandId(), empty) << text;
+        EXPECT_EQ(CDeleteQuantityAction(text, nullptr).GetCommandId(), remove) << text;
     }
 }
 

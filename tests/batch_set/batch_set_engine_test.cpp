@@ -149,16 +149,20 @@ TEST_F(BatchSetEngine, UnTickedRowsKeepTheirValues)
 
 TEST_F(BatchSetEngine, AnEmptyPurchaseFormulaIsNotScaled)
 {
-    auto& empty = static_cast<PurchasedRecord&>(
-        Build::Purchase(*project, bpResTypeEnum::MainMaterial, {"ZC01", "钢筋", "t", ""}, 10));
-    auto& given = static_cast<PurchasedRecord&>(
-        Build::Purchase(*project, bpResTypeEnum::MainMaterial, {"ZC01", "钢筋", "t", "4"}, 10));
-    project->Recalculate();
-    CBatchSetPurNodeBrowser purchases(dynamic_cast<IMatAndEquipManager&>(*empty.GetList()), *project);
-    ASSERT_TRUE(Apply(BatchSetKind::PurchasedMaterials, purchases.GetRows(BatchSetKind::PurchasedMaterials),
-                      {{u"调整工程量系数", u"1.5", true}}));
-    EXPECT_EQ(empty.GetFormula(), u"");
-    EXPECT_DOUBLE_EQ(given.GetQuantity(), 6);
+    const std::pair<bpResTypeEnum, BatchSetKind> kinds[] = {
+        {bpResTypeEnum::MainMaterial, BatchSetKind::PurchasedMaterials},
+        {bpResTypeEnum::Equipment, BatchSetKind::PurchasedEquipment},
+    };
+    for (const auto& [kind, page] : kinds) {
+        SCOPED_TRACE(static_cast<int>(page));
+        auto& empty = static_cast<PurchasedRecord&>(Build::Purchase(*project, kind, {"ZC01", "钢筋", "t", ""}, 10));
+        auto& given = static_cast<PurchasedRecord&>(Build::Purchase(*project, kind, {"ZC01", "钢筋", "t", "4"}, 10));
+        project->Recalculate();
+        CBatchSetPurNodeBrowser purchases(dynamic_cast<IMatAndEquipManager&>(*empty.GetList()), *project);
+        ASSERT_TRUE(Apply(page, purchases.GetRows(page), {{u"调整工程量系数", u"1.5", true}}));
+        EXPECT_EQ(empty.GetFormula(), u"");
+        EXPECT_DOUBLE_EQ(given.GetQuantity(), 6);
+    }
 }
 
 TEST_F(BatchSetEngine, AnEmptyChangeListStillRunsOneCommand)

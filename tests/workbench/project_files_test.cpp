@@ -142,4 +142,16 @@ TEST(Program, ExplainsItselfAndWhyItCannotStart)
     setenv("QD_DATA_DIR", shipped.ToUtf8().c_str(), 1);
 }
 
+TEST(Program, NamesACommandOfItsLayoutThatDoesNotExist)
+{
+    const TemporaryFolder damaged;
+    CFileToolkit::WriteFile(damaged.Path("workbench.xml"),
+                            "<workbench><menu text='视图'><item text='展开' command='ExpandAll'/></menu></workbench>");
+    setenv("QD_DATA_DIR", damaged.Path().ToUtf8().c_str(), 1);
+    std::ostringstream text;
+    EXPECT_EQ(workbench::RunProgram({}, text, text), 1);
+    EXPECT_THAT(text.str(), HasSubstr("“展开”要执行的命令“ExpandAll”不存在"));
+    setenv("QD_DATA_DIR", CLibToolkit::GetAppModulePath().ToUtf8().c_str(), 1);
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "attribute_views/record/record_tab.h"
-#include "dialogs/rcj_item_list_ctrl.h"
+#include "controls/list/rcj_item_list_ctrl.h"
 #include "platform/interfaces/resource_input.h"
 
 class ResourceTab final : public RecordTab, private ResControler::IResourceInputObserver {

@@ -1,7 +1,7 @@
 #include "controls/list/unpriced_list_ctrl.h"
 
+#include "controls/list/rcj_item_list_ctrl.h"
 #include "controls/panes/color_pane.h"
-#include "dialogs/rcj_item_list_ctrl.h"
 #include "platform/toolkit/layout/layouts.h"
 
 using namespace rcp::swt;

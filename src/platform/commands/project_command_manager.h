@@ -23,8 +23,6 @@ private:
     VrQdProjectLib::IBillProject* project_;
 };
 
-// The manager of a page that shows item layers and bills.
-class CPrjCalAndSortCodeCmdManager : public CPrjCmdCaclNoWait {
-public:
-    using CPrjCmdCaclNoWait::CPrjCmdCaclNoWait;
-};
+// The name by which the pages that show item layers and bills know their manager. It does nothing more: the
+// commands that change bill codes keep them in order themselves.
+using CPrjCalAndSortCodeCmdManager = CPrjCmdCaclNoWait;

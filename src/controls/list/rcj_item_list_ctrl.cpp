@@ -1,4 +1,4 @@
-#include "dialogs/rcj_item_list_ctrl.h"
+#include "controls/list/rcj_item_list_ctrl.h"
 
 #include "platform/editing/control_styles.h"
 #include "platform/model/wastage.h"
