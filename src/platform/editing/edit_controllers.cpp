@@ -71,11 +71,12 @@ bool TakesBills(const IBillNode& node)
 
 } // namespace
 
+IEditControllers::IEditControllers() = default;
+
 IEditControllers::~IEditControllers() = default;
 
 IEditController* IEditControllers::Add(std::unique_ptr<IEditController> child)
 {
-    child->parent_ = &owner_;
     return children_.emplace_back(std::move(child)).get();
 }
 
@@ -89,14 +90,12 @@ IEditController::IEditController(IBillProject* project, CString name) : project_
 
 IEditController::~IEditController() = default;
 
-bool IEditController::IsAllowEdit() const { return AllowsEditing() && (!parent_ || parent_->IsAllowEdit()); }
-
-bool IEditController::AllowsEditing() const
+bool IEditController::IsAllowEdit() const
 {
     return !BillProjectIsReadOnly(project_) && !BillProjectIsReleaseDZBS(project_);
 }
 
-bool CBillViewStaticEditController::AllowsEditing() const { return !BillProjectIsReadOnly(GetProject()); }
+bool CBillViewStaticEditController::IsAllowEdit() const { return !BillProjectIsReadOnly(GetProject()); }
 
 bool CItemLayerEditController::IsAllowEditNode(Row* row) const
 {
