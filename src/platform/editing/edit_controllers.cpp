@@ -55,6 +55,30 @@ bool IsHeldByUnitPrice(const IBillNode& node)
     return record->IsLocked() || BillProjectIsFixZHDJ(record->GetProject());
 }
 
+// What a record is and how much of it is taken: a lock holds this of every record of its bill, equipment included.
+bool DescribesRecord(WastageEditEnum field)
+{
+    using enum WastageEditEnum;
+    switch (field) {
+    case Code:
+    case Name:
+    case Spec:
+    case Unit:
+    case Price:
+    case Quantity:
+    case Formula:
+    case Remark:
+    case Demolition: return true;
+    default: return false;
+    }
+}
+
+bool IsHeldByLock(const IBillNode& node, const CString& field)
+{
+    const auto* record = dynamic_cast<const IWastNode*>(&node);
+    return record && record->IsLocked() && DescribesRecord(TextToWastageEditEnum(field));
+}
+
 bool TakesConsumption(const IBillNode& node)
 {
     if (const auto* bill = node.FindEnclosing<IItemBillNode>())
@@ -105,7 +129,7 @@ bool CItemLayerEditController::IsAllowEditNode(Row* row) const
 
 bool CItemLayerEditController::IsAllowModifyFieldValue(Row* row, const CString& field) const
 {
-    return IsAllowEditNode(row) && TakesTypedValue(*NodeOfRow(row), field);
+    return IsAllowEditNode(row) && !IsHeldByLock(*NodeOfRow(row), field) && TakesTypedValue(*NodeOfRow(row), field);
 }
 
 bool CItemLayerEditController::IsAllowUserCommand(Row* row, CommandId id) const
