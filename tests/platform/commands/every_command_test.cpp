@@ -860,6 +860,8 @@ TEST_F(SmallEstimate, ACommandThatChangesNothingIsCarriedOutButLeavesNoStep)
                    project, ModifyDataValues{{CString(KeyOf(ProjectInfoEnum::Name)),
                                               project.GetOption().GetProjectInfo(ProjectInfoEnum::Name)}}));
     expectIdle("a union of such", Both(emptyRoad(), emptyRoad()));
+    expectIdle("settings only looked at", New<CCmd_BatchModifyPrecisionRecord>(project.GetOption()));
+    expectIdle("a terrain only looked at", New<CCmd_ModifyZhDxData>(project.GetOption().GetTerrainTable()));
 
     ASSERT_TRUE(Run<CCmd_EmptyQuantity>(digging, QuantityScope::All));
     ASSERT_TRUE(Run<CCmd_EmptyQuantity>(digging, QuantityScope::All));
