@@ -26,14 +26,6 @@ bool IsPrescribedField(WastageEditEnum field)
     return field == Name || field == Unit || field == Quantity || field == Formula || field == Demolition;
 }
 
-bool IsHeldByLock(const CellEdit& edit)
-{
-    const auto* record = dynamic_cast<const IWastNode*>(&edit.node);
-    return record && record->IsLocked() &&
-           (IsPrescribedField(edit.field) || edit.field == Code || edit.field == Spec || edit.field == Price ||
-            edit.field == Remark);
-}
-
 bool IsHeldByRelease(const IBillProject* project, const CellEdit& edit)
 {
     if (!IsPrescribedField(edit.field) || !BillProjectIsImportReleaseDZBS(project) ||
@@ -125,7 +117,8 @@ bool MayEditCell(const ConsumptionContext& context, const CellEdit& edit)
     const IBillProject* project = context.Project();
     if (BillProjectIsQKJYsPhase(project) && CheckPhaseBarsEdit(edit.node, edit.field))
         return false;
-    return !IsHeldByLock(edit) && !IsHeldByRelease(project, edit) && !IsFeeTableOfContractDayWork(context, edit) &&
+    // The edit controller holds what a lock holds.
+    return !IsHeldByRelease(project, edit) && !IsFeeTableOfContractDayWork(context, edit) &&
            IsFieldModifyAllowed(context.EditController(), kConsumptionController, context.List().GetItem(edit.row),
                                 edit.key);
 }

@@ -165,10 +165,17 @@ TEST_F(BatchSetEngine, AnEmptyPurchaseFormulaIsNotScaled)
     }
 }
 
+// The command runs and the views hear of it, but it changed nothing, so it is no undo step.
 TEST_F(BatchSetEngine, AnEmptyChangeListStillRunsOneCommand)
 {
+    struct Listener : trelvo::commkit::CommandCompleteNotify {
+        void CommandExecuteComplate(trelvo::commkit::CommandBase*) override { ++executed; }
+        int executed = 0;
+    } listener;
+    manager.AddComplateNotify(&listener);
     ASSERT_TRUE(Apply(BatchSetKind::Rations, RowsOf(SmallProject::trench, BatchSetKind::Rations), {}));
-    EXPECT_EQ(manager.GetCommandCount(), 1U);
+    EXPECT_EQ(listener.executed, 1);
+    EXPECT_EQ(manager.GetCommandCount(), 0U);
 }
 
 // Both batch pages refuse a price conversion by these rates.

@@ -85,6 +85,26 @@ TEST_F(ViewQueries, OnlyAControllerThatExistsRefuses)
     EXPECT_FALSE(IsUserCommandAllowed(&controllers, u"", row, CommandId::Paste));
 }
 
+// Each question goes to the controller that it names, whose own answer holds.
+TEST_F(ViewQueries, AChildThatAllowsEditingIsNotOverruledByARefusingRoot)
+{
+    const CItemBillWastAdapters rows(root);
+    const auto* row = rows.FindRow(excavation);
+    CBillReadOnlyEditController controllers(project.get());
+    controllers.GetChildControllerList()->Add(
+        std::make_unique<CItemLayerEditController>(project.get(), kConsumptionController));
+
+    EXPECT_FALSE(IsEditAllowed(&controllers, u""));
+    EXPECT_TRUE(IsEditAllowed(&controllers, kConsumptionController));
+    EXPECT_TRUE(IsFieldModifyAllowed(&controllers, kConsumptionController, row, "名称"));
+    EXPECT_FALSE(IsFieldModifyAllowed(&controllers, kConsumptionController, row, "合价"));
+    EXPECT_TRUE(IsUserCommandAllowed(&controllers, kConsumptionController, row, CommandId::Paste));
+
+    project->GetOption().SetProjectInfo(ProjectInfoEnum::ReadOnly, kYes);
+    EXPECT_FALSE(IsEditAllowed(&controllers, kConsumptionController));
+    EXPECT_FALSE(IsFieldModifyAllowed(&controllers, kConsumptionController, row, "名称"));
+}
+
 TEST_F(ViewQueries, OnlyConfiguredManualRationsOfOpenBillsAreDeleted)
 {
     EXPECT_FALSE(HasDeletableNonAutoStatRation(root));

@@ -157,6 +157,34 @@ TEST_F(ConsumptionCells, LocksReleasesAndReadOnlyProjectsOpenNoEditor)
     EXPECT_FALSE(List().IsEditable("挖基坑土方", "备注"));
 }
 
+// A lock holds what its bill's unit price is made of, and what each of its records is, equipment too; equipment is
+// priced apart, so its price stays open.
+TEST_F(ConsumptionCells, ALockHoldsTheBillsConsumptionAndWhatItsEquipmentIs)
+{
+    Build::Equipment(built.foundation->GetWastages(), {"SB001", "潜水泵", "台", "1"}, 900);
+    built.foundation->Set(W::Locked, true);
+    Open();
+    const struct {
+        const char* row;
+        const char* column;
+        bool editable;
+    } cells[] = {
+        {"基础模板", "计算式", false},   {"基础模板", "市场价", false}, {"预埋铁件", "名称", false},
+        {"预埋铁件", "规格型号", false}, {"潜水泵", "名称", false},     {"潜水泵", "编码", false},
+        {"潜水泵", "数量", false},       {"潜水泵", "单价", false},     {"潜水泵", "备注", false},
+        {"潜水泵", "市场价", true},      {"独立基础", "名称", true},    {"独立基础", "数量", true},
+        {"机械挖土方", "计算式", true},
+    };
+    for (const auto& cell : cells)
+        EXPECT_EQ(List().IsEditable(cell.row, cell.column), cell.editable) << cell.row << " " << cell.column;
+
+    const auto before = SavedBytes();
+    List().Type("潜水泵", "市场价", "950");
+    EXPECT_EQ(Find("潜水泵").GetDouble(W::MarketPrice), 950);
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(ConsumptionCells, TheCheckPhaseKeepsWhatItTookOverExceptQuantitiesAndEquipment)
 {
     Build::Equipment(built.foundation->GetWastages(), {"SB001", "潜水泵", "台", "1"}, 900);

@@ -49,6 +49,25 @@ TEST_F(QuantityCommands, TheBillQuantityIsTakenAndEmptiedAndUndoBringsBackEachFo
     EXPECT_EQ(SavedBytes(), before);
 }
 
+TEST_F(QuantityCommands, EmptyingWhatIsEmptyAlreadyLeavesNoUndoStepNorMark)
+{
+    Open();
+    const auto before = SavedBytes();
+    List().Click("机械挖土方");
+    for (int turn = 0; turn < 2; ++turn) {
+        WillAnswer(os::Answer::Ok);
+        ChooseMenu({"工程量", "清空工程量"});
+        LastMessage();
+    }
+    EXPECT_EQ(Find("机械挖土方").GetQuantity(), 0);
+    EXPECT_TRUE(Title().Contains(u'*'));
+
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(Title().Contains(u'*'));
+}
+
 TEST_F(QuantityCommands, AQuantityCrossesBetweenUnits)
 {
     built.foundation->Set(W::Formula, "25");

@@ -23,6 +23,9 @@ public:
     // Makes the change. A command that answers false or throws has left everything as it was.
     virtual bool ExecuteCommand() = 0;
     virtual void ExecuteUndo() = 0;
+    // Asked after a successful execute: true when that changed nothing, so that there is nothing to undo. By default a
+    // command is an undo step.
+    virtual bool IsObsolete() const { return false; }
 
     const CString& CommandTitle() const { return title_; }
     void SetCommandTitle(CString title) { title_ = std::move(title); }

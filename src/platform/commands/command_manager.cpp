@@ -60,7 +60,10 @@ bool CommandManager::Run(CommandPtr command, CommandCompleteNotify* notify)
             Recalculate();
             if (!executed)
                 return false;
-            history_.push_back(entry);
+            if (entry.command->IsObsolete())
+                retired_.push_back(entry.command);
+            else
+                history_.push_back(entry);
         } catch (...) {
             if (executed)
                 entry.command->ExecuteUndo();
@@ -80,7 +83,7 @@ bool CommandManager::UndoLast()
     const Entry entry = history_.back();
     {
         const ChangeFrame changing(*this);
-        undone_.push_back(entry.command);
+        retired_.push_back(entry.command);
         entry.command->ExecuteUndo();
         history_.pop_back();
         Recalculate();
@@ -100,7 +103,7 @@ void CommandManager::Clear()
 {
     savedDepth_ = IsAtSavedPoint() ? std::optional<size_t>(0) : std::nullopt;
     history_.clear();
-    undone_.clear();
+    retired_.clear();
 }
 
 void CommandManager::AddComplateNotify(CommandCompleteNotify* listener)

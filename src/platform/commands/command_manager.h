@@ -19,8 +19,9 @@ public:
     virtual ~CommandManager();
 
     // Runs the command as one undo step and returns it, so that the caller can read its results; it lives until
-    // Clear. Returns null, with nothing changed and nobody told, when the command cannot be applied. An exception
-    // passes on to the caller, likewise with nothing changed.
+    // Clear. A command that changed nothing (IsObsolete) is reported like any other, but leaves no undo step, so the
+    // project does not count as changed by it. Returns null, with nothing changed and nobody told, when the command
+    // cannot be applied. An exception passes on to the caller, likewise with nothing changed.
     template <std::derived_from<CommandBase> Command>
     Command* Execute(std::unique_ptr<Command> command, CommandCompleteNotify* notify = nullptr)
     {
@@ -64,8 +65,9 @@ private:
     void Report(Entry entry, Completion completion);
 
     std::vector<Entry> history_;
-    // Rows, revision entries and the commands of other pages may still point at the nodes that these hold.
-    std::vector<std::shared_ptr<CommandBase>> undone_;
+    // Those undone, and those that changed nothing. Rows, revision entries and the commands of other pages may still
+    // point at the nodes that the undone ones hold.
+    std::vector<std::shared_ptr<CommandBase>> retired_;
     std::vector<NotifyRef> listeners_;
     NotifyRef final_;
     bool changing_ = false;

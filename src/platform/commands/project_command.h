@@ -32,6 +32,8 @@ public:
     // Also gives each bill that came in, alone or within a layer, a sequence code that no other bill of its page has.
     bool ExecuteCommand() final;
     void ExecuteUndo() final;
+    // When its steps changed nothing.
+    bool IsObsolete() const final { return edit_.IsEmpty(); }
 
     // When the chosen node is out of the project, the nearest one above it that is in.
     IBillNode* GetFocusNode() const override;

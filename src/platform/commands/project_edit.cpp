@@ -177,6 +177,8 @@ void ProjectEdit::SetProperty(IBillNode& node, std::u16string_view name, const C
 
 void ProjectEdit::SetProjectInfo(IBillOption& option, std::u16string_view key, const CString& value)
 {
+    if (option.GetProjectInfo(key) == value)
+        return;
     Run(StepOf([&option, key = CString(key), other = value]() mutable { other = option.SetProjectInfo(key, other); }));
 }
 

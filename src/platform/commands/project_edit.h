@@ -76,6 +76,8 @@ public:
 
     // Takes back every step, the last one first.
     void Undo();
+    // No step has changed anything. Each step is taken only where it changes something.
+    bool IsEmpty() const { return steps_.empty(); }
 
 private:
     void Run(std::unique_ptr<Step> step);

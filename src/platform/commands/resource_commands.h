@@ -118,6 +118,8 @@ public:
 
     bool ExecuteCommand() override;
     void ExecuteUndo() override;
+    // Working the quota out afresh is what it is for, so without an inner command it stays a step.
+    bool IsObsolete() const override { return inner_ && inner_->IsObsolete(); }
     // The quota.
     VrQdProjectLib::IBillNode* GetFocusNode() const override;
 

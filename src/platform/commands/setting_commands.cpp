@@ -36,7 +36,9 @@ void InPlaceEditCommand::Restore()
 
 bool InPlaceEditCommand::Apply(ProjectEdit& edit)
 {
-    edit.KeepEdited(settings_, snapshot_->Clone());
+    // Nor does it leave a step to undo.
+    if (settings_.GetProject()->GetChangeCount() != changeCount_)
+        edit.KeepEdited(settings_, snapshot_->Clone());
     return true;
 }
 
@@ -53,8 +55,11 @@ void CCmd_BatchModifyPrecisionRecord::Restore()
 
 bool CCmd_BatchModifyPrecisionRecord::Apply(ProjectEdit& edit)
 {
-    const CString chosen = option_.SetProjectInfo(ProjectInfoEnum::PrecisionByUnit, method_);
-    edit.SetProjectInfo(option_, KeyOf(ProjectInfoEnum::PrecisionByUnit), chosen);
+    // The dialog has set the method in place: it is put back, and set again as a step.
+    if (const CString chosen = option_.GetProjectInfo(ProjectInfoEnum::PrecisionByUnit); chosen != method_) {
+        option_.SetProjectInfo(ProjectInfoEnum::PrecisionByUnit, method_);
+        edit.SetProjectInfo(option_, KeyOf(ProjectInfoEnum::PrecisionByUnit), chosen);
+    }
     return InPlaceEditCommand::Apply(edit);
 }
 

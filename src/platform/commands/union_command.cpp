@@ -1,5 +1,6 @@
 #include "platform/commands/union_command.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 using namespace trelvo::commkit;
@@ -30,6 +31,8 @@ void CCmd_UnionCommand::ExecuteUndo()
     for (; executed_ > 0; --executed_)
         members_[executed_ - 1]->ExecuteUndo();
 }
+
+bool CCmd_UnionCommand::IsObsolete() const { return std::ranges::all_of(members_, &CommandBase::IsObsolete); }
 
 CommandBase& CCmd_UnionCommand::MemberInTurn(size_t turn) const
 {

@@ -14,6 +14,8 @@ public:
 
     bool ExecuteCommand() override;
     void ExecuteUndo() override;
+    // When every member changed nothing.
+    bool IsObsolete() const override;
     void ReportMembers(trelvo::commkit::Completion completion) override;
 
     // That of the member that ran or was undone last, among those that name one.

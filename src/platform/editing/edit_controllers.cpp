@@ -55,6 +55,30 @@ bool IsHeldByUnitPrice(const IBillNode& node)
     return record->IsLocked() || BillProjectIsFixZHDJ(record->GetProject());
 }
 
+// What a record is and how much of it is taken: a lock holds this of every record of its bill, equipment included.
+bool DescribesRecord(WastageEditEnum field)
+{
+    using enum WastageEditEnum;
+    switch (field) {
+    case Code:
+    case Name:
+    case Spec:
+    case Unit:
+    case Price:
+    case Quantity:
+    case Formula:
+    case Remark:
+    case Demolition: return true;
+    default: return false;
+    }
+}
+
+bool IsHeldByLock(const IBillNode& node, const CString& field)
+{
+    const auto* record = dynamic_cast<const IWastNode*>(&node);
+    return record && record->IsLocked() && DescribesRecord(TextToWastageEditEnum(field));
+}
+
 bool TakesConsumption(const IBillNode& node)
 {
     if (const auto* bill = node.FindEnclosing<IItemBillNode>())
@@ -71,11 +95,12 @@ bool TakesBills(const IBillNode& node)
 
 } // namespace
 
+IEditControllers::IEditControllers() = default;
+
 IEditControllers::~IEditControllers() = default;
 
 IEditController* IEditControllers::Add(std::unique_ptr<IEditController> child)
 {
-    child->parent_ = &owner_;
     return children_.emplace_back(std::move(child)).get();
 }
 
@@ -89,14 +114,12 @@ IEditController::IEditController(IBillProject* project, CString name) : project_
 
 IEditController::~IEditController() = default;
 
-bool IEditController::IsAllowEdit() const { return AllowsEditing() && (!parent_ || parent_->IsAllowEdit()); }
-
-bool IEditController::AllowsEditing() const
+bool IEditController::IsAllowEdit() const
 {
     return !BillProjectIsReadOnly(project_) && !BillProjectIsReleaseDZBS(project_);
 }
 
-bool CBillViewStaticEditController::AllowsEditing() const { return !BillProjectIsReadOnly(GetProject()); }
+bool CBillViewStaticEditController::IsAllowEdit() const { return !BillProjectIsReadOnly(GetProject()); }
 
 bool CItemLayerEditController::IsAllowEditNode(Row* row) const
 {
@@ -106,7 +129,7 @@ bool CItemLayerEditController::IsAllowEditNode(Row* row) const
 
 bool CItemLayerEditController::IsAllowModifyFieldValue(Row* row, const CString& field) const
 {
-    return IsAllowEditNode(row) && TakesTypedValue(*NodeOfRow(row), field);
+    return IsAllowEditNode(row) && !IsHeldByLock(*NodeOfRow(row), field) && TakesTypedValue(*NodeOfRow(row), field);
 }
 
 bool CItemLayerEditController::IsAllowUserCommand(Row* row, CommandId id) const

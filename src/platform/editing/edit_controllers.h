@@ -22,7 +22,9 @@ class IEditController;
 // The children of a controller, which owns them through this list.
 class IEditControllers {
 public:
-    explicit IEditControllers(IEditController& owner) : owner_(owner) {}
+    IEditControllers();
+    IEditControllers(const IEditControllers&) = delete;
+    IEditControllers& operator=(const IEditControllers&) = delete;
     ~IEditControllers();
 
     IEditController* Add(std::unique_ptr<IEditController> child);
@@ -30,7 +32,6 @@ public:
     IEditController* Find(const CString& name) const;
 
 private:
-    IEditController& owner_;
     std::vector<std::unique_ptr<IEditController>> children_;
 };
 
@@ -44,21 +45,18 @@ public:
     const CString& GetName() const { return name_; }
     IEditControllers* GetChildControllerList() { return &children_; }
 
-    // False whenever it is false for the controller above.
-    bool IsAllowEdit() const;
+    // The controller's own answer, whatever the one above it answers: a view asks the child that it names, and a
+    // child that allows editing is not overruled by its root. By default: the project is neither read-only nor
+    // released.
+    virtual bool IsAllowEdit() const;
 
 protected:
     VrQdProjectLib::IBillProject* GetProject() const { return project_; }
-    // By default: the project is neither read-only nor released.
-    virtual bool AllowsEditing() const;
 
 private:
-    friend class IEditControllers;
-
     VrQdProjectLib::IBillProject* project_;
     CString name_;
-    const IEditController* parent_ = nullptr;
-    IEditControllers children_{*this};
+    IEditControllers children_;
 };
 
 // The root of an ordinary project's pages.
@@ -72,8 +70,7 @@ class CBillViewStaticEditController final : public IEditController {
 public:
     using IEditController::IEditController;
 
-private:
-    bool AllowsEditing() const override;
+    bool IsAllowEdit() const override;
 };
 
 // Allows nothing: the root of a released project.
@@ -81,8 +78,7 @@ class CBillReadOnlyEditController : public IEditController {
 public:
     using IEditController::IEditController;
 
-private:
-    bool AllowsEditing() const final { return false; }
+    bool IsAllowEdit() const final { return false; }
 };
 
 // Fee tables are only looked at in this editor.

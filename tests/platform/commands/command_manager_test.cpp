@@ -12,7 +12,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-enum class Outcome { Succeeds, Refuses, Throws };
+enum class Outcome { Succeeds, ChangesNothing, Refuses, Throws };
 
 class LoggedCommand : public CommandBase {
 public:
@@ -26,9 +26,10 @@ public:
             throw std::runtime_error("failed");
         if (outcome_ == Outcome::Succeeds)
             log_.push_back("do " + CommandTitle().ToUtf8());
-        return outcome_ == Outcome::Succeeds;
+        return outcome_ == Outcome::Succeeds || outcome_ == Outcome::ChangesNothing;
     }
     void ExecuteUndo() override { log_.push_back("undo " + CommandTitle().ToUtf8()); }
+    bool IsObsolete() const override { return outcome_ == Outcome::ChangesNothing; }
 
 private:
     Log& log_;
@@ -64,11 +65,11 @@ protected:
     {
         return std::make_unique<LoggedCommand>(log, name, outcome);
     }
-    CommandPtr Union(Outcome last, CommandCompleteNotify* memberNotify)
+    CommandPtr Union(Outcome last, CommandCompleteNotify* memberNotify, Outcome others = Outcome::Succeeds)
     {
         CommandList members;
-        members.push_back(Command("a"));
-        members.push_back(Command("b"));
+        members.push_back(Command("a", others));
+        members.push_back(Command("b", others));
         members.push_back(Command("c", last));
         return std::make_unique<CCmd_UnionCommand>(std::move(members), memberNotify, u"all");
     }
@@ -177,6 +178,29 @@ TEST_F(UndoHistory, AFailingMemberTakesTheOthersBackAndNobodyHears)
     EXPECT_THROW(Execute(Union(Outcome::Throws, &pane)), std::runtime_error);
     EXPECT_EQ(TakeLog(), takenBack);
     EXPECT_EQ(GetLastCommand(), nullptr);
+}
+
+// Like the undo stacks of other editors, the history drops a command that turned out to change nothing.
+TEST_F(UndoHistory, ACommandThatChangedNothingIsHeardButLeavesNoStep)
+{
+    AddComplateNotify(&tree);
+    CommandBase* kept = Execute(Command("a"));
+    MarkSaved();
+    TakeLog();
+
+    const CommandBase* idle = Execute(Command("idle", Outcome::ChangesNothing));
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->CommandTitle(), u"idle");
+    EXPECT_EQ(TakeLog(), (Log{"calculate", "tree +idle"}));
+    EXPECT_EQ(GetLastCommand(), kept);
+    EXPECT_TRUE(IsAtSavedPoint());
+
+    EXPECT_NE(Execute(Union(Outcome::ChangesNothing, nullptr, Outcome::ChangesNothing)), nullptr);
+    EXPECT_EQ(GetLastCommand(), kept);
+    EXPECT_NE(Execute(Union(Outcome::ChangesNothing, nullptr)), nullptr);
+    EXPECT_EQ(GetLastCommand()->CommandTitle(), u"all");
+    EXPECT_EQ(GetCommandCount(), 2u);
+    EXPECT_FALSE(IsAtSavedPoint());
 }
 
 } // namespace

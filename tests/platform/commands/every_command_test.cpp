@@ -842,6 +842,35 @@ TEST_F(SmallEstimate, ACommandThatCannotBeAppliedChangesNothingAndLeavesNoStep)
                                   New<CCmd_BatchPasteWastageNode>(laying.GetSubRecords(), &pipe, clipboard)));
 }
 
+TEST_F(SmallEstimate, ACommandThatChangesNothingIsCarriedOutButLeavesNoStep)
+{
+    const auto expectIdle = [this](const char* what, CommandPtr command) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(history.Execute(std::move(command)));
+        EXPECT_FALSE(history.GetLastCommand());
+        EXPECT_TRUE(history.IsAtSavedPoint());
+        ExpectAsRemembered();
+    };
+    const auto emptyRoad = [this] { return New<CCmd_EmptyQuantity>(road, QuantityScope::All); };
+    expectIdle("emptying a layer without quantities", emptyRoad());
+    expectIdle("a name as it is", New<CCmd_ModifyItemBillNode>(wall, u"名称", wall.GetText(u"名称")));
+    expectIdle("no values", New<CCmd_ModifyItemBillNode>(wall, ModifyDataValues{}));
+    expectIdle("project information as it is",
+               New<CCmd_ModifyProjectInfo>(
+                   project, ModifyDataValues{{CString(KeyOf(ProjectInfoEnum::Name)),
+                                              project.GetOption().GetProjectInfo(ProjectInfoEnum::Name)}}));
+    expectIdle("a union of such", Both(emptyRoad(), emptyRoad()));
+    expectIdle("settings only looked at", New<CCmd_BatchModifyPrecisionRecord>(project.GetOption()));
+    expectIdle("a terrain only looked at", New<CCmd_ModifyZhDxData>(project.GetOption().GetTerrainTable()));
+
+    ASSERT_TRUE(Run<CCmd_EmptyQuantity>(digging, QuantityScope::All));
+    ASSERT_TRUE(Run<CCmd_EmptyQuantity>(digging, QuantityScope::All));
+    EXPECT_EQ(history.GetCommandCount(), 1u);
+    history.UndoLast();
+    EXPECT_FALSE(history.GetLastCommand());
+    ExpectAsRemembered();
+}
+
 class RandomEdits : public SmallEstimate {
 protected:
     // Null when the page has none.

@@ -105,13 +105,14 @@ TEST_F(Editing, RowsAreAddedOnlyWhereTheyCanStand)
     EXPECT_FALSE(May(CommandId::AddUserRation, *excavation));
 }
 
-TEST_F(Editing, ControllersFollowTheProjectAndTheirRoot)
+TEST_F(Editing, ControllersFollowTheProjectAndNotTheirRoot)
 {
     CBillViewStaticEditController controllers(project.get());
     const IEditController* child =
         controllers.GetChildControllerList()->Add(std::make_unique<CItemLayerEditController>(project.get()));
     CBillReadOnlyEditController closed(project.get());
-    EXPECT_FALSE(
+    EXPECT_FALSE(closed.IsAllowEdit());
+    EXPECT_TRUE(
         closed.GetChildControllerList()->Add(std::make_unique<CItemLayerEditController>(project.get()))->IsAllowEdit());
     EXPECT_TRUE(child->IsAllowEdit());
 
