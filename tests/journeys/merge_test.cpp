@@ -135,8 +135,8 @@ TEST_F(Merge, AFileDamagedAfterTheChoiceIsRefusedAndTheUndoHistoryStays)
     });
     const ProgressPositions progress;
     StartMerge();
-    // Each step shows as it is reached, however quickly the next one follows.
-    EXPECT_EQ(progress.Positions(), (std::vector<int>{10, 30, 50, 70, 100}));
+    // The copy was made, the open failed, and the bar is full as the dialog ends.
+    EXPECT_EQ(progress.Positions(), (std::vector<int>{10, 100}));
     const auto messages = TakeMessages();
     ASSERT_EQ(messages.size(), 2u);
     // It names the file that the user chose, not the copy that the merge read.
