@@ -117,7 +117,7 @@ const Figure kMerge("merge.run_100k_over_10k", kBar, [] {
                 CUnionDisposeObject merger(current);
                 merger.OpenUnionProject(fixture.path);
                 merger.CheckConsistency();
-                merger.Merge(fixture.path, kMergeBuilding);
+                merger.Merge(fixture.path, MergeKind::Building);
                 merger.CloseUnionProject();
             });
         };

@@ -20,6 +20,8 @@
 #include "platform/services/main_module_service.h"
 #include "platform/services/resource_input_panel.h"
 
+#include <utility>
+
 using namespace VrQdProjectLib;
 using namespace bill::toolkit::CPrjInfoToolkit;
 using namespace rcp::swt;
@@ -101,7 +103,10 @@ void CBillMatAndEquipEditWorkViewCreator::BuildPartWidgets(trelvo::share_ptr<wid
     controller_->SetEditController(std::make_unique<CBillViewStaticEditController>(&project));
     controller_->AddStyleDefine(style.key, style.name);
     view_->BuildPartWidgets(std::move(parent));
-    GetBillEditorPart()->AddViewUpdateObserver(this);
+    // A page that is not shown is not read anew either.
+    observing_ = IsPartVisiable();
+    if (observing_)
+        GetBillEditorPart()->AddViewUpdateObserver(this);
 }
 
 void CBillMatAndEquipEditWorkViewCreator::dispose()
@@ -109,7 +114,7 @@ void CBillMatAndEquipEditWorkViewCreator::dispose()
     IKqEditorPart::dispose();
     if (view_)
         view_->dispose();
-    if (IBillEditorPart* editor = GetBillEditorPart())
+    if (IBillEditorPart* editor = GetBillEditorPart(); editor && std::exchange(observing_, false))
         editor->RemoveViewUpdateObserver(this);
 }
 

@@ -94,4 +94,5 @@ public:
 private:
     std::unique_ptr<CViewController> controller_;
     trelvo::share_ptr<CBillMatAndEquipEditWorkView> view_;
+    bool observing_ = false;
 };

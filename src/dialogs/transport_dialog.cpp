@@ -62,7 +62,8 @@ CCmd_BatchModifyTrafficRecord::RenamedTypes CSetTrafficDlg::GetRenamedTypes() co
 {
     CCmd_BatchModifyTrafficRecord::RenamedTypes renamed;
     for (const auto& [record, name] : openingNames_)
-        renamed[name] = record->GetList() ? record->GetText(Name) : CString();
+        if (const CString current = record->GetList() ? record->GetText(Name) : CString(); current != name)
+            renamed[name] = current;
     return renamed;
 }
 

@@ -14,7 +14,8 @@ public:
     CSetTrafficDlg(VrQdProjectLib::IBillProject& project, const SettingsList::Style* style);
 
     bool UpdatesLossRates() const { return updatesLossRates_; }
-    // For every type that was there when the dialog opened.
+    // The name that each type which was there when the dialog opened has now, for those that have another one. A
+    // deleted type has none.
     CCmd_BatchModifyTrafficRecord::RenamedTypes GetRenamedTypes() const;
 
 private:

@@ -7,6 +7,8 @@
 #include "platform/model/project_toolkit.h"
 #include "platform/services/main_module_service.h"
 
+#include <algorithm>
+
 using namespace VrQdProjectLib;
 using namespace bill::toolkit::CPrjInfoToolkit;
 using Kind = CResControllerBase::Kind;
@@ -38,6 +40,29 @@ std::pair<ProjectInfoEnum, ProjectInfoEnum> LibraryKeysOf(Trade trade)
     case Trade::Removal: return {RemovalBillLibrary, RemovalRationLibrary};
     default: return {BuildingBillLibrary, BuildingRationLibrary};
     }
+}
+
+// The trade's libraries, each in its place: the resources and the bill guide start where the bills do.
+DEFAULTRESINFO TradeLibraries(const IBillOption& option, Trade trade)
+{
+    const auto [billKey, rationKey] = LibraryKeysOf(trade);
+    const CString bills = option.GetProjectInfo(billKey);
+    DEFAULTRESINFO libraries;
+    for (const Kind kind : {Kind::Bill, Kind::Rcj, Kind::BillGuide})
+        libraries.Set(kind, bills);
+    libraries.Set(Kind::Ration, option.GetProjectInfo(rationKey));
+    libraries.Set(Kind::Material, option.GetProjectInfo(ProjectInfoEnum::MaterialLibrary));
+    libraries.Set(Kind::Equipment, option.GetProjectInfo(ProjectInfoEnum::EquipmentLibrary));
+    return libraries;
+}
+
+// Only the places of the kinds that are offered.
+DEFAULTRESINFO OfferedLibraries(const DEFAULTRESINFO& all, const std::vector<Kind>& offered)
+{
+    DEFAULTRESINFO libraries;
+    for (const Kind kind : offered)
+        libraries.Set(kind, all.Of(kind));
+    return libraries;
 }
 
 CString DisplayKey(const IBillOption& option, const CString& subject, bool rationPriced = false)
@@ -137,13 +162,8 @@ std::unique_ptr<CResControllerBase> NewResController(IBillProject* project, Trad
 {
     if (!project)
         return nullptr;
-    const IBillOption& option = project->GetOption();
-    const auto [billKey, rationKey] = LibraryKeysOf(trade);
     auto controller = std::make_unique<CResControllerBase>(project);
-    controller->SetDefaultResourceInfo({.billLibrary = option.GetProjectInfo(billKey),
-                                        .rationLibrary = option.GetProjectInfo(rationKey),
-                                        .materialLibrary = option.GetProjectInfo(ProjectInfoEnum::MaterialLibrary),
-                                        .equipmentLibrary = option.GetProjectInfo(ProjectInfoEnum::EquipmentLibrary)});
+    controller->SetDefaultResourceInfo(TradeLibraries(project->GetOption(), trade));
     return controller;
 }
 
@@ -160,6 +180,7 @@ void OfferSettlementResources(CResControllerBase& controller, const IBillProject
     std::vector<Kind> kinds =
         ConfiguredKinds(controller, DisplayKey(project.GetOption(), ProjectTradeTypeEnumToText(trade)));
     std::erase_if(kinds, [](Kind kind) { return kind == Kind::PurchasedMaterial || kind == Kind::PurchasedEquipment; });
+    controller.SetDefaultResourceInfo(OfferedLibraries(TradeLibraries(project.GetOption(), trade), kinds));
     controller.SetResDisplayList(std::move(kinds));
 }
 
@@ -184,5 +205,10 @@ void OfferStepResources(CResControllerBase& controller, const IBillProject& proj
     }
     std::vector<Kind> kinds = ConfiguredKinds(controller, DisplayKey(option, bpBillItemTypeEnumToText(page)));
     std::erase_if(kinds, [](Kind kind) { return kind != Kind::Material && kind != Kind::Rcj; });
+    // Of these only the materials start in a library that the project names.
+    DEFAULTRESINFO libraries;
+    if (std::ranges::count(kinds, Kind::Material) > 0)
+        libraries.Set(Kind::Material, option.GetProjectInfo(ProjectInfoEnum::MaterialLibrary));
+    controller.SetDefaultResourceInfo(std::move(libraries));
     controller.SetResDisplayList(std::move(kinds));
 }

@@ -24,7 +24,8 @@ std::unique_ptr<CResControllerBase> NewResController(VrQdProjectLib::IBillProjec
                                                      VrQdProjectLib::ProjectTradeTypeEnum trade);
 
 // What is offered by a work part, by a settlement's work part, by the consumption view of a quantity page, and by a
-// page that shows that view alone. A project that was converted from an estimate has displays of its own.
+// page that shows that view alone. A project that was converted from an estimate has displays of its own. A
+// settlement's work part and a page that shows the view alone start only in the libraries of what they offer.
 void OfferTradeResources(CResControllerBase& controller, const VrQdProjectLib::IBillProject& project,
                          VrQdProjectLib::ProjectTradeTypeEnum trade);
 void OfferSettlementResources(CResControllerBase& controller, const VrQdProjectLib::IBillProject& project,

@@ -23,7 +23,8 @@ public:
 
     void BuildPartWidgets(share_ptr<rcp::swt::widgets::Composite> parent) override
     {
-        controller_.SetResController(NewResController(GetBillProject(), ProjectTradeTypeEnum::None));
+        if (GetBillProject())
+            controller_.SetResController(std::make_unique<CResControllerBase>(GetBillProject()));
         ApplyResourceDisplay();
         if (page_ == bpBillItemTypeEnum::DayWork)
             controller_.SetEditController(CreateEditController());

@@ -14,7 +14,7 @@ namespace {
 
 class CCombinationQuantityAction : public CPageAction {
 public:
-    explicit CCombinationQuantityAction(int kind) : kind_(kind) {}
+    explicit CCombinationQuantityAction(MergeKind kind) : kind_(kind) {}
 
     void Update() override
     {
@@ -24,8 +24,9 @@ public:
             return;
         }
         const IBillOption& option = project->GetOption();
-        const int style = static_cast<int>(option.GetStyle());
-        if (project->GetPhase() == bpPhaseTypeEnum::FullScopeBudget || style == 13 || style == 11) {
+        const bpBillPrjStyleEnum style = option.GetStyle();
+        if (project->GetPhase() == bpPhaseTypeEnum::FullScopeBudget || style == bpBillPrjStyleEnum::OpticalLine ||
+            style == bpBillPrjStyleEnum::CommunicationLine) {
             setEnabled(false);
             return;
         }
@@ -51,17 +52,17 @@ public:
     }
 
 private:
-    int kind_;
+    MergeKind kind_;
 };
 
 class CCombinationQuantityActionJz final : public CCombinationQuantityAction {
 public:
-    CCombinationQuantityActionJz() : CCombinationQuantityAction(kMergeBuilding) {}
+    CCombinationQuantityActionJz() : CCombinationQuantityAction(MergeKind::Building) {}
 };
 
 class CCombinationQuantityActionAz final : public CCombinationQuantityAction {
 public:
-    CCombinationQuantityActionAz() : CCombinationQuantityAction(kMergeInstallation) {}
+    CCombinationQuantityActionAz() : CCombinationQuantityAction(MergeKind::Installation) {}
 };
 
 const RegisterObjectFactory<CCombinationQuantityActionJz> kBuilding(u"IDC_CONSTRUCTION_MERGEJAQUANTITY");

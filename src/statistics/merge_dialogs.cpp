@@ -91,8 +91,7 @@ CString Refusal(const IBillProject& current, const IBillProject& other)
         ours.GetSpeciality() != theirs.GetSpeciality())
         return u"专业类型不同，不能合并工程量，请重新选择。";
     if (theirs.GetSpeciality() == bpBillSpeTypeEnum::Line && theirs.GetQuality() == bpProjectQuality::NewBuild) {
-        const int style = static_cast<int>(theirs.GetStyle());
-        if (style != 12 && style != 14 && style != 15)
+        if (!IsCableStyle(theirs.GetStyle()))
             return u"线路工程必须为电缆，请重新选择。";
     }
     if (IsOrdinaryPhase(current.GetPhase())) {
@@ -128,11 +127,14 @@ CString DesktopFolder()
 } // namespace
 
 CCombinationPrjQuantityDlg::CCombinationPrjQuantityDlg(IBillProject& project, IBillEditorPart& editor,
-                                                       IViewUpdateObserver* observer, int kind)
+                                                       IViewUpdateObserver* observer, MergeKind kind)
     : SWTTitleDialog(merge_project::kDialog), project_(project), editor_(editor), observer_(observer), kind_(kind)
 {}
 
-os::Rect CCombinationPrjQuantityDlg::GetTitleRect() const { return {0, 0, 540, kind_ == kMergeInstallation ? 62 : 72}; }
+os::Rect CCombinationPrjQuantityDlg::GetTitleRect() const
+{
+    return {0, 0, 540, kind_ == MergeKind::Installation ? 62 : 72};
+}
 
 CString CCombinationPrjQuantityDlg::GetDescription() const
 {
@@ -142,7 +144,7 @@ CString CCombinationPrjQuantityDlg::GetDescription() const
     } else {
         text += project_.GetOption().GetPluginName() == u"行业清单插件" ? u"、措施项目、调差系数"
                                                                         : u"、措施项目、规费项目、调差系数";
-        if (kind_ == kMergeBuilding && project_.GetOption().GetProjectType() != bpProjectType::DrawingBudget)
+        if (kind_ == MergeKind::Building && project_.GetOption().GetProjectType() != bpProjectType::DrawingBudget)
             text += u"、计日工";
         text += u"。\r\n";
     }
@@ -168,10 +170,10 @@ CString CCombinationPrjQuantityDlg::ChooseProjectFile() const
     if (!files)
         return {};
     const auto settings = Services().GetUserConfigService();
-    const int style = static_cast<int>(project_.GetOption().GetStyle());
-    const CString typeName = style == 0                                  ? CString(u"变电工程")
-                             : style == 12 || style == 14 || style == 15 ? CString(u"送电工程")
-                                                                         : CString(u"工程文件");
+    const bpBillPrjStyleEnum style = project_.GetOption().GetStyle();
+    const CString typeName = style == bpBillPrjStyleEnum::Substation ? CString(u"变电工程")
+                             : IsCableStyle(style)                   ? CString(u"送电工程")
+                                                                     : CString(u"工程文件");
     const CString extension = CFileToolkit::GetFileExtendName(project_.GetFilePath());
     CString folder = settings ? settings->GetValue(PATH_MERGE_QUANTITY) : CString();
     if (folder.IsEmpty())
@@ -262,14 +264,20 @@ void CCombinationPrjQuantityDlg::Refresh()
     editor_.UpdateProject();
 }
 
-CCombinationQuantityThread::CCombinationQuantityThread(IBillProject& project, std::atomic<int>& progress,
-                                                       const CString& path, int kind)
-    : project_(project), progress_(progress), path_(path), kind_(kind)
+CCombinationQuantityThread::CCombinationQuantityThread(IBillProject& project, std::function<void(int)> showStep,
+                                                       const CString& path, MergeKind kind)
+    : project_(project), showStep_(std::move(showStep)), path_(path), kind_(kind)
 {}
 
 CCombinationQuantityThread::~CCombinationQuantityThread() { Join(); }
 
 void CCombinationQuantityThread::Run() { result_ = Execute(); }
+
+// The bar follows each step as it is reached; the worker waits for it, so no step is passed over.
+void CCombinationQuantityThread::Position(int position) const
+{
+    os::Application::Invoke([this, position] { showStep_(position); });
+}
 
 // The open names the file that it read, which is the copy; the user knows the file that was chosen.
 bool CCombinationQuantityThread::OpenNamingTheChosenFile(CUnionDisposeObject& merger, const CString& temporary) const
@@ -293,7 +301,6 @@ bool CCombinationQuantityThread::Execute()
         show(u"拷贝临时文件时发生错误！", os::MessageIcon::Information);
         return false;
     }
-    Position(10);
     CUnionDisposeObject merger(project_);
     const auto end = [&](bool result) {
         merger.CloseUnionProject();
@@ -302,6 +309,7 @@ bool CCombinationQuantityThread::Execute()
         return result;
     };
     try {
+        Position(10);
         if (!OpenNamingTheChosenFile(merger, temporary)) {
             show(merger.GetMessage(), os::MessageIcon::Question);
             return end(false);
@@ -329,7 +337,7 @@ bool CCombinationQuantityThread::Execute()
     }
 }
 
-CCombQuantityProgressDlg::CCombQuantityProgressDlg(IBillProject& project, const CString& path, int kind)
+CCombQuantityProgressDlg::CCombQuantityProgressDlg(IBillProject& project, const CString& path, MergeKind kind)
     : CPlainDialog(merge_progress::kDialog), project_(project), path_(path), kind_(kind)
 {
     timer_.onTick = [this] { OnTimer(); };
@@ -341,8 +349,11 @@ std::unique_ptr<os::FrozenViews> CCombQuantityProgressDlg::TakeFrozenViews() { r
 
 void CCombQuantityProgressDlg::OnInitDialog()
 {
-    GetDlgItem<ProgressBar>(merge_progress::kProgress)->setRange(0, 100);
-    worker_ = std::make_unique<CCombinationQuantityThread>(project_, progress_, path_, kind_);
+    const auto bar = GetDlgItem<ProgressBar>(merge_progress::kProgress);
+    bar->setRange(0, 100);
+    bar->setSelection(0);
+    worker_ = std::make_unique<CCombinationQuantityThread>(
+        project_, [bar](int position) { bar->setSelection(position); }, path_, kind_);
     // Nothing but this dialog reads the project until the worker has ended; its own timer starts afterwards.
     frozen_ = std::make_unique<os::FrozenViews>(getShell() ? getShell()->getHandle() : nullptr);
     timer_.Start(kTick);
@@ -351,7 +362,6 @@ void CCombQuantityProgressDlg::OnInitDialog()
 
 void CCombQuantityProgressDlg::OnTimer()
 {
-    GetDlgItem<ProgressBar>(merge_progress::kProgress)->setSelection(progress_);
     if (!worker_ || !worker_->HasExit() || !getShell() || !getShell()->isVisible())
         return;
     timer_.Stop();

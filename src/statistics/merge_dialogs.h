@@ -8,6 +8,8 @@
 #include "platform/os/timer.h"
 #include "statistics/merge_engine.h"
 
+#include <functional>
+
 class IBillEditorPart;
 class IViewUpdateObserver;
 class CCombQuantityProgressDlg;
@@ -17,9 +19,9 @@ class FrozenViews;
 
 class CCombinationPrjQuantityDlg final : public SWTTitleDialog {
 public:
-    // `kind` is kMergeBuilding or kMergeInstallation. The observer may be null.
+    // The observer may be null.
     CCombinationPrjQuantityDlg(VrQdProjectLib::IBillProject& project, IBillEditorPart& editor,
-                               IViewUpdateObserver* observer, int kind);
+                               IViewUpdateObserver* observer, MergeKind kind);
 
     CString GetDescription() const;
     const CString& GetChosenPath() const { return chosen_; }
@@ -40,15 +42,17 @@ private:
     VrQdProjectLib::IBillProject& project_;
     IBillEditorPart& editor_;
     IViewUpdateObserver* observer_;
-    int kind_;
+    MergeKind kind_;
     CString chosen_;
 };
 
-// Runs the merge on a copy of the file; its message boxes are shown by the user-interface thread while it waits.
+// Runs the merge on a copy of the file. Its message boxes, and each step that it has reached, are shown by the
+// user-interface thread while it waits.
 class CCombinationQuantityThread final : public trelvo::commkit::CThreadImpl {
 public:
-    CCombinationQuantityThread(VrQdProjectLib::IBillProject& project, std::atomic<int>& progress, const CString& path,
-                               int kind);
+    // `showStep` is called on the user-interface thread with the position, 0 to 100, that the merge has reached.
+    CCombinationQuantityThread(VrQdProjectLib::IBillProject& project, std::function<void(int)> showStep,
+                               const CString& path, MergeKind kind);
     ~CCombinationQuantityThread() override;
 
     bool HasExit() const { return HasEnded(); }
@@ -59,20 +63,20 @@ public:
 
 private:
     void Run() override;
-    void Position(int position) { progress_ = position; }
+    void Position(int position) const;
     bool OpenNamingTheChosenFile(CUnionDisposeObject& merger, const CString& temporary) const;
 
     VrQdProjectLib::IBillProject& project_;
-    std::atomic<int>& progress_;
+    std::function<void(int)> showStep_;
     CString path_;
-    int kind_;
+    MergeKind kind_;
     bool result_ = false;
     bool written_ = false;
 };
 
 class CCombQuantityProgressDlg final : public CPlainDialog {
 public:
-    CCombQuantityProgressDlg(VrQdProjectLib::IBillProject& project, const CString& path, int kind);
+    CCombQuantityProgressDlg(VrQdProjectLib::IBillProject& project, const CString& path, MergeKind kind);
     ~CCombQuantityProgressDlg() override;
 
     bool GetResult() const { return result_; }
@@ -90,8 +94,7 @@ private:
 
     VrQdProjectLib::IBillProject& project_;
     CString path_;
-    int kind_;
-    std::atomic<int> progress_ = 0;
+    MergeKind kind_;
     std::unique_ptr<CCombinationQuantityThread> worker_;
     std::unique_ptr<os::FrozenViews> frozen_;
     os::Timer timer_;

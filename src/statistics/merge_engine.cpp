@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 using namespace VrQdProjectLib;
 using trelvo::commkit::CStringToolkit::StrToDouble;
@@ -50,12 +52,12 @@ struct TradeParts {
     std::vector<const char16_t*> priceCategories;
 };
 
-TradeParts PartsOf(int kind, bool gys)
+TradeParts PartsOf(MergeKind kind, bool gys)
 {
     using P = bpBillItemTypeEnum;
     using F = bpReckonSpeTypeEnum;
     using C = bpBillItemCostTypeEnum;
-    if (kind == kMergeBuilding) {
+    if (kind == MergeKind::Building) {
         TradeParts parts{{P::Building, P::BuildingMeasures, P::BuildingClearing},
                          {C::BuildingMeasures, C::BuildingStatutory},
                          {F::Building, F::BuildingClearing},
@@ -100,6 +102,88 @@ void ForEachCostRecord(const ICostItemManager& records, const std::function<void
         visit(*record);
         ForEachCostRecord(record->GetChildren(), visit);
     }
+}
+
+using Page = bpBillItemTypeEnum;
+using CostType = bpBillItemCostTypeEnum;
+using FeeTableType = bpReckonSpeTypeEnum;
+
+// What a revision record concerns, by the Type of its root.
+enum class RevisionSubject { Other, Division, CostTable, FeeTable, ResourceAnalysis };
+
+RevisionSubject SubjectOf(const CString& type)
+{
+    using enum RevisionSubject;
+    static constexpr std::pair<std::u16string_view, RevisionSubject> kSubjects[] = {
+        {u"项目划分", Division},         {u"清单", Division},
+        {u"消耗量", Division},           {u"清单项目特征", Division},
+        {u"清单工程内容", Division},     {u"规费", CostTable},
+        {u"工程费用", CostTable},        {u"结算工程费用", CostTable},
+        {u"取费表", FeeTable},           {u"取费记录", FeeTable},
+        {u"材机分析", ResourceAnalysis},
+    };
+    const auto* found =
+        std::ranges::find(kSubjects, type.View(), &std::pair<std::u16string_view, RevisionSubject>::first);
+    return found == std::end(kSubjects) ? Other : found->second;
+}
+
+// The pages, cost tables and fee tables of a trade that its revision records may name. The day work goes with the
+// building; the clearing pages go with neither, so their records stay.
+struct TradeRecords {
+    std::vector<Page> pages;
+    std::vector<CostType> costTables;
+    std::vector<FeeTableType> feeTables;
+};
+
+const TradeRecords* RecordsOfTrade(MergeKind kind)
+{
+    static const TradeRecords kBuilding{{Page::Building, Page::BuildingMeasures, Page::DayWork},
+                                        {CostType::BuildingMeasures, CostType::BuildingStatutory},
+                                        {FeeTableType::Building, FeeTableType::DayWork}};
+    static const TradeRecords kInstallation{{Page::Installation, Page::InstallationMeasures},
+                                            {CostType::InstallationMeasures, CostType::InstallationStatutory},
+                                            {FeeTableType::Installation}};
+    switch (kind) {
+    case MergeKind::Building: return &kBuilding;
+    case MergeKind::Installation: return &kInstallation;
+    }
+    return nullptr;
+}
+
+template <class Kind>
+bool Holds(const std::vector<Kind>& kinds, std::optional<Kind> kind)
+{
+    return kind && std::ranges::find(kinds, *kind) != kinds.end();
+}
+
+// The kind that a whole number names; none for a text that is anything else.
+template <class Kind>
+std::optional<Kind> KindOfNumber(const CString& text)
+{
+    const std::optional<double> number = trelvo::commkit::CStringToolkit::ParseNumber(text);
+    if (!number || *number != std::trunc(*number) || std::abs(*number) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<Kind>(static_cast<int>(*number));
+}
+
+CString AttributeIn(const trelvo::access::CXmlElement& root, const char16_t* child, const char16_t* attribute)
+{
+    const trelvo::access::CXmlElement* element = root.GetChildElementAt(child, 1);
+    return element ? element->GetAttrValue(attribute) : CString();
+}
+
+template <class Kind>
+std::optional<Kind> KindIn(const trelvo::access::CXmlElement& root, const char16_t* child, const char16_t* attribute)
+{
+    return KindOfNumber<Kind>(AttributeIn(root, child, attribute));
+}
+
+// A fee table's key begins with its type: "1_2" is a building table.
+std::optional<FeeTableType> FeeTableTypeIn(const trelvo::access::CXmlElement& root)
+{
+    const CString key = AttributeIn(root, u"取费表", u"Key");
+    const int separator = key.Find(u'_');
+    return KindOfNumber<FeeTableType>(separator < 0 ? key : key.Left(separator));
 }
 
 std::int64_t WholeNumber(const CString& text)
@@ -147,6 +231,18 @@ std::vector<std::pair<IItemLayerManager*, NodeArray>> TakeDivisions(const std::v
 CString GetProjectInfoValue(const CString& key, const IBillProject* project)
 {
     return project ? project->GetOption().GetProjectInfo(key.View()) : CString();
+}
+
+bool IsLineStyle(bpBillPrjStyleEnum style)
+{
+    using enum bpBillPrjStyleEnum;
+    return style == OverheadLine || style == CommunicationLine || IsCableStyle(style) || style == OpticalLine;
+}
+
+bool IsCableStyle(bpBillPrjStyleEnum style)
+{
+    using enum bpBillPrjStyleEnum;
+    return style == CableLine || style == SubmarineCable || style == DistributionCable;
 }
 
 CUnionConsistencyChecker::CUnionConsistencyChecker(const IBillProject& other, const IBillProject& current)
@@ -238,32 +334,24 @@ bool CUnionConsistencyChecker::CompareSettlementClauses()
 
 bool CUnionRevisionFilter::IsRevisionOfKind(const IRevisionRecord& record) const
 {
-    if (kind_ != kMergeBuilding && kind_ != kMergeInstallation)
+    return IsRevisionTextOfKind(record.GetXmlText(), kind_);
+}
+
+bool CUnionRevisionFilter::IsRevisionTextOfKind(const CString& xmlText, MergeKind kind)
+{
+    const TradeRecords* trade = RecordsOfTrade(kind);
+    if (!trade)
         return false;
     trelvo::access::CXmlDocument document;
-    document.SetXmlString(record.GetXmlText());
+    document.SetXmlString(xmlText);
     const trelvo::access::CXmlElement& root = *document.GetElementRoot();
-    const CString type = root.GetAttrValue(u"Type");
-    const auto number = [&root](const char16_t* child, const char16_t* attribute) {
-        const trelvo::access::CXmlElement* element = root.GetChildElementAt(child, 1);
-        return element ? static_cast<int>(StrToDouble(element->GetAttrValue(attribute).Split(u'_').front())) : 0;
-    };
-    const auto layerOfKind = [this](int page) {
-        return kind_ == kMergeBuilding ? page == 64 || page == 4096 || page == 8192 : page == 256 || page == 0x8000;
-    };
-    for (const char16_t* subject : {u"项目划分", u"清单", u"消耗量", u"清单项目特征", u"清单工程内容"})
-        if (type == subject)
-            return layerOfKind(number(u"项目划分管理器", u"Type"));
-    if (type == u"规费" || type == u"工程费用" || type == u"结算工程费用") {
-        const int cost = number(u"费用管理器", u"Type");
-        return kind_ == kMergeBuilding ? cost == 1 || cost == 64 : cost == 2 || cost == 128;
+    switch (SubjectOf(root.GetAttrValue(u"Type"))) {
+    case RevisionSubject::Division: return Holds(trade->pages, KindIn<Page>(root, u"项目划分管理器", u"Type"));
+    case RevisionSubject::CostTable: return Holds(trade->costTables, KindIn<CostType>(root, u"费用管理器", u"Type"));
+    case RevisionSubject::FeeTable: return Holds(trade->feeTables, FeeTableTypeIn(root));
+    case RevisionSubject::ResourceAnalysis: return Holds(trade->pages, KindIn<Page>(root, u"项目划分管理器", u"Key"));
+    case RevisionSubject::Other: break;
     }
-    if (type == u"取费表" || type == u"取费记录") {
-        const int table = number(u"取费表", u"Key");
-        return kind_ == kMergeBuilding ? table == 1 || table == 6 : table == 2;
-    }
-    if (type == u"材机分析")
-        return layerOfKind(number(u"项目划分管理器", u"Key"));
     return false;
 }
 
@@ -334,7 +422,7 @@ bool CUnionDisposeObject::CheckConsistency()
     return true;
 }
 
-bool CUnionDisposeObject::Merge(const CString&, int kind)
+bool CUnionDisposeObject::Merge(const CString&, MergeKind kind)
 {
     kind_ = kind;
     if (!other_ || !other_->GetFilePackage()) {
@@ -392,8 +480,7 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
     const CString theirHighest = InfoOf(other, Info::HighestNumber);
     ours.SetProjectInfo(Info::HighestNumber, WholeNumber(highest) > WholeNumber(theirHighest) ? highest : theirHighest);
     const bool nature = ours.GetQuality() != bpProjectQuality::NewBuild;
-    const int style = static_cast<int>(ours.GetStyle());
-    const bool lineStyle = style >= 10 && style <= 15;
+    const bool lineStyle = IsLineStyle(ours.GetStyle());
     if (nature) {
         copy(Info::TaxRate);
         if (!lineStyle) {
@@ -405,7 +492,7 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
         if (InfoOf(current_, key) != InfoOf(other, key))
             ours.SetProjectInfo(key, {});
     const bool settlement = IsSettlement(current_);
-    if (kind == kMergeBuilding) {
+    if (kind == MergeKind::Building) {
         for (const Info key :
              {Info::ScaffoldingBase, Info::ScaffoldingRate, Info::BuildingWageAllowance,
               Info::BuildingMaterialAdjustment, Info::BuildingMachineAdjustment, Info::BuildingLabourAdjustment,
@@ -450,7 +537,7 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
     CUnionRevisionFilter(other, current_, kind).MergeRevisions();
 
     if (settlement) {
-        if (kind == kMergeBuilding && ours.GetStyle() != bpBillPrjStyleEnum::Substation)
+        if (kind == MergeKind::Building && ours.GetStyle() != bpBillPrjStyleEnum::Substation)
             if (IItemLayerManager* building = current_.GetItemLayerManager(bpBillItemTypeEnum::Building)) {
                 std::vector<IBillNode*> nodes;
                 building->Enumerate(nodes);
@@ -497,7 +584,7 @@ bool CUnionDisposeObject::Merge(const CString&, int kind)
     return true;
 }
 
-void CUnionDisposeObject::ImportSharePrices(int kind)
+void CUnionDisposeObject::ImportSharePrices(MergeKind kind)
 {
     const trelvo::access::CFilePackage* package = other_->GetFilePackage();
     const trelvo::access::PackageEntry* entry = package ? package->FindEntry(ProjectEntryName::kSharePrices) : nullptr;

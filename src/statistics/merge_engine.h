@@ -1,4 +1,4 @@
-// The merge of one trade of another project file into the open one: the building (kind 64) or the installation (256).
+// The merge of one trade of another project file into the open one: the building or the installation.
 // It replaces the trade's layers, quantities, cost items, fee tables, project information, revision records and shared
 // prices, and appends the other project's purchases. It writes the project outside the command manager, on the merge
 // worker, and cannot be undone; everything that it takes is read and checked before the first change.
@@ -15,8 +15,15 @@ class IRevisionList;
 class IRevisionRecord;
 } // namespace VrQdProjectLib
 
-inline constexpr int kMergeBuilding = 64;
-inline constexpr int kMergeInstallation = 256;
+// The trade that a merge replaces, by the bill item type of its main page.
+enum class MergeKind {
+    Building = 64,
+    Installation = 256,
+};
+
+// Lines of every kind, and those of them that are cables.
+bool IsLineStyle(VrQdProjectLib::bpBillPrjStyleEnum style);
+bool IsCableStyle(VrQdProjectLib::bpBillPrjStyleEnum style);
 
 // The project-information value of the key; empty without a project.
 CString GetProjectInfoValue(const CString& key, const VrQdProjectLib::IBillProject* project);
@@ -43,11 +50,15 @@ private:
 // Which revision records concern the merged trade.
 class CUnionRevisionFilter {
 public:
-    CUnionRevisionFilter(const VrQdProjectLib::IBillProject& other, VrQdProjectLib::IBillProject& current, int kind)
+    CUnionRevisionFilter(const VrQdProjectLib::IBillProject& other, VrQdProjectLib::IBillProject& current,
+                         MergeKind kind)
         : other_(other), current_(current), kind_(kind)
     {}
 
     bool IsRevisionOfKind(const VrQdProjectLib::IRevisionRecord& record) const;
+    // The same, for a record as its XML text: it concerns the trade through the page, the cost table or the fee table
+    // that it names.
+    static bool IsRevisionTextOfKind(const CString& xmlText, MergeKind kind);
     void RemoveRevisionsOfKind(VrQdProjectLib::IRevisionList& list) const;
     void CopyRevisionsOfKind(const VrQdProjectLib::IRevisionList& from, VrQdProjectLib::IRevisionList& to) const;
     void MergeRevisions() const;
@@ -55,7 +66,7 @@ public:
 private:
     const VrQdProjectLib::IBillProject& other_;
     VrQdProjectLib::IBillProject& current_;
-    int kind_;
+    MergeKind kind_;
 };
 
 class CUnionDisposeObject {
@@ -69,18 +80,18 @@ public:
     // False, with a message, when the settlement clauses differ; true with a message for properties that differ.
     bool CheckConsistency();
     // False with a message. Whether it has begun to write is HasWritten, whatever the result.
-    bool Merge(const CString& path, int kind);
+    bool Merge(const CString& path, MergeKind kind);
     bool HasWritten() const { return written_; }
     CString GetMessage() const { return message_; }
     void CloseUnionProject();
 
 private:
-    void ImportSharePrices(int kind);
+    void ImportSharePrices(MergeKind kind);
 
     VrQdProjectLib::IBillProject& current_;
     std::unique_ptr<VrQdProjectLib::IBillProject> other_;
     CString directory_;
     CString message_;
-    int kind_ = 0;
+    MergeKind kind_ = MergeKind::Building;
     bool written_ = false;
 };

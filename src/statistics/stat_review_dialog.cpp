@@ -148,10 +148,15 @@ bool CProjectStatWastageErrorDlg::IsLineMaterialTransportType(const CString& typ
 void CProjectStatWastageErrorDlg::OnMaterialCellModified(int row, int column, const CString& before,
                                                          const CString& typed)
 {
-    const CString text = typed.Trimmed();
-    // Blanks around the same text change nothing, and a steel pipe pole is not asked for again.
-    if (!materials_ || row < 0 || row >= materials_->GetCount() || text == before.Trimmed())
+    if (!materials_ || row < 0 || row >= materials_->GetCount())
         return;
+    const CString text = typed.Trimmed();
+    // Blanks around the same text change nothing, and a steel pipe pole is not asked for again. The cell shows what it
+    // held, since saving reads the cells.
+    if (text == before.Trimmed()) {
+        materialList_->SetItemText(row, column, before);
+        return;
+    }
     CEntityWastageMaterial& material = *materials_->GetAt(row);
     const double number = StrToDouble(text);
     CString shown = text;

@@ -7,7 +7,9 @@
 #include "platform/model/revisions.h"
 #include "platform/model/rows.h"
 #include "support/journey.h"
+#include "support/progress_positions.h"
 #include "support/samples.h"
+
 #include <filesystem>
 
 using namespace VrQdProjectLib;
@@ -57,7 +59,10 @@ TEST_F(Merge, TheOtherFilesBuildingReplacesOursAfterBothQuestionsAndStaysAfterRe
         ExpectDialog("工程量合并", [](UiWindow progress) { WaitUntilClosed(progress); });
         dialog.ClickButton("确定");
     });
+    const ProgressPositions progress;
     StartMerge();
+    // Each step shows as it is reached, however quickly the next one follows.
+    EXPECT_EQ(progress.Positions(), (std::vector<int>{10, 30, 50, 70, 100}));
     const auto messages = TakeMessages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], (Message{"合并工程量", "此操作将不可撤销，是否确定执行？"}));
@@ -128,7 +133,10 @@ TEST_F(Merge, AFileDamagedAfterTheChoiceIsRefusedAndTheUndoHistoryStays)
         ExpectDialog("工程量合并", [](UiWindow progress) { WaitUntilClosed(progress); });
         dialog.ClickButton("确定");
     });
+    const ProgressPositions progress;
     StartMerge();
+    // The copy was made, the open failed, and the bar is full as the dialog ends.
+    EXPECT_EQ(progress.Positions(), (std::vector<int>{10, 100}));
     const auto messages = TakeMessages();
     ASSERT_EQ(messages.size(), 2u);
     // It names the file that the user chose, not the copy that the merge read.

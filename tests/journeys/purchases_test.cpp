@@ -1,7 +1,15 @@
 // The page of the purchased materials and equipment.
+#include "platform/grid/list_impl.h"
+#include "platform/interfaces/bill_editor_part.h"
+#include "platform/interfaces/kq_editor_part.h"
+#include "platform/interfaces/work_view.h"
 #include "platform/model/project_builder.h"
+#include "platform/toolkit/layout/layouts.h"
+#include "platform/toolkit/widgets/shell.h"
 #include "support/journey.h"
 #include "support/samples.h"
+#include "workbench/main_window.h"
+#include "workbench/workbench.h"
 
 #include <algorithm>
 
@@ -190,6 +198,37 @@ TEST_F(Purchases, MixedRecordsAreCutPastedMovedAndConverted)
     EXPECT_EQ(Names(), (Texts{"电缆", "水泵"}));
     UndoAll();
     EXPECT_EQ(SavedBytes(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A host may build the page whatever it answers about being shown; one that is not shown is not read anew.
+TEST_F(Purchases, AHiddenPageIsNotReadAgainAfterAnUpdate)
+{
+    OpenFour();
+    Project().GetOption().SetProjectInfo(ProjectInfoEnum::ReadOnly, u"是");
+    const auto part = trelvo::dynamic_pointer_cast<rcp::application::EditorPart>(
+        Host().GetWindow().GetObjectFactory()(u"orvane.ui.editors.qd.BillMatAndEquipEditWorkViewCreator"));
+    ASSERT_TRUE(part);
+    ASSERT_FALSE(dynamic_cast<IEditPartVisiable&>(*part).IsPartVisiable());
+    const auto& editor = dynamic_cast<const rcp::application::EditorPart&>(Editor());
+    part->init(editor.getEditorSite(), editor.getEditorInput());
+    const auto shell = rcp::swt::widgets::createChild<rcp::swt::widgets::AppShell>(nullptr, rcp::swt::SWT::SHELL_TRIM);
+    shell->useLayout<rcp::swt::layout::FillLayout>();
+    part->BuildPartWidgets(shell);
+    shell->setSize({600, 300});
+    shell->open();
+    const UiWindow page(*dynamic_cast<IKqEditorPart&>(*part).GetTopControl()->getHandle());
+    const UiList hidden(page.Find<tabrin::listctrl::CListImpl>());
+    const int rows = hidden.RowCount();
+
+    Build::Purchase(Project(), bpResTypeEnum::MainMaterial, {u"C9", u"角钢", u"t", u"1"}, 4000);
+    Editor().UpdateViews();
+    EXPECT_EQ(hidden.RowCount(), rows);
+    part->dispose();
+    shell->dispose();
 }
 
 } // namespace

@@ -243,6 +243,45 @@ TEST_F(WorkParts, ASettlementIsOfferedNoPurchasesAndDayWorkOnlyMaterialsAndResou
     EXPECT_EQ(controller.GetResDisplayList(), (std::vector{Kind::Material, Kind::Rcj}));
 }
 
+TEST_F(WorkParts, APageStartsInTheLibrariesThatTheProjectNamesForItsTradeAndForWhatItOffers)
+{
+    using Info = ProjectInfoEnum;
+    using Trade = ProjectTradeTypeEnum;
+    using Places = std::array<CString, 9>;
+    OpenSample(Sample::kSubstation);
+    const std::pair<Info, const char16_t*> names[] = {
+        {Info::BuildingBillLibrary, u"建筑清单库"},
+        {Info::BuildingRationLibrary, u"建筑定额库"},
+        {Info::InstallationBillLibrary, u"安装清单库"},
+        {Info::InstallationRationLibrary, u"安装定额库"},
+        {Info::RemovalBillLibrary, u"拆除清单库"},
+        {Info::RemovalRationLibrary, u"拆除定额库"},
+        {Info::MaterialLibrary, u"主材库"},
+        {Info::EquipmentLibrary, u"设备库"},
+    };
+    for (const auto& [key, name] : names)
+        Project().GetOption().SetProjectInfo(key, name);
+    const auto places = [](const CResControllerBase& controller) { return controller.GetDefaultResourceInfo().texts; };
+
+    // The resources and the bill guide start where the bills do.
+    const Places installation{"安装清单库", "安装定额库", "主材库", "设备库", "", "", "安装清单库", "安装清单库", ""};
+    const std::pair<Trade, Places> trades[] = {
+        {Trade::Building, {"建筑清单库", "建筑定额库", "主材库", "设备库", "", "", "建筑清单库", "建筑清单库", ""}},
+        {Trade::Line, installation},
+        {Trade::Removal, {"拆除清单库", "拆除定额库", "主材库", "设备库", "", "", "拆除清单库", "拆除清单库", ""}},
+    };
+    for (const auto& [trade, expected] : trades)
+        EXPECT_EQ(places(*NewResController(&Project(), trade)), expected) << ProjectTradeTypeEnumToText(trade).ToUtf8();
+
+    CResControllerBase settlement(&Project());
+    OfferSettlementResources(settlement, Project(), Trade::Installation);
+    EXPECT_EQ(places(settlement), installation);
+    // The day work offers main materials and resources, and only the materials start in a library of the project's.
+    CResControllerBase dayWork(&Project());
+    OfferStepResources(dayWork, Project(), PageType::DayWork);
+    EXPECT_EQ(places(dayWork), (Places{"", "", "主材库", "", "", "", "", "", ""}));
+}
+
 TEST(LayerPath, ALongPathKeepsItsHeadAndAsMuchOfItsTailAsFits)
 {
     const auto part = [](char16_t letter, int length) { return CString(letter, length); };

@@ -92,9 +92,52 @@ TEST(MergeRevisions, ARecordGoesWithTheTradeOfItsPage)
         IRevisionRecord record;
         record.SetText(u"对象类型", c.subject);
         record.SetText(u"页面", CString::Format(u"%d", static_cast<int>(c.page)));
-        EXPECT_EQ(CUnionRevisionFilter(other, current, kMergeBuilding).IsRevisionOfKind(record), c.building);
-        EXPECT_EQ(CUnionRevisionFilter(other, current, kMergeInstallation).IsRevisionOfKind(record), c.installation);
-        EXPECT_FALSE(CUnionRevisionFilter(other, current, 1).IsRevisionOfKind(record));
+        EXPECT_EQ(CUnionRevisionFilter(other, current, MergeKind::Building).IsRevisionOfKind(record), c.building);
+        EXPECT_EQ(CUnionRevisionFilter(other, current, MergeKind::Installation).IsRevisionOfKind(record),
+                  c.installation);
+        EXPECT_FALSE(CUnionRevisionFilter(other, current, static_cast<MergeKind>(1)).IsRevisionOfKind(record));
+    }
+}
+
+TEST(MergeRevisions, EachSubjectGoesWithTheTradeOfThePageOrTableThatItNames)
+{
+    const auto text = [](const char16_t* subject, const char16_t* child, const char16_t* attribute,
+                         const char16_t* value) {
+        return CString::Format(u"<修订 Type=\"%s\"><%s %s=\"%s\"/></修订>", subject, child, attribute, value);
+    };
+    const struct {
+        CString record;
+        bool building, installation;
+    } cases[] = {
+        {text(u"项目划分", u"项目划分管理器", u"Type", u"4096"), true, false},
+        {text(u"清单项目特征", u"项目划分管理器", u"Type", u"8192"), true, false},
+        {text(u"清单工程内容", u"项目划分管理器", u"Type", u"256"), false, true},
+        {text(u"消耗量", u"项目划分管理器", u"Type", u"32768"), false, true},
+        {text(u"清单", u"项目划分管理器", u"Type", u"1"), false, false},
+        // A number is the whole text.
+        {text(u"清单", u"项目划分管理器", u"Type", u"64x"), false, false},
+        {text(u"规费", u"费用管理器", u"Type", u"1"), true, false},
+        {text(u"工程费用", u"费用管理器", u"Type", u"64"), true, false},
+        {text(u"结算工程费用", u"费用管理器", u"Type", u"2"), false, true},
+        {text(u"规费", u"费用管理器", u"Type", u"128"), false, true},
+        {text(u"规费", u"费用管理器", u"Type", u"4"), false, false},
+        // A fee table's key begins with its type.
+        {text(u"取费表", u"取费表", u"Key", u"1_3"), true, false},
+        {text(u"取费记录", u"取费表", u"Key", u"6"), true, false},
+        {text(u"取费表", u"取费表", u"Key", u"2_1"), false, true},
+        {text(u"取费表", u"取费表", u"Key", u"7_1"), false, false},
+        {text(u"材机分析", u"项目划分管理器", u"Key", u"64"), true, false},
+        {text(u"材机分析", u"项目划分管理器", u"Key", u"32768"), false, true},
+        {u"<修订 Type=\"材机分析\"><项目划分管理器 Type=\"64\" Key=\"256\"/></修订>", false, true},
+        {u"<修订 Type=\"取费表\"><费用管理器 Type=\"1\"/></修订>", false, false},
+        {u"<修订 Type=\"取费表\"><取费表/></修订>", false, false},
+        {text(u"其他", u"项目划分管理器", u"Type", u"64"), false, false},
+        {u"不是XML", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record.ToUtf8());
+        EXPECT_EQ(CUnionRevisionFilter::IsRevisionTextOfKind(c.record, MergeKind::Building), c.building);
+        EXPECT_EQ(CUnionRevisionFilter::IsRevisionTextOfKind(c.record, MergeKind::Installation), c.installation);
     }
 }
 
@@ -110,7 +153,7 @@ testing::AssertionResult MergeBuilding(IBillProject& other, IBillProject& curren
     other.Save(path);
     other.Close();
     CUnionDisposeObject merger(current);
-    const bool merged = merger.OpenUnionProject(path) && merger.Merge(path, kMergeBuilding);
+    const bool merged = merger.OpenUnionProject(path) && merger.Merge(path, MergeKind::Building);
     merger.CloseUnionProject();
     return merged ? testing::AssertionSuccess() : testing::AssertionFailure() << merger.GetMessage();
 }

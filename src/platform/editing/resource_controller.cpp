@@ -40,7 +40,30 @@ bool OffersPurchases(const IBillProject* project, bpResTypeEnum kind)
 // The guide shows the bill libraries.
 Kind ShelfOf(Kind kind) { return kind == Kind::BillGuide ? Kind::Bill : kind; }
 
+constexpr std::pair<Kind, size_t> kPlaces[] = {
+    {Kind::Bill, 0}, {Kind::Ration, 1}, {Kind::Material, 2}, {Kind::Equipment, 3}, {Kind::Rcj, 6}, {Kind::BillGuide, 7},
+};
+
+const size_t* PlaceOf(Kind kind)
+{
+    const auto* found = std::ranges::find(kPlaces, kind, &std::pair<Kind, size_t>::first);
+    return found == std::end(kPlaces) ? nullptr : &found->second;
+}
+
 } // namespace
+
+const CString& DEFAULTRESINFO::Of(Kind kind) const
+{
+    static const CString kNone;
+    const size_t* place = PlaceOf(kind);
+    return place ? texts.at(*place) : kNone;
+}
+
+void DEFAULTRESINFO::Set(Kind kind, CString name)
+{
+    if (const size_t* place = PlaceOf(kind))
+        texts.at(*place) = std::move(name);
+}
 
 void CResControllerBase::SetResDisplayList(const CString& displayName)
 {
@@ -67,20 +90,15 @@ void CResControllerBase::MemorySelResDbObject(const IResourceDbObject& library)
 IResourceDbObject* CResControllerBase::GetStartLibrary(Kind kind) const
 {
     const auto* libraries = ResControler::IResouceDbControler::Shared().GetLibraries(ShelfOf(kind));
-    if (IResourceDbObject* preferred = libraries->FindDbObject(PreferredLibraryName(ShelfOf(kind))))
+    if (IResourceDbObject* preferred = libraries->FindDbObject(PreferredLibraryName(kind)))
         return preferred;
     return libraries->GetCount() > 0 ? libraries->GetAt(0)->GetDbObject() : nullptr;
 }
 
+// A library is remembered by its shelf, so that the guide and the bills go on from the same one.
 CString CResControllerBase::PreferredLibraryName(Kind kind) const
 {
-    if (const auto remembered = remembered_.find(kind); remembered != remembered_.end())
+    if (const auto remembered = remembered_.find(ShelfOf(kind)); remembered != remembered_.end())
         return remembered->second;
-    switch (kind) {
-    case Kind::Bill: return defaults_.billLibrary;
-    case Kind::Ration: return defaults_.rationLibrary;
-    case Kind::Material: return defaults_.materialLibrary;
-    case Kind::Equipment: return defaults_.equipmentLibrary;
-    default: return {};
-    }
+    return defaults_.Of(kind);
 }

@@ -5,15 +5,21 @@
 #include "platform/libraries/resource_db.h"
 #include "platform/model/model_fwd.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
-// The names of the libraries that the project prefers. Any of them may be empty.
+// The names of the libraries that the project prefers, in nine places. The bills, quotas, main materials, equipment,
+// resources and bill guide each have a place; the other three stay empty. Any of them may be empty.
 struct DEFAULTRESINFO {
-    CString billLibrary;
-    CString rationLibrary;
-    CString materialLibrary;
-    CString equipmentLibrary;
+    using Kind = CommonResManager::KqResourceDbType;
+
+    // Empty for a kind without a place.
+    const CString& Of(Kind kind) const;
+    // A kind without a place keeps no name.
+    void Set(Kind kind, CString name);
+
+    std::array<CString, 9> texts;
 };
 
 class CResControllerBase {
@@ -23,6 +29,7 @@ public:
     explicit CResControllerBase(VrQdProjectLib::IBillProject* project) : project_(project) {}
 
     void SetDefaultResourceInfo(DEFAULTRESINFO defaults) { defaults_ = std::move(defaults); }
+    const DEFAULTRESINFO& GetDefaultResourceInfo() const { return defaults_; }
 
     void SetResDisplayList(std::vector<Kind> kinds) { kinds_ = std::move(kinds); }
     // The kinds that the shipped configuration lists for a named display.

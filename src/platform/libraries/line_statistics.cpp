@@ -80,12 +80,13 @@ std::vector<const RationStatRule*> IStatRuleLibFile::FindRules(const CString& bi
 
 IStatWastageMaterial::~IStatWastageMaterial() = default;
 
-CEntityWastageMaterial::CEntityWastageMaterial(IWastNode& node, CString componentName)
+CEntityWastageMaterial::CEntityWastageMaterial(IWastNode& node, CString componentName, bool automatic)
     : node_(&node), code_(node.GetCode()), name_(node.GetName()), spec_(node.GetText(WastageEditEnum::Spec)),
       unit_(node.GetUnit()), componentName_(std::move(componentName)),
       transportType_(node.GetText(WastageEditEnum::TransportType)),
       weight_(node.GetDouble(WastageEditEnum::UnitWeight)), lineWeight_(node.GetText(WastageEditEnum::LineWeight)),
-      makeLength_(node.GetText(WastageEditEnum::MakeLength)), sectionArea_(node.GetText(WastageEditEnum::SectionArea))
+      makeLength_(node.GetText(WastageEditEnum::MakeLength)), sectionArea_(node.GetText(WastageEditEnum::SectionArea)),
+      automatic_(automatic)
 {}
 
 void CEntityWastageMaterial::CopyFrom(const IStatWastageMaterial& other)

@@ -119,11 +119,12 @@ public:
 class CEntityWastageMaterial final : public IStatWastageMaterial {
 public:
     CEntityWastageMaterial() = default;
-    explicit CEntityWastageMaterial(VrQdProjectLib::IWastNode& node, CString componentName);
+    // `automatic` for a material that a statistics view of its own counted.
+    explicit CEntityWastageMaterial(VrQdProjectLib::IWastNode& node, CString componentName, bool automatic = false);
 
     VrQdProjectLib::IWastNode* GetBillMatNode() const override { return node_; }
     void SetBillMatNode(VrQdProjectLib::IWastNode* node) override { node_ = node; }
-    bool GetIsAuto() const override { return false; }
+    bool GetIsAuto() const override { return automatic_; }
 
     CString GetTranType() const override { return transportType_; }
     void SetTranType(const CString& type) override { transportType_ = type; }
@@ -151,6 +152,7 @@ private:
     CString code_, name_, spec_, unit_, componentName_, transportType_;
     double weight_ = 0;
     CString lineWeight_, makeLength_, sectionArea_, errorText_;
+    bool automatic_ = false;
 };
 
 class CEntityWastageList {

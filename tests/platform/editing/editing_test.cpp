@@ -132,7 +132,9 @@ TEST_F(Editing, PurchasesAreOfferedOnlyWhenThereAreSome)
     Build::Purchase(*project, bpResTypeEnum::MainMaterial, {"ZC01", "钢管", "m", "1"}, 35);
     EXPECT_THAT(resources.KindsOfResourceTypes(types), ElementsAre(Kind::Ration, Kind::PurchasedMaterial));
 
-    resources.SetDefaultResourceInfo({.rationLibrary = "电气安装定额库"});
+    DEFAULTRESINFO libraries;
+    libraries.Set(Kind::Ration, u"电气安装定额库");
+    resources.SetDefaultResourceInfo(libraries);
     EXPECT_EQ(resources.GetStartLibrary(Kind::Ration)->GetName(), "电气安装定额库");
 }
 
