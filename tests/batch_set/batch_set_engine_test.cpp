@@ -73,6 +73,49 @@ TEST_F(BatchSetEngine, QuotaCoefficientsMultiplyOrAreOverwritten)
     EXPECT_DOUBLE_EQ(pouring->GetLabourCoefficient(), 1.2);
 }
 
+// Scaffolding goes with concrete cast in place; pumping, mixing on site and fair-faced concrete with a quota that pours
+// concrete, the last only when it is precast.
+TEST_F(BatchSetEngine, ConcreteOptionsReachOnlyTheQuotasThatTheyConcern)
+{
+    const struct {
+        ConcreteUse use;
+        ConcreteWork work;
+        bool scaffolding, pumped, fairFaced;
+    } cases[] = {
+        {ConcreteUse::CastInPlace, ConcreteWork::Pours, true, true, false},
+        {ConcreteUse::Precast, ConcreteWork::Pours, false, true, true},
+        {ConcreteUse::Precast, ConcreteWork::None, false, false, false},
+        {ConcreteUse::CastInPlace, ConcreteWork::None, true, false, false},
+        {ConcreteUse::None, ConcreteWork::None, false, false, false},
+    };
+    const BatchSetRows rows = RowsOf(SmallProject::trench, BatchSetKind::Rations);
+    for (const auto& [use, work, scaffolding, pumped, fairFaced] : cases) {
+        SCOPED_TRACE(static_cast<int>(use) * 10 + static_cast<int>(work));
+        for (IWastRatNode* ration : trenches) {
+            ration->Set(W::Concrete, use);
+            ration->Set(W::ConcreteWork, work);
+            for (const W field : {W::Scaffolding, W::Pumped, W::FairFaced})
+                ration->Set(field, false);
+        }
+        ASSERT_TRUE(Apply(BatchSetKind::Rations, rows,
+                          {{u"脚手架", u"1", false}, {u"泵车浇制", u"是", false}, {u"清水混凝土", u"是", false}}));
+        EXPECT_EQ(trenches[0]->HasScaffolding(), scaffolding);
+        EXPECT_EQ(trenches[0]->IsPumped(), pumped);
+        EXPECT_EQ(trenches[0]->IsFairFaced(), fairFaced);
+    }
+}
+
+// A quota of a file that did not keep whether it pours concrete takes that from its indicator.
+TEST(ConcreteWork, FollowsTheIndicatorUntilItIsKnown)
+{
+    IWastRatNode ration;
+    EXPECT_FALSE(ration.HasConcreteWork());
+    ration.Set(W::Concrete, ConcreteUse::Precast);
+    EXPECT_TRUE(ration.HasConcreteWork());
+    ration.Set(W::ConcreteWork, ConcreteWork::None);
+    EXPECT_FALSE(ration.HasConcreteWork());
+}
+
 TEST_F(BatchSetEngine, ScaledFormulasKeepTheirSignAndUnit)
 {
     const struct {

@@ -182,7 +182,7 @@ void ResourceTab::Show(bool sameRecord)
 // Only when they differ, so that the widths that the user has set stay from row to row.
 void ResourceTab::ApplyColumns()
 {
-    const Columns wanted{StyleNameFor(*record_.node), record_.Ration()->HasConcreteWork(),
+    const Columns wanted{StyleNameFor(*record_.node), record_.Ration()->GetConcreteUse() != ConcreteUse::None,
                          !bill::toolkit::CPrjInfoToolkit::BillProjectIsGYSPhase(record_.Project())};
     const auto* shipped = record_.editor->GetListEditConfig()->GetStyleDefine(wanted.styleName);
     if (std::exchange(columns_, wanted) == wanted || !shipped)

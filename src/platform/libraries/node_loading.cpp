@@ -221,6 +221,7 @@ void LoadRationResource(IWastRatNode& ration, const IRationItem& item, const IRe
     LoadOrigin(ration, item, library.GetName());
     ration.SetProperty(Property::kWorkContent, item.workContent);
     ration.Set(Key::Concrete, item.isConcrete ? ConcreteUse::CastInPlace : ConcreteUse::None);
+    ration.Set(Key::ConcreteWork, item.isConcrete ? ConcreteWork::Pours : ConcreteWork::None);
     ration.Set(Key::FeeType, item.feeText == kRationWithoutFees ? kWithoutFees : u"");
 
     // With lines these stay 0, or deleting a quota's last machine would bring the machine's cost back.

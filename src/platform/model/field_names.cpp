@@ -86,6 +86,7 @@ EnumTexts TextsOf(WastageEditEnum)
         {MaterialCoefficient, u"材料系数"},
         {MachineCoefficient, u"机械系数"},
         {Concrete, u"混凝土类别"},
+        {ConcreteWork, u"浇制混凝土"},
         {Pumped, u"泵车浇制"},
         {MixedOnSite, u"现场制备"},
         {FairFaced, u"清水混凝土"},

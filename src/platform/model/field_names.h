@@ -103,6 +103,7 @@ enum class WastageEditEnum {
     Supervised = 65,
     Freight = 66,
     PriceLink = 67,
+    ConcreteWork = 70,
     Increment = 75, // no value: what is typed is added to the quantity
     ContractFormula = 80,
     ContractQuantity = 81,

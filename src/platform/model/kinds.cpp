@@ -176,6 +176,17 @@ EnumTexts TextsOf(ConcreteUse)
     return kTexts;
 }
 
+EnumTexts TextsOf(ConcreteWork)
+{
+    using enum ConcreteWork;
+    static constexpr EnumText kTexts[] = {
+        {Unknown, u"未知"},
+        {None, u"不浇制"},
+        {Pours, u"浇制"},
+    };
+    return kTexts;
+}
+
 EnumTexts TextsOf(bpPrecisionDigitEnum)
 {
     using enum bpPrecisionDigitEnum;

@@ -152,6 +152,16 @@ enum class ConcreteUse {
 };
 QD_ENUM_TEXTS(ConcreteUse, ConcreteUseToText, TextToConcreteUse, None)
 
+// Whether a quota pours concrete, so that the way of making the concrete can be chosen. Apart from the indicator: a
+// quota of precast members may pour them or only set them. A quota read from a file that did not keep it takes it
+// from its indicator.
+enum class ConcreteWork {
+    Unknown = -1,
+    None = 0,
+    Pours = 1,
+};
+QD_ENUM_TEXTS(ConcreteWork, ConcreteWorkToText, TextToConcreteWork, Unknown)
+
 // The value is the number of decimals.
 enum class bpPrecisionDigitEnum {
     Integer = 0,

@@ -145,6 +145,7 @@ const NodeSchema& IWastRatNode::GetSchema() const
         schema.Stored<&Self::enteredMachine_>(W::MachineCost, "machineCost").ShownAs<&Self::machineCost_>();
         schema.Computed<&Self::GetBasePrice>(W::BasePrice);
         schema.Stored<&Self::concreteUse_>(W::Concrete, "concrete");
+        schema.Stored<&Self::concreteWork_>(W::ConcreteWork, "concreteWork");
         schema.Stored<&Self::scaffolding_>(W::Scaffolding, "scaffolding");
         schema.Stored<&Self::pumped_>(W::Pumped, "pumped");
         schema.Stored<&Self::mixedOnSite_>(W::MixedOnSite, "mixedOnSite");

@@ -83,7 +83,11 @@ public:
     double GetUnadjustedCost(bpResTypeEnum kind) const;
 
     ConcreteUse GetConcreteUse() const { return concreteUse_; }
-    bool HasConcreteWork() const { return concreteUse_ != ConcreteUse::None; }
+    bool HasConcreteWork() const
+    {
+        return concreteWork_ == ConcreteWork::Unknown ? concreteUse_ != ConcreteUse::None
+                                                      : concreteWork_ == ConcreteWork::Pours;
+    }
     bool HasScaffolding() const { return scaffolding_; }
     bool IsPumped() const { return pumped_; }
     bool IsMixedOnSite() const { return mixedOnSite_; }
@@ -103,6 +107,7 @@ private:
     double rationCoefficient_ = 1, labourCoefficient_ = 1, materialCoefficient_ = 1, machineCoefficient_ = 1;
     double enteredLabour_ = 0, enteredMaterial_ = 0, enteredMachine_ = 0;
     ConcreteUse concreteUse_ = ConcreteUse::None;
+    ConcreteWork concreteWork_ = ConcreteWork::Unknown;
     bool scaffolding_ = false;
     bool pumped_ = false;
     bool mixedOnSite_ = false;
