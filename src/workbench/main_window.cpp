@@ -4,6 +4,8 @@
 #include "platform/foundation/data_convert.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/service_ids.h"
+#include "platform/libraries/resource_manager.h"
+#include "platform/os/desktop.h"
 #include "platform/os/top_level.h"
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
@@ -25,6 +27,17 @@ namespace {
 
 constexpr char16_t kNoProject[] = u"没有打开的工程。\n\n请从“文件”菜单打开一个工程文件或示例工程。";
 constexpr char16_t kNoPages[] = u"此工程没有可以编辑的工程量页面。";
+
+// Said once, as the program starts, for the resource panel only leaves such a library out.
+void TellUnreadableLibraries()
+{
+    const std::vector<CString> errors = ResControler::IResouceDbControler::Shared().GetErrors();
+    if (errors.empty())
+        return;
+    os::ShowMessageBox(u"以下资源库无法读取，资源列表中不会列出它们，它们的文件也不会被改写：\n\n" +
+                           CString::Join(errors, u"\n"),
+                       u"资源库", os::MessageButtons::Ok, os::MessageIcon::Warning);
+}
 
 } // namespace
 
@@ -63,7 +76,11 @@ void MainWindow::Build()
     UpdateTitle();
 }
 
-void MainWindow::Show() { shell_->open(); }
+void MainWindow::Show()
+{
+    shell_->open();
+    TellUnreadableLibraries();
+}
 
 void MainWindow::DisposeContents()
 {

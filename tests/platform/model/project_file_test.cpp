@@ -206,8 +206,8 @@ TEST_F(ProjectFile, AnEntryThatNothingReadsIsRefusedByItsName)
     const auto before = SavedEntries(*project);
     const CString quantities = ProjectEntryName::Quantities(*building);
     const CString division = ProjectEntryName::Division(bpBillItemTypeEnum::Building);
-    // One byte of the id, which the package's checksums do not cover.
-    const int digit = quantities.Find(u".xmdx") - 1;
+    // One byte of the id, which the package's checksums do not cover; the first, for the others' ids are near.
+    const int digit = quantities.Find(u"工程量") + 3;
     const CString renamed =
         quantities.Left(digit) + (quantities[digit] == u'9' ? u"8" : u"9") + quantities.Mid(digit + 1);
     const auto rename = [](const CString& from, const CString& to) {
