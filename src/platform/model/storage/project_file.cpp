@@ -153,8 +153,10 @@ void ReadAttachments(const CFilePackage& package, IBillProject& project, const E
 CFileMonopolize Lock(const CString& path)
 {
     CFileMonopolize lock(path);
+    if (lock.IsHeldElsewhere())
+        throw trelvo::Exception(u"文件正被另一个人或程序使用。");
     if (!lock.IsHeld())
-        throw trelvo::Exception(u"文件正被另一个人或程序使用，或者无权读取。");
+        throw trelvo::Exception(CString::Format(u"无法读取文件：%s。", lock.GetOpenFailure()));
     return lock;
 }
 
