@@ -9,6 +9,7 @@
 #include "platform/os/top_level.h"
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
+#include "platform/services/user_config_service.h"
 #include "workbench/active_view.h"
 #include "workbench/command_bars.h"
 #include "workbench/frame_shell.h"
@@ -28,15 +29,21 @@ namespace {
 constexpr char16_t kNoProject[] = u"没有打开的工程。\n\n请从“文件”菜单打开一个工程文件或示例工程。";
 constexpr char16_t kNoPages[] = u"此工程没有可以编辑的工程量页面。";
 
-// Said once, as the program starts, for the resource panel only leaves such a library out.
-void TellUnreadableLibraries()
+// Said once, as the program starts: the resource panel only leaves such a library out, and the options fall back to
+// their defaults.
+void TellWhatCouldNotBeRead()
 {
-    const std::vector<CString> errors = ResControler::IResouceDbControler::Shared().GetErrors();
-    if (errors.empty())
-        return;
-    os::ShowMessageBox(u"以下资源库无法读取，资源列表中不会列出它们，它们的文件也不会被改写：\n\n" +
-                           CString::Join(errors, u"\n"),
-                       u"资源库", os::MessageButtons::Ok, os::MessageIcon::Warning);
+    CString text;
+    const auto add = [&text](const char16_t* heading, const std::vector<CString>& errors) {
+        if (!errors.empty())
+            text += (text.IsEmpty() ? CString() : CString(u"\n\n")) + heading + u"\n\n" + CString::Join(errors, u"\n");
+    };
+    add(u"以下资源库无法读取，资源列表中不会列出它们，它们的文件也不会被改写：",
+        ResControler::IResouceDbControler::Shared().GetErrors());
+    add(u"以下设置文件无法读取，本次按默认设置启动，下次更改设置时会重写它们：",
+        Bill_Rcp::Service_Rcp::UnreadableSettingsFiles());
+    if (!text.IsEmpty())
+        os::ShowMessageBox(text, u"无法读取的文件", os::MessageButtons::Ok, os::MessageIcon::Warning);
 }
 
 } // namespace
@@ -79,7 +86,7 @@ void MainWindow::Build()
 void MainWindow::Show()
 {
     shell_->open();
-    TellUnreadableLibraries();
+    TellWhatCouldNotBeRead();
 }
 
 void MainWindow::DisposeContents()

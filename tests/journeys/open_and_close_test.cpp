@@ -5,6 +5,7 @@
 #include "platform/interfaces/bill_editor_part.h"
 #include "platform/model/project.h"
 #include "platform/model/project_builder.h"
+#include "platform/services/user_config_service.h"
 #include "support/journey.h"
 #include "support/samples.h"
 
@@ -200,6 +201,27 @@ TEST_F(OpenAndClose, APackageWithAnEntryThatNothingReadsIsRefusedAndTheOpenProje
     }
     Undo();
     EXPECT_EQ(Tree().Cell("主控通信楼", "备注"), CString());
+}
+
+// The options fall back to their defaults, which the user would not otherwise know.
+TEST_F(OpenAndClose, ASettingsFileThatCannotBeReadIsToldOfAtTheStart)
+{
+    const CString options =
+        vrqd::toolkit::CConfigToolkit::GetUserConfigDirectory() + Bill_Rcp::Service_Rcp::kOptionsFile;
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(trelvo::commkit::CFileToolkit::GetFileDirectory(options));
+    trelvo::commkit::CFileToolkit::WriteFile(options, std::string("\x7F"
+                                                                  "ELF\x02\x01\0\0",
+                                                                  8));
+    Start();
+    const std::vector<Message> told = TakeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front(),
+              (Message{"无法读取的文件",
+                       CString::Format(u"以下设置文件无法读取，本次按默认设置启动，下次更改设置时会重写它们：\n\n"
+                                       u"文件“%s”不是文本文件，或者已损坏。",
+                                       options)}));
+    OpenSample(Sample::kSubstation);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 } // namespace

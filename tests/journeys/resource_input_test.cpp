@@ -118,7 +118,7 @@ TEST_F(ResourceInput, AUserLibraryThatCannotBeReadIsToldOfAtTheStartAndNeverWrit
     Start();
     const std::vector<Message> told = TakeMessages();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told.front().title, u"资源库");
+    EXPECT_EQ(told.front().title, u"无法读取的文件");
     EXPECT_TRUE(told.front().text.EndsWith(
         CString::Format(u"无法读取资源库“自定义材料库”。文件“%s”第2行有误：“贵”不是数字。", file)))
         << told.front().text;
