@@ -311,11 +311,10 @@ CFileMonopolize::CFileMonopolize(const CString& path)
     : descriptor_(::open(CFileToolkit::NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
 {
     struct stat status {};
-    if (!IsHeld())
-        error_ = errno;
-    else if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
+    const bool opened = IsHeld();
+    if (opened && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)))
         error_ = EINVAL;
-    else if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0)
+    else if (!opened || ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0)
         error_ = errno;
     if (error_ != 0)
         Release();
