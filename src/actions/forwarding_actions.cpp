@@ -71,16 +71,24 @@ public:
     void run() override
     {
         using namespace CommonResManager;
+        constexpr char16_t kStoreTitle[] = u"回存资源库提示信息";
         if (API_IsExistInstance()) {
-            os::ShowMessageBox(u"请先关闭Kq电力工程资源管理器！", u"回存资源库提示信息");
+            os::ShowMessageBox(u"请先关闭Kq电力工程资源管理器！", kStoreTitle);
+            return;
+        }
+        // Whether the resource manager runs cannot be told then.
+        if (!API_GetLockFileError().IsEmpty()) {
+            os::ShowMessageBox(API_GetLockFileError(), kStoreTitle, os::MessageButtons::Ok, os::MessageIcon::Warning);
             return;
         }
         const std::unique_ptr<ResourcesMutex, void (*)(ResourcesMutex*)> lock(API_ExclusiveResourcesMutex(),
                                                                               API_ReleaseResourcesMutex);
         if (lock)
             CForwardingAction::run();
-        else
+        else if (API_GetLockFileError().IsEmpty())
             os::ShowMessageBox(u"资源数据资源已被其他进程占用！", u"提示信息");
+        else
+            os::ShowMessageBox(API_GetLockFileError(), u"提示信息", os::MessageButtons::Ok, os::MessageIcon::Warning);
     }
 };
 

@@ -4,9 +4,12 @@
 #include "platform/foundation/data_convert.h"
 #include "platform/foundation/files.h"
 #include "platform/foundation/service_ids.h"
+#include "platform/libraries/resource_manager.h"
+#include "platform/os/desktop.h"
 #include "platform/os/top_level.h"
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
+#include "platform/services/user_config_service.h"
 #include "workbench/active_view.h"
 #include "workbench/command_bars.h"
 #include "workbench/frame_shell.h"
@@ -25,6 +28,23 @@ namespace {
 
 constexpr char16_t kNoProject[] = u"没有打开的工程。\n\n请从“文件”菜单打开一个工程文件或示例工程。";
 constexpr char16_t kNoPages[] = u"此工程没有可以编辑的工程量页面。";
+
+// Said once, as the program starts: the resource panel only leaves such a library out, and the options fall back to
+// their defaults.
+void TellWhatCouldNotBeRead()
+{
+    CString text;
+    const auto add = [&text](const char16_t* heading, const std::vector<CString>& errors) {
+        if (!errors.empty())
+            text += (text.IsEmpty() ? CString() : CString(u"\n\n")) + heading + u"\n\n" + CString::Join(errors, u"\n");
+    };
+    add(u"以下资源库无法读取，资源列表中不会列出它们，它们的文件也不会被改写：",
+        ResControler::IResouceDbControler::Shared().GetErrors());
+    add(u"以下设置文件无法读取，本次按默认设置启动，下次更改设置时会重写它们：",
+        Bill_Rcp::Service_Rcp::UnreadableSettingsFiles());
+    if (!text.IsEmpty())
+        os::ShowMessageBox(text, u"无法读取的文件", os::MessageButtons::Ok, os::MessageIcon::Warning);
+}
 
 } // namespace
 
@@ -63,7 +83,11 @@ void MainWindow::Build()
     UpdateTitle();
 }
 
-void MainWindow::Show() { shell_->open(); }
+void MainWindow::Show()
+{
+    shell_->open();
+    TellWhatCouldNotBeRead();
+}
 
 void MainWindow::DisposeContents()
 {

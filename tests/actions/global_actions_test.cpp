@@ -3,6 +3,7 @@
 #include "actions/global_action.h"
 #include "frame/object_creator.h"
 #include "platform/foundation/files.h"
+#include "platform/foundation/paths.h"
 #include "platform/libraries/resource_lock.h"
 #include "platform/model/project.h"
 #include "platform/toolkit/graphics/image.h"
@@ -133,6 +134,28 @@ TEST_F(GlobalActions, ResourcesAreStoredOnlyWhileTheLibrariesCanBeLocked)
     action->run();
     action->run();
     EXPECT_EQ(page->executed, (std::vector{StoreUserResources, StoreUserResources}));
+}
+
+// A lock file that cannot be read says nothing of who holds it: the user is told which file it is.
+TEST_F(GlobalActions, ALockFileThatCannotBeReadIsNamed)
+{
+    using namespace CommonResManager;
+    const auto action = Attached("IDC_CONSTRUCTION_RETRIEVEZDYRES");
+    const CString libraries = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + u"libraries.lock";
+    const struct {
+        CString path;
+        const char* title;
+    } cases[] = {{ResourceManagerLockPath(), "回存资源库提示信息"}, {libraries, "提示信息"}};
+    for (const auto& [path, title] : cases) {
+        // Even the superuser cannot read a folder as the file.
+        ASSERT_TRUE(CFileToolkit::CreateDirectoryW(path));
+        action->run();
+        EXPECT_EQ(LastMessage(), (Message{title, CString::Format(u"无法读取锁文件“%s”：这不是一个普通文件。", path)}));
+        EXPECT_TRUE(page->executed.empty());
+        ASSERT_TRUE(CFileToolkit::DeleteDirectory(path));
+    }
+    action->run();
+    EXPECT_EQ(page->executed, std::vector{StoreUserResources});
 }
 
 using ColourActions = UiTest;

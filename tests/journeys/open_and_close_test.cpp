@@ -1,8 +1,11 @@
+#include "platform/foundation/files.h"
+#include "platform/foundation/package/file_package.h"
 #include "platform/foundation/paths.h"
 #include "platform/foundation/text.h"
 #include "platform/interfaces/bill_editor_part.h"
 #include "platform/model/project.h"
 #include "platform/model/project_builder.h"
+#include "platform/services/user_config_service.h"
 #include "support/journey.h"
 #include "support/samples.h"
 
@@ -146,6 +149,79 @@ TEST_F(OpenAndClose, ASampleIsTheUsersOwnCopyAndKeepsWhatWasSaved)
     Stop();
     OpenSample(sample);
     EXPECT_EQ(SavedBytes(), saved);
+}
+
+} // namespace
+
+namespace {
+
+// A copy of the project's file in which the first entry that the test picks has another name.
+CString CopyWithRenamedEntry(const CString& path, const std::function<bool(const CString&)>& picks, const CString& to)
+{
+    trelvo::access::CFilePackage package;
+    EXPECT_TRUE(package.Open(path));
+    trelvo::access::CFilePackageWriter copy;
+    bool renamed = false;
+    for (const trelvo::access::PackageEntry& entry : package.GetEntries()) {
+        CString error;
+        const bool rename = !renamed && picks(entry.name);
+        renamed = renamed || rename;
+        copy.AddEntry(rename ? to : entry.name, *package.OpenEntry(entry)->ReadAll(error));
+    }
+    EXPECT_TRUE(renamed);
+    const CString damaged = trelvo::commkit::CFileToolkit::GetFileDirectory(path) + u"损坏.qdp";
+    EXPECT_TRUE(copy.SaveFile(damaged));
+    return damaged;
+}
+
+TEST_F(OpenAndClose, APackageWithAnEntryThatNothingReadsIsRefusedAndTheOpenProjectStays)
+{
+    OpenSample(Sample::kSubstation);
+    ShowTab("建筑工程量");
+    Tree().Type("主控通信楼", "备注", "两层框架");
+    const IBillProject* open = &Project();
+    const auto before = SavedBytes();
+    const CString title = Title();
+    const auto layers = Tree().Column("名称");
+
+    const auto isQuantities = [](const CString& name) { return name.Contains(u"工程量"); };
+    for (const char16_t* to : {u"../../escape", u"标准_变电建筑工程量1.xmdx"}) {
+        WillChooseFile(CopyWithRenamedEntry(Project().GetFilePath(), isQuantities, to));
+        WillAnswer(os::Answer::No);
+        Press("Ctrl+O");
+        const std::vector<Message> messages = TakeMessages();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages.front().title, u"保存工程");
+        EXPECT_TRUE(messages.back().text.EndsWith(CString::Format(u"无法打开工程“损坏.qdp”：文件已损坏（%s）。", to)))
+            << messages.back().text;
+        EXPECT_EQ(&Project(), open);
+        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_EQ(Title(), title);
+        EXPECT_EQ(Tree().Column("名称"), layers);
+    }
+    Undo();
+    EXPECT_EQ(Tree().Cell("主控通信楼", "备注"), CString());
+}
+
+// The options fall back to their defaults, which the user would not otherwise know.
+TEST_F(OpenAndClose, ASettingsFileThatCannotBeReadIsToldOfAtTheStart)
+{
+    const CString options =
+        vrqd::toolkit::CConfigToolkit::GetUserConfigDirectory() + Bill_Rcp::Service_Rcp::kOptionsFile;
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(trelvo::commkit::CFileToolkit::GetFileDirectory(options));
+    trelvo::commkit::CFileToolkit::WriteFile(options, std::string("\x7F"
+                                                                  "ELF\x02\x01\0\0",
+                                                                  8));
+    Start();
+    const std::vector<Message> told = TakeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front(),
+              (Message{"无法读取的文件",
+                       CString::Format(u"以下设置文件无法读取，本次按默认设置启动，下次更改设置时会重写它们：\n\n"
+                                       u"文件“%s”不是文本文件，或者已损坏。",
+                                       options)}));
+    OpenSample(Sample::kSubstation);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 } // namespace

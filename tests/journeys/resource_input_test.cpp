@@ -1,8 +1,13 @@
 // How bills and records come into a project: the resource panel, the suggestions under a cell, the user's own rows.
+#include "platform/foundation/files.h"
+#include "platform/libraries/config_toolkit.h"
+#include "platform/libraries/resource_manager.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "support/journey.h"
 #include "support/samples.h"
+
+#include <algorithm>
 
 using namespace VrQdProjectLib;
 
@@ -97,6 +102,39 @@ TEST_F(ResourceInput, APickedQuotaIsSelectedUnderItsBillAndALockedBillTakesOnlyE
     EXPECT_EQ(SavedBytes(), before);
     Pick("SB401");
     EXPECT_EQ(Codes(Bill("条形基础").GetWastages()).back(), "SB401");
+}
+
+// The panel only leaves out what it cannot read, so the user is told once at the start, and the file stays as it is.
+TEST_F(ResourceInput, AUserLibraryThatCannotBeReadIsToldOfAtTheStartAndNeverWrittenOver)
+{
+    namespace CFileToolkit = trelvo::commkit::CFileToolkit;
+    const CString file = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + u"libraries/自定义材料库.txt";
+    const std::string damaged = "目录 | 我的主材\n  主材 | ZC9 | 钢板 | | t | 贵\n";
+    CFileToolkit::CreateDirectoryW(CFileToolkit::GetFileDirectory(file));
+    CFileToolkit::WriteFile(file, damaged);
+    auto& libraries = ResControler::IResouceDbControler::Shared();
+    libraries.ReloadUserLibraries();
+
+    Start();
+    const std::vector<Message> told = TakeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().title, u"无法读取的文件");
+    EXPECT_TRUE(told.front().text.EndsWith(
+        CString::Format(u"无法读取资源库“自定义材料库”。文件“%s”第2行有误：“贵”不是数字。", file)))
+        << told.front().text;
+
+    Open(Sample::kSubstation);
+    EXPECT_TRUE(TakeMessages().empty());
+    Press("F4");
+    MainWindow().ClickTab("主材");
+    const std::vector<CString> offered = UiWindow(MainWindow().Find<os::ComboBox>()).Items();
+    EXPECT_EQ(std::ranges::count(offered, CString(u"电力工程主材库")), 1);
+    EXPECT_EQ(std::ranges::count(offered, CString(u"自定义材料库")), 0);
+    Stop();
+    EXPECT_EQ(CFileToolkit::ReadFile(file), damaged);
+
+    CFileToolkit::DeleteFile(file);
+    libraries.ReloadUserLibraries();
 }
 
 TEST_F(ResourceInput, ABillAndTenQuotasNeedOnlyTheKeyboard)

@@ -310,17 +310,32 @@ void CFileReplacement::Fail() const
 CFileMonopolize::CFileMonopolize(const CString& path)
     : descriptor_(::open(CFileToolkit::NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
 {
-    if (IsHeld() && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0)
+    struct stat status {};
+    const bool opened = IsHeld();
+    if (opened && (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)))
+        error_ = EINVAL;
+    else if (!opened || ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0)
+        error_ = errno;
+    if (error_ != 0)
         Release();
 }
 
-CFileMonopolize::CFileMonopolize(CFileMonopolize&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1))
+CFileMonopolize::CFileMonopolize(CFileMonopolize&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), error_(std::exchange(other.error_, 0))
 {}
 
 CFileMonopolize& CFileMonopolize::operator=(CFileMonopolize other) noexcept
 {
     std::swap(descriptor_, other.descriptor_);
+    std::swap(error_, other.error_);
     return *this;
+}
+
+bool CFileMonopolize::IsHeldElsewhere() const { return error_ == EWOULDBLOCK; }
+
+CString CFileMonopolize::GetOpenFailure() const
+{
+    return error_ == 0 || IsHeldElsewhere() ? CString() : ReasonOf(error_);
 }
 
 CFileMonopolize::~CFileMonopolize() { Release(); }

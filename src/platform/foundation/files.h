@@ -41,7 +41,7 @@ void WriteFile(const CString& path, std::string_view bytes);
 } // namespace CFileToolkit
 
 // An exclusive lock on an existing file that does not wait and needs no write access. It excludes every other holder,
-// in this process or another and by whatever path, and is freed when its holder dies.
+// in this process or another and by whatever path, and is freed when its holder dies. Only a plain file is held.
 class CFileMonopolize {
 public:
     CFileMonopolize() = default;
@@ -51,6 +51,10 @@ public:
     ~CFileMonopolize();
 
     bool IsHeld() const { return descriptor_ >= 0; }
+    // After a failure: whether another holds the lock, as against the file not opening at all.
+    bool IsHeldElsewhere() const;
+    // Why the file did not open, for the user; empty unless it did not.
+    CString GetOpenFailure() const;
     // Whether the path names the very file that is held.
     bool Holds(const CString& path) const;
     void Release();
@@ -60,6 +64,7 @@ private:
     explicit CFileMonopolize(int descriptor) : descriptor_(descriptor) {}
 
     int descriptor_ = -1;
+    int error_ = 0; // of the failure to open or to lock
 };
 
 // Writes a file beside its target and renames it over the target, so that the old or the new file is always whole.

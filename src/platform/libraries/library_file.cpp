@@ -113,6 +113,7 @@ TextRecord WithInherited(const TextRecord& record, const TextRecord& chapter)
 {
     TextRecord merged = Line(record.tag, record.cells);
     merged.line = record.line;
+    merged.file = record.file;
     merged.attributes = record.attributes;
     merged.attributes.insert(merged.attributes.end(), chapter.attributes.begin(), chapter.attributes.end());
     merged.children = chapter.children;

@@ -66,6 +66,7 @@ IResouceDbControler::IResouceDbControler()
         if (!type)
             line.Refuse(CString::Format(u"没有“%s”这类资源库", line.tag));
         auto& agent = lists_[*type].agents_.emplace_back(std::make_unique<IResourceLibItemAgent>(*type, line.Cell(0)));
+        catalogue_.push_back(agent.get());
         if (line.FlagAttribute(u"可写"))
             userLibraries_.push_back(agent.get());
         else
@@ -103,6 +104,16 @@ LibraryEntry IResouceDbControler::FindEntry(KqResourceDbType type, const CString
     if (entry || type != KqResourceDbType::Ration)
         return entry;
     return GetLibraries(KqResourceDbType::CommissioningRation)->FindByCode(code, libraryName);
+}
+
+std::vector<CString> IResouceDbControler::GetErrors() const
+{
+    std::vector<CString> errors;
+    for (const IResourceLibItemAgent* agent : catalogue_) {
+        if (!agent->GetError().IsEmpty())
+            errors.push_back(agent->GetError());
+    }
+    return errors;
 }
 
 void IResouceDbControler::ReloadUserLibraries()

@@ -75,6 +75,9 @@ public:
     CommonResManager::LibraryEntry FindEntry(CommonResManager::KqResourceDbType type, const CString& libraryName,
                                              const CString& code) const;
 
+    // Why each library that could not be read is missing, in the order of the catalogue.
+    std::vector<CString> GetErrors() const;
+
     // Reads the user's libraries again: drops unsaved entries and picks up what another process has stored. Their
     // folders and entries are new objects afterwards.
     void ReloadUserLibraries();
@@ -83,6 +86,7 @@ private:
     void Read(CommonResManager::IResourceLibItemAgent& agent, const CString& savePath);
 
     std::map<CommonResManager::KqResourceDbType, CommonResManager::CResourceLibAgentList> lists_;
+    std::vector<CommonResManager::IResourceLibItemAgent*> catalogue_;
     std::vector<CommonResManager::IResourceLibItemAgent*> userLibraries_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/foundation/exception.h"
 #include "platform/foundation/files.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace trelvo::commkit;
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kIndent = 2;
 constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr char16_t kReplacementCharacter = 0xFFFD;
 
 // What follows a backslash, and the character it stands for. Any other character stands for itself.
 constexpr std::pair<char16_t, char16_t> kEscapes[] = {{u'n', u'\n'}, {u'r', u'\r'}, {u't', u'\t'}, {u's', u' '}};
@@ -70,10 +72,20 @@ CString Escaped(const CString& text)
     return field;
 }
 
-TextRecord ParseLine(std::u16string_view text, int line)
+// Bytes that are no UTF-8 have become replacement characters.
+bool IsText(const CString& text)
+{
+    return std::ranges::none_of(text.View(), [](char16_t character) {
+        return (character < u' ' && character != u'\t' && character != u'\n' && character != u'\r') ||
+               character == u'\x7F' || character == kReplacementCharacter;
+    });
+}
+
+TextRecord ParseLine(std::u16string_view text, int line, const std::shared_ptr<const CString>& file)
 {
     TextRecord record;
     record.line = line;
+    record.file = file;
     size_t end = FindUnescaped(text, u'|');
     record.tag = Unescaped(text.substr(0, end));
     while (end != text.npos) {
@@ -132,10 +144,13 @@ bool TextRecord::FlagAttribute(const CString& name) const { return Attribute(nam
 
 void TextRecord::Refuse(const CString& reason) const
 {
-    throw trelvo::Exception(CString::Format(u"第%d行有误：%s。", line, reason));
+    const CString where = file ? CString::Format(u"文件“%s”第%d行", *file, line) : CString::Format(u"第%d行", line);
+    throw trelvo::Exception(CString::Format(u"%s有误：%s。", where, reason));
 }
 
-std::vector<TextRecord> ParseTextRecords(const CString& text)
+namespace {
+
+std::vector<TextRecord> Parse(const CString& text, const std::shared_ptr<const CString>& file)
 {
     std::vector<TextRecord> records;
     std::vector<std::vector<TextRecord>*> levels{&records};
@@ -145,7 +160,7 @@ std::vector<TextRecord> ParseTextRecords(const CString& text)
         const std::u16string_view content = WithoutBlanks(line);
         if (content.empty() || content.front() == u'#')
             continue;
-        TextRecord record = ParseLine(content, lineNumber);
+        TextRecord record = ParseLine(content, lineNumber, file);
         const size_t blanks = line.View().find_first_not_of(u' ');
         const size_t depth = blanks / kIndent;
         if (blanks % kIndent != 0 || depth >= levels.size() || depth > kMaxDepth)
@@ -156,9 +171,16 @@ std::vector<TextRecord> ParseTextRecords(const CString& text)
     return records;
 }
 
+} // namespace
+
+std::vector<TextRecord> ParseTextRecords(const CString& text) { return Parse(text, nullptr); }
+
 std::vector<TextRecord> ReadTextRecords(const CString& path)
 {
-    return ParseTextRecords(CString::FromUtf8(CFileToolkit::ReadFile(path)));
+    const CString text = CString::FromUtf8(CFileToolkit::ReadFile(path));
+    if (!IsText(text))
+        throw trelvo::Exception(CString::Format(u"文件“%s”不是文本文件，或者已损坏。", path));
+    return Parse(text, std::make_shared<const CString>(path));
 }
 
 CString FormatTextRecords(const std::vector<TextRecord>& records)

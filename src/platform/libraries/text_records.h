@@ -3,6 +3,7 @@
 
 #include "platform/foundation/string.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct TextRecord {
     std::vector<std::pair<CString, CString>> attributes;
     std::vector<TextRecord> children;
     int line = 0;
+    // Where it was read from, which a refusal names; none for a text that was parsed as it stands.
+    std::shared_ptr<const CString> file;
 
     // What is absent reads as the empty text, or as 0. A text that is no number is refused.
     const CString& Cell(size_t index) const;
@@ -23,11 +26,12 @@ struct TextRecord {
     double NumberAttribute(const CString& name) const;
     bool FlagAttribute(const CString& name) const; // "是"
 
-    // Throws a trelvo::Exception that names this line.
+    // Throws a trelvo::Exception that names this line and its file.
     [[noreturn]] void Refuse(const CString& reason) const;
 };
 
-// These throw a trelvo::Exception with a message for the user.
+// These throw a trelvo::Exception with a message for the user. A file that is no text is refused as a whole, so that
+// no message shows its bytes.
 std::vector<TextRecord> ParseTextRecords(const CString& text);
 std::vector<TextRecord> ReadTextRecords(const CString& path);
 // Replaces the file as a whole and makes its folder when needed.

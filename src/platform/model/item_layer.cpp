@@ -15,6 +15,13 @@ namespace VrQdProjectLib {
 
 using namespace trelvo::access;
 
+namespace {
+
+// The root of a lowest layer's own entry, which holds its bills and records.
+constexpr std::string_view kQuantitiesElement = "Quantities";
+
+} // namespace
+
 IItemLayerNode* IItemLayerManager::GetOwnerLayer() const { return static_cast<IItemLayerNode*>(GetOwner()); }
 
 double IItemLayerManager::GetTotal() const
@@ -99,6 +106,8 @@ void IItemLayerNode::Enumerate(std::vector<IBillNode*>& nodes) const
 
 bool IItemLayerNode::ReadFromXmdx(const IXmdxElementReader& reader, bool withIdentity)
 {
+    if (reader.GetName() != kQuantitiesElement)
+        return false;
     IItemLayerNode read;
     try {
         ReadNodeInto(reader, read, withIdentity);
@@ -115,7 +124,7 @@ bool IItemLayerNode::ReadFromXmdx(const IXmdxElementReader& reader, bool withIde
 
 bool IItemLayerNode::WriteToXmdx(IXmdxElementWriter& writer, bool withIdentity) const
 {
-    writer.SetName("Quantities");
+    writer.SetName(kQuantitiesElement);
     for (const IBillManager* list : std::initializer_list<const IBillManager*>{&bills_, &wastages_}) {
         if (!list->IsEmpty())
             WriteNode(*CXmdxAutoWriteElement(writer, ElementNameOf(*list)), *list, withIdentity);

@@ -1,5 +1,6 @@
 // The services over what is configured: by us, in the shipped tables, and by the user.
 #include "platform/foundation/exception.h"
+#include "platform/foundation/files.h"
 #include "platform/foundation/paths.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/libraries/text_records.h"
@@ -10,6 +11,7 @@
 #include "platform/services/user_config_service.h"
 
 using namespace Bill_Rcp::Service_Rcp;
+namespace CFileToolkit = trelvo::commkit::CFileToolkit;
 using trelvo::make_share;
 
 namespace {
@@ -34,7 +36,7 @@ public:
     bool SetOptionValue(const CString& name, const CString& value) override { return options_.SetValue(name, value); }
 
 private:
-    CUserConfigService options_{u"options.txt"};
+    CUserConfigService options_{kOptionsFile};
 };
 
 class LoadSystemConfigService final : public ILoadSystemConfigService {
@@ -118,6 +120,22 @@ bool CUserConfigService::SetValue(const CString& key, const CString& value)
     } catch (const trelvo::Exception&) {
         return false;
     }
+}
+
+std::vector<CString> UnreadableSettingsFiles()
+{
+    std::vector<CString> errors;
+    for (const char16_t* name : {kOptionsFile, kUserSettingsFile}) {
+        const CString path = vrqd::toolkit::CConfigToolkit::GetUserConfigDirectory() + name;
+        if (!CFileToolkit::FileExist(path) && !CFileToolkit::DirectoryExist(path))
+            continue;
+        try {
+            vrqd::ReadTextRecords(path);
+        } catch (const trelvo::Exception& failure) {
+            errors.push_back(failure.GetMessage());
+        }
+    }
+    return errors;
 }
 
 } // namespace Bill_Rcp::Service_Rcp

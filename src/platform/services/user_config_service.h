@@ -5,13 +5,19 @@
 #include "platform/foundation/string.h"
 
 #include <map>
+#include <vector>
 
 namespace Bill_Rcp::Service_Rcp {
 
+// The files of the user's remembered choices and of the options.
+inline constexpr char16_t kUserSettingsFile[] = u"user.txt";
+inline constexpr char16_t kOptionsFile[] = u"options.txt";
+
 class CUserConfigService final : public orvane::framework::IService {
 public:
-    // Kept in the file of that name in the user's configuration folder. A damaged file counts as empty.
-    explicit CUserConfigService(const CString& fileName = u"user.txt");
+    // Kept in the file of that name in the user's configuration folder. A damaged file counts as empty, and the next
+    // value stored replaces it; UnreadableSettingsFiles tells the user of it.
+    explicit CUserConfigService(const CString& fileName = kUserSettingsFile);
     ~CUserConfigService() override;
 
     // Empty for an unknown key.
@@ -23,5 +29,8 @@ private:
     CString path_;
     std::map<CString, CString> values_;
 };
+
+// Why each settings file that is there cannot be read; one that is not there yet is no failure.
+std::vector<CString> UnreadableSettingsFiles();
 
 } // namespace Bill_Rcp::Service_Rcp

@@ -77,9 +77,22 @@ TEST_F(Files, ALockExcludesOthersAndOutlastsAReplacement)
     CFileMonopolize lock = replacement.Monopolize();
     replacement.Commit();
     EXPECT_TRUE(lock.Holds(path));
-    EXPECT_FALSE(CFileMonopolize(folder.Path("./工程.v1.dat")).IsHeld());
+    const CFileMonopolize other(folder.Path("./工程.v1.dat"));
+    EXPECT_FALSE(other.IsHeld());
+    EXPECT_TRUE(other.IsHeldElsewhere());
+    EXPECT_EQ(other.GetOpenFailure(), u"");
     lock.Release();
     EXPECT_TRUE(CFileMonopolize(path).IsHeld());
+}
+
+// That a lock is not held says nothing of another holder when the file does not open.
+TEST_F(Files, ALockOnWhatIsNoPlainFileIsRefusedWithTheReason)
+{
+    for (const CString& missing : {folder.Path(), folder.Path("none")}) {
+        const CFileMonopolize lock(missing);
+        EXPECT_FALSE(lock.IsHeld() || lock.IsHeldElsewhere()) << missing;
+        EXPECT_EQ(lock.GetOpenFailure(), missing == folder.Path() ? u"这不是一个普通文件" : u"文件或文件夹不存在");
+    }
 }
 
 // A save that was killed leaves its temporary behind; the next save of that file removes it, and nothing else.

@@ -6,6 +6,7 @@
 #include "platform/libraries/resource_manager.h"
 #include "platform/libraries/system_config.h"
 #include "support/full_disk.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,46 @@ TEST(ShippedLibraries, AllOpenAndFindEachEntryByItsCode)
             }
         }
     }
+}
+
+// A copy of the shipped libraries in which one can be damaged; the program reads it for as long as this lives.
+class LibraryCopy {
+public:
+    LibraryCopy() : shipped_(vrqd::toolkit::CConfigToolkit::GetSystemDirectoryW())
+    {
+        CFileToolkit::CreateDirectoryW(folder_.Path("libraries"));
+        for (const CString& file : CFileToolkit::ListFiles(shipped_ + u"libraries/", u".txt"))
+            CFileToolkit::WriteFile(Path(file), CFileToolkit::ReadFile(shipped_ + u"libraries/" + file));
+        ::setenv("QD_DATA_DIR", folder_.Path().ToUtf8().c_str(), 1);
+    }
+    LibraryCopy(const LibraryCopy&) = delete;
+    LibraryCopy& operator=(const LibraryCopy&) = delete;
+    ~LibraryCopy() { ::setenv("QD_DATA_DIR", shipped_.ToUtf8().c_str(), 1); }
+
+    CString Path(const CString& file) const { return folder_.Path(u"libraries/" + file); }
+
+private:
+    CString shipped_;
+    TemporaryFolder folder_;
+};
+
+TEST(ShippedLibraries, OnesThatCannotBeReadAreListedWithWhyAndTheOthersStay)
+{
+    const LibraryCopy copy;
+    CFileToolkit::DeleteFile(copy.Path("建筑工程定额库.txt"));
+    CFileToolkit::WriteFile(copy.Path("电气安装定额库.txt"), std::string("PK\x03\x04\0\x01", 6));
+    const IResouceDbControler libraries;
+    const std::vector<CString> errors = libraries.GetErrors();
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors[0], CString::Format(u"无法读取资源库“建筑工程定额库”。无法读取文件“%s”：文件或文件夹不存在。",
+                                         copy.Path("建筑工程定额库.txt")));
+    EXPECT_EQ(errors[1], CString::Format(u"无法读取资源库“电气安装定额库”。文件“%s”不是文本文件，或者已损坏。",
+                                         copy.Path("电气安装定额库.txt")));
+    // The bills whose quotas are gone.
+    EXPECT_TRUE(errors[2].StartsWith(u"无法读取资源库“变电建筑清单库”。")) << errors[2];
+    EXPECT_TRUE(errors[3].StartsWith(u"无法读取资源库“变电安装清单库”。")) << errors[3];
+    EXPECT_FALSE(libraries.FindDbObject("建筑工程定额库"));
+    EXPECT_TRUE(libraries.FindDbObject("输电线路定额库"));
 }
 
 TEST(ShippedLibraries, AQuotaCostsWhatItsResourcesCostAndTakesItsChaptersRules)
@@ -149,7 +190,9 @@ TEST(UserLibrary, ADamagedFileIsReportedAndNeverSavedOver)
 
         const IResourceLibItemAgent& agent = *libraries.GetLibraries(Material)->Find(kUserMaterials);
         EXPECT_FALSE(agent.GetDbObject()) << damaged;
-        EXPECT_TRUE(agent.GetError().StartsWith(u"无法读取资源库“自定义材料库”。第2行有误")) << agent.GetError();
+        EXPECT_TRUE(agent.GetError().StartsWith(
+            CString::Format(u"无法读取资源库“自定义材料库”。文件“%s”第2行有误", UserMaterialsFile())))
+            << agent.GetError();
         EXPECT_FALSE(library->Save());
         EXPECT_EQ(CFileToolkit::ReadFile(UserMaterialsFile()), damaged);
     }

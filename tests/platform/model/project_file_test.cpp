@@ -65,9 +65,29 @@ struct ProjectFile : testing::Test, SmallProject {
         return FailureOf([&] { project->Open(path); });
     }
 
+    // Saves the project's entries as the change leaves them, and answers why that file does not open.
+    std::string FailureWithEntries(const std::function<void(std::vector<ProjectEntry>&)>& change)
+    {
+        std::vector<ProjectEntry> entries = project->BuildEntries();
+        change(entries);
+        CFilePackageWriter package;
+        for (ProjectEntry& entry : entries)
+            package.AddEntry(entry.name, std::move(entry.bytes));
+        EXPECT_TRUE(package.SaveFile(path));
+        return FailureOf([&] { project->Open(path); });
+    }
+
     TemporaryFolder folder;
     CString path = folder.Path("工程.qdp");
 };
+
+ProjectEntry& EntryNamed(std::vector<ProjectEntry>& entries, const CString& name)
+{
+    const auto found = std::ranges::find(entries, name, &ProjectEntry::name);
+    if (found == entries.end())
+        throw std::logic_error("no such entry");
+    return *found;
+}
 
 TEST_F(ProjectFile, EveryFieldOfEveryRecordComesBack)
 {
@@ -175,6 +195,72 @@ TEST_F(ProjectFile, BadFilesAreRefusedAndChangeNothing)
     EXPECT_THAT(FailureOf([&] { project->Open(folder.Path("none.qdp")); }), HasSubstr("不存在"));
     EXPECT_EQ(SavedEntries(*project), before);
     EXPECT_TRUE(CFileMonopolize(path).IsHeld());
+}
+
+// The next save would drop what no part of the project reads, so a package with such an entry is refused by its name.
+TEST_F(ProjectFile, AnEntryThatNothingReadsIsRefusedByItsName)
+{
+    project->SetAttachment("列表", "bytes");
+    const bpBillItemCostTypeEnum costType = bpBillItemCostTypeEnum::BuildingStatutory;
+    project->GetCostItemManager(costType)->Add();
+    const auto before = SavedEntries(*project);
+    const CString quantities = ProjectEntryName::Quantities(*building);
+    const CString division = ProjectEntryName::Division(bpBillItemTypeEnum::Building);
+    // One byte of the id, which the package's checksums do not cover; the first, for the others' ids are near.
+    const int digit = quantities.Find(u"工程量") + 3;
+    const CString renamed =
+        quantities.Left(digit) + (quantities[digit] == u'9' ? u"8" : u"9") + quantities.Mid(digit + 1);
+    const auto rename = [](const CString& from, const CString& to) {
+        return [=](std::vector<ProjectEntry>& entries) { EntryNamed(entries, from).name = to; };
+    };
+    const struct {
+        std::function<void(std::vector<ProjectEntry>&)> change;
+        CString named;
+    } cases[] = {
+        {rename(quantities, renamed), renamed},
+        {[&](std::vector<ProjectEntry>& entries) {
+             std::erase_if(entries, [&](auto& e) { return e.name == division; });
+         },
+         quantities},
+        {rename(quantities, "../../escape"), "../../escape"},
+        {rename(quantities, "/tmp/工程量.xmdx"), "/tmp/工程量.xmdx"},
+        {rename("附件_列表", "附件_../列表"), "附件_../列表"},
+        {rename(quantities, "标准_变电建筑工程量\n.xmdx"), "标准_变电建筑工程量\uFFFD.xmdx"},
+        {rename(quantities, CString(u'名', 100)), CString(u'名', 80) + u"…"},
+        // An entry whose root is another kind's.
+        {[&](std::vector<ProjectEntry>& entries) {
+             EntryNamed(entries, quantities).bytes = EntryNamed(entries, division).bytes;
+         },
+         quantities},
+        {[&](std::vector<ProjectEntry>& entries) {
+             EntryNamed(entries, ProjectEntryName::CostItems(costType)).bytes = "<Layers/>";
+         },
+         ProjectEntryName::CostItems(costType)},
+        {[&](std::vector<ProjectEntry>& entries) {
+             EntryNamed(entries, "工程信息.xmdx").bytes = "<Layers formatVersion='1'/>";
+         },
+         "工程信息.xmdx"},
+    };
+    for (const auto& [change, named] : cases) {
+        const std::string failure = FailureWithEntries(change);
+        EXPECT_THAT(failure, HasSubstr("文件已损坏")) << named;
+        EXPECT_THAT(failure, HasSubstr(named.ToUtf8())) << failure;
+    }
+    EXPECT_EQ(SavedEntries(*project), before);
+}
+
+// Only the first entry must be there: a layer without bills, or a project without revisions, has none.
+TEST_F(ProjectFile, AFileWithoutTheEntriesThatMayBeLeftOutOpens)
+{
+    const CString quantities = ProjectEntryName::Quantities(*building);
+    EXPECT_EQ(FailureWithEntries([&](std::vector<ProjectEntry>& entries) {
+                  std::erase_if(entries, [&](const ProjectEntry& entry) { return entry.name == quantities; });
+              }),
+              "no failure");
+    EXPECT_EQ(page->GetCount(), 1);
+    EXPECT_EQ(page->GetTotal(), 0);
+    EXPECT_EQ(FailureWithEntries([](std::vector<ProjectEntry>& entries) { entries.resize(1); }), "no failure");
+    EXPECT_EQ(page->GetCount(), 0);
 }
 
 TEST_F(ProjectFile, TheFileStaysLockedThroughSavesUntilItIsClosed)

@@ -229,6 +229,9 @@ bool IBillNode::WriteToXmdx(IXmdxElementWriter& writer, bool withIdentity) const
 
 bool IBillNode::ReadFromXmdx(const IXmdxElementReader& reader, bool withIdentity)
 {
+    // An entry of another kind would read as an empty one.
+    if (reader.GetName() != ElementNameOf(*this))
+        return false;
     const std::unique_ptr<IBillNode> read = GetSchema().create();
     try {
         ReadNodeInto(reader, *read, withIdentity);

@@ -29,6 +29,21 @@ constexpr int kFormatVersion = 1;
     throw trelvo::Exception(CString::Format(u"文件已损坏（%s）。", what));
 }
 
+// An entry's name as a message may show it: a damaged directory can hold any bytes, and any number of them.
+CString ShownName(const CString& name)
+{
+    constexpr int kLongestShown = 80;
+    CString shown;
+    for (int i = 0; i < name.GetLength() && i < kLongestShown; ++i)
+        shown += name[i] < u' ' || name[i] == u'\x7F' ? u'\uFFFD' : name[i];
+    return name.GetLength() > kLongestShown ? shown + u"…" : shown;
+}
+
+[[noreturn]] void DamagedEntry(const CString& name) { Damaged(ShownName(name)); }
+
+// Entry names are keys, never paths; one that looks like a path was not written by us.
+bool IsPath(const CString& name) { return name.Contains(u'/') || name.Contains(u'\\'); }
+
 // The lists that have an entry each, the pages last.
 std::vector<std::pair<CString, IBillManager*>> ListEntries(const IBillProject& project)
 {
@@ -77,7 +92,7 @@ void ReadMainEntry(const CFilePackage& package, IBillProject& project)
     const int version = document.GetRoot().GetLong(kFormatAttribute);
     if (version > kFormatVersion)
         throw trelvo::Exception(u"它由更新版本的软件保存，请升级软件后再打开。");
-    if (version < 1)
+    if (version < 1 || document.GetRoot().GetName() != ElementNameOf(project))
         Damaged(entry->name);
 
     // The file has its own settings in place of a new project's.
@@ -86,18 +101,22 @@ void ReadMainEntry(const CFilePackage& package, IBillProject& project)
     ReadNodeInto(document.GetRoot(), project, true);
 }
 
-void ReadLists(const CFilePackage& package, IBillProject& project)
+// Each reader adds the names of the entries that it has read.
+using EntryNames = std::unordered_set<CString>;
+
+void ReadLists(const CFilePackage& package, IBillProject& project, EntryNames& read)
 {
     for (const auto& [name, list] : ListEntries(project)) {
         if (const PackageEntry* entry = package.FindEntry(name)) {
             const CXmdxDocumentReader document(*package.OpenEntry(*entry));
             if (!document.IsValid() || !list->ReadFromXmdx(document.GetRoot(), true))
                 Damaged(name);
+            read.insert(name);
         }
     }
 }
 
-void ReadQuantities(const CFilePackage& package, IBillProject& project)
+void ReadQuantities(const CFilePackage& package, IBillProject& project, EntryNames& read)
 {
     CFilePackageBizLoader loader(package);
     std::unordered_set<CString> names;
@@ -105,18 +124,39 @@ void ReadQuantities(const CFilePackage& package, IBillProject& project)
         const CString name = ProjectEntryName::Quantities(*layer);
         if (!names.insert(name).second)
             Damaged(name);
-        if (const PackageEntry* entry = package.FindEntry(name))
+        if (const PackageEntry* entry = package.FindEntry(name)) {
             loader.addEntryBizObject(*entry, *layer);
+            read.insert(name);
+        }
     }
     if (!loader.loadAllDocument(static_cast<int>(std::thread::hardware_concurrency())))
         Damaged(loader.GetLastError());
 }
 
+// What is left once the project has read its entries is an attachment, or else refused: the next save would drop it
+// unseen, such as the bills of a layer that the division has lost or whose entry was renamed.
+void ReadAttachments(const CFilePackage& package, IBillProject& project, const EntryNames& read)
+{
+    for (const PackageEntry& entry : package.GetEntries()) {
+        if (IsPath(entry.name) || (!entry.name.StartsWith(kAttachmentPrefix) && !read.contains(entry.name)))
+            DamagedEntry(entry.name);
+        if (read.contains(entry.name))
+            continue;
+        CString error;
+        const c_buffer_ptr bytes = package.OpenEntry(entry)->ReadAll(error);
+        if (!bytes)
+            DamagedEntry(entry.name);
+        project.SetAttachment(entry.name.Mid(static_cast<int>(kAttachmentPrefix.size())), *bytes);
+    }
+}
+
 CFileMonopolize Lock(const CString& path)
 {
     CFileMonopolize lock(path);
+    if (lock.IsHeldElsewhere())
+        throw trelvo::Exception(u"文件正被另一个人或程序使用。");
     if (!lock.IsHeld())
-        throw trelvo::Exception(u"文件正被另一个人或程序使用，或者无权读取。");
+        throw trelvo::Exception(CString::Format(u"无法读取文件：%s。", lock.GetOpenFailure()));
     return lock;
 }
 
@@ -181,18 +221,11 @@ std::vector<ProjectEntry> IBillProject::BuildEntries() const
 
 void IBillProject::ReadEntries(const CFilePackage& package)
 {
+    EntryNames read = {CString(kMainEntry)};
     ReadMainEntry(package, *this);
-    ReadLists(package, *this);
-    ReadQuantities(package, *this);
-    for (const PackageEntry& entry : package.GetEntries()) {
-        if (!entry.name.StartsWith(kAttachmentPrefix))
-            continue;
-        CString error;
-        const c_buffer_ptr bytes = package.OpenEntry(entry)->ReadAll(error);
-        if (!bytes)
-            Damaged(entry.name);
-        SetAttachment(entry.name.Mid(static_cast<int>(kAttachmentPrefix.size())), *bytes);
-    }
+    ReadLists(package, *this, read);
+    ReadQuantities(package, *this, read);
+    ReadAttachments(package, *this, read);
 }
 
 void IBillProject::TakeContents(IBillProject& other)
