@@ -213,6 +213,30 @@ TEST_F(RowEditing, ADragDeletesOnlyWhatItCopied)
     EXPECT_EQ(NamesIn(Find<IWastNode>("机械挖土方").GetSubRecords()), Texts{"垫块"});
 }
 
+TEST_F(RowEditing, AMaterialDraggedWithOneUnderAQuotaGoesAloneInOneUndoStep)
+{
+    Build::Material(built.pouring->GetSubRecords(), {"ZC002", "垫块", "个", "8"}, 1);
+    Open();
+    const auto before = SavedBytes();
+    List().Expand("浇制独立基础");
+    // The drag starts on the last of the rows.
+    for (const std::vector<UiRow>& rows : {std::vector<UiRow>{"预埋铁件", "垫块"}, {"垫块", "预埋铁件"}}) {
+        List().Select(rows);
+        EXPECT_TRUE(IsEnabled(Copy));
+        DragOnto({"垫块"}, "预埋铁件");
+        DragOnto(rows, "垫块");
+        EXPECT_FALSE(CanUndo());
+
+        DragOnto(rows, "挖基坑土方");
+        EXPECT_EQ(RecordsOf("独立基础"), (Texts{"浇制独立基础", "基础模板"}));
+        EXPECT_EQ(RecordsOf("挖基坑土方"), (Texts{"机械挖土方", "预埋铁件"}));
+        EXPECT_EQ(NamesIn(Find<IWastNode>("浇制独立基础").GetSubRecords()).back(), "垫块");
+        Undo();
+        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_FALSE(CanUndo());
+    }
+}
+
 TEST_F(RowEditing, TheCheckPhaseMovesAndDeletesOnlyWhatItAdded)
 {
     built.formwork->Set(W::Phase, bpPhaseTypeEnum::WorksBudget);
