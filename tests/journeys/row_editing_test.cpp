@@ -331,8 +331,6 @@ TEST_F(RowEditing, RowsMoveWithinTheirListAndTheTreeFollowsTheLayers)
     ClickTool("下移");
     EXPECT_EQ(BillsOf("主控通信楼"), (Texts{"挖基坑土方", "独立基础"}));
 
-    // There is no list of layers for it here.
-    Press("Insert");
     List().Click("建筑工程");
     EXPECT_FALSE(IsEnabled(Delete));
     PressOn({"电缆沟道"}, "Delete");
@@ -345,6 +343,40 @@ TEST_F(RowEditing, RowsMoveWithinTheirListAndTheTreeFollowsTheLayers)
     for (int step = 0; step < 5; ++step)
         Undo();
     EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(RowEditing, InsertOnABillOrAQuotaAddsATopLayerToTheTreeAndCtrlIIsOff)
+{
+    Open();
+    const auto before = SavedBytes();
+    const auto topLayers = [this] { return NamesIn(*Project().GetItemLayerManager(bpBillItemTypeEnum::Building)); };
+    for (const char* row : {"独立基础", "浇制独立基础"}) {
+        List().Click(row);
+        EXPECT_TRUE(IsEnabled(Add)) << row;
+        EXPECT_FALSE(IsEnabled(AddChild)) << row;
+        Press("Ctrl+I");
+        EXPECT_FALSE(CanUndo());
+
+        Press("Insert");
+        EXPECT_EQ(topLayers(), (Texts{"建筑工程", "新建项目划分"}));
+        EXPECT_EQ(Tree().Column("名称").back(), "新建项目划分");
+        EXPECT_EQ(Tree().Selected("名称"), Texts{"新建项目划分"});
+        Undo();
+        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_FALSE(CanUndo());
+        Tree().Click("主控通信楼");
+    }
+
+    // A layer in the list takes children here, and siblings in the tree.
+    Tree().Click("建筑工程");
+    List().Click("建筑工程");
+    EXPECT_FALSE(IsEnabled(Add));
+    Press("Ctrl+I");
+    EXPECT_EQ(NamesIn(Find<IItemLayerNode>("建筑工程").GetChildLayers()),
+              (Texts{"主控通信楼", "电缆沟道", "新建项目划分"}));
+    EXPECT_EQ(Tree().Selected("名称"), Texts{"新建项目划分"});
+    Undo();
     EXPECT_EQ(SavedBytes(), before);
 }
 
