@@ -29,7 +29,7 @@ public:
         commands.Add(MoveDown, on(&RowOrder::CanMove, MoveDirection::Down), on(&RowOrder::Move, MoveDirection::Down));
         commands.Add(LevelUp, on(&RowOrder::CanLevelUp), on(&RowOrder::MoveItemLayerLevel, LevelChange::Up));
         commands.Add(LevelDown, on(&RowOrder::CanLevelDown), on(&RowOrder::MoveItemLayerLevel, LevelChange::Down));
-        commands.Add(AutoCode, on(&RowOrder::IsSingle), on(&RowOrder::Renumber));
+        commands.Add(AutoCode, on(&RowOrder::CanRenumber), on(&RowOrder::Renumber));
     }
 
 private:
@@ -41,7 +41,7 @@ private:
     IItemLayerManager* TopLayers() const
     {
         IItemLayerManager* top = context_.RootManager();
-        return top ? top : context_.Project()->GetItemLayerManager(context_.Page());
+        return top ? top : context_.PageLayers();
     }
 
     // A new layer follows a focused layer among its siblings; from any other row it goes to the end of the top layers.
@@ -138,11 +138,19 @@ private:
             context_.Run<CCmd_MoveLeftOrRightItemLayerNode>(*FocusedLayer(), change);
     }
 
+    // The measures renumber the focused layer, the day work all of its layers; the main pages do it in the tree.
+    bool RenumbersFocusedLayer() const { return IsTradeMeasuresPage(context_.Page()) && FocusedLayer(); }
+    bool RenumbersAllLayers() const
+    {
+        return context_.Page() == bpBillItemTypeEnum::DayWork && context_.RootManager();
+    }
+    bool CanRenumber() const { return IsSingle() && (RenumbersFocusedLayer() || RenumbersAllLayers()); }
+
     void Renumber()
     {
-        if (IsTradeMeasuresPage(context_.Page()) && FocusedLayer())
+        if (RenumbersFocusedLayer())
             context_.Run<CCmd_AutoBuildCodeItemLayer>(*FocusedLayer());
-        else if (context_.Page() == bpBillItemTypeEnum::DayWork && context_.RootManager())
+        else if (RenumbersAllLayers())
             context_.Run<CCmd_AutoBuildCodeItemLayer>(*context_.RootManager());
     }
 };

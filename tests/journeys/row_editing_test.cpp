@@ -355,6 +355,8 @@ TEST_F(RowEditing, InsertOnABillOrAQuotaAddsATopLayerToTheTreeAndCtrlIIsOff)
         List().Click(row);
         EXPECT_TRUE(IsEnabled(Add)) << row;
         EXPECT_FALSE(IsEnabled(AddChild)) << row;
+        // The tree renumbers the layers of this page.
+        EXPECT_FALSE(IsEnabled(AutoCode)) << row;
         Press("Ctrl+I");
         EXPECT_FALSE(CanUndo());
 
