@@ -6,8 +6,8 @@
 #include "consumption_view/wast_work_view.h"
 #include "frame/input_checks.h"
 #include "frame/listener_agents.h"
-#include "platform/interfaces/bill_editor_part.h"
 #include "platform/foundation/text.h"
+#include "platform/interfaces/bill_editor_part.h"
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
 

@@ -64,7 +64,8 @@ public:
         const RowClipboard::Row* row = list.GetItem(list.GetDropRow());
         const IBillNode* target = NodeOfRow(row);
         return move_ && list.GetDragRow() != tabrin::listctrl::kNone && target && !move_->Holds(*target) &&
-               context_.IsCommandAllowedOnRow(row, CommandId::Paste) && Clipboard().CanPasteOn(*target, DragClipboard());
+               context_.IsCommandAllowedOnRow(row, CommandId::Paste) &&
+               Clipboard().CanPasteOn(*target, DragClipboard());
     }
 
     void Drop(DragTreeList& list, int format) override

@@ -140,10 +140,7 @@ private:
 
     // The measures renumber the focused layer, the day work all of its layers; the main pages do it in the tree.
     bool RenumbersFocusedLayer() const { return IsTradeMeasuresPage(context_.Page()) && FocusedLayer(); }
-    bool RenumbersAllLayers() const
-    {
-        return context_.Page() == bpBillItemTypeEnum::DayWork && context_.RootManager();
-    }
+    bool RenumbersAllLayers() const { return context_.Page() == bpBillItemTypeEnum::DayWork && context_.RootManager(); }
     bool CanRenumber() const { return IsSingle() && (RenumbersFocusedLayer() || RenumbersAllLayers()); }
 
     void Renumber()

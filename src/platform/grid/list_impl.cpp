@@ -295,8 +295,8 @@ bool CListImpl::OnTextInput(const CString& text)
     const auto alive = Watch();
     const bool opened = editing_->Begin(row, column, {.typed = text});
     // An owner that has moved on has answered otherwise.
-    if (!opened && !alive.expired() && onTypingRefused && HasItem(row) && HasColumn(column) &&
-        GetFocusRow() == row && GetFocusColumn() == column)
+    if (!opened && !alive.expired() && onTypingRefused && HasItem(row) && HasColumn(column) && GetFocusRow() == row &&
+        GetFocusColumn() == column)
         onTypingRefused(row, column);
     return true;
 }
