@@ -237,6 +237,29 @@ TEST_F(RowEditing, AMaterialDraggedWithOneUnderAQuotaGoesAloneInOneUndoStep)
     }
 }
 
+TEST_F(RowEditing, CopyAndCutLeaveAQuotasMaterialWithItsQuota)
+{
+    Build::Material(built.pouring->GetSubRecords(), {"ZC002", "垫块", "个", "8"}, 1);
+    Open();
+    const auto before = SavedBytes();
+    List().Expand("浇制独立基础");
+    const auto quotasMaterial = [this] { return NamesIn(Find<IWastNode>("浇制独立基础").GetSubRecords()).back(); };
+
+    PressOn({"预埋铁件", "垫块"}, "Ctrl+C");
+    PressOn({"挖基坑土方"}, "Ctrl+V");
+    EXPECT_EQ(RecordsOf("挖基坑土方"), (Texts{"机械挖土方", "预埋铁件"}));
+    Undo();
+
+    PressOn({"预埋铁件", "垫块"}, "Ctrl+X");
+    EXPECT_EQ(RecordsOf("独立基础"), (Texts{"浇制独立基础", "基础模板"}));
+    EXPECT_EQ(quotasMaterial(), "垫块");
+    PressOn({"挖基坑土方"}, "Ctrl+V");
+    EXPECT_EQ(RecordsOf("挖基坑土方"), (Texts{"机械挖土方", "预埋铁件"}));
+    Undo();
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(RowEditing, TheCheckPhaseMovesAndDeletesOnlyWhatItAdded)
 {
     built.formwork->Set(W::Phase, bpPhaseTypeEnum::WorksBudget);
