@@ -7,8 +7,11 @@
 #include "frame/input_checks.h"
 #include "frame/listener_agents.h"
 #include "platform/foundation/text.h"
+#include "platform/interfaces/bill_editor_part.h"
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
+
+#include <utility>
 
 using namespace VrQdProjectLib;
 using rcp::swt::event::Event;
@@ -16,6 +19,9 @@ using rcp::swt::event::Event;
 namespace {
 
 const RegisterConcern<CellEditing> kRegistration;
+
+// What the status bar says while the page is in front.
+constexpr char16_t kPageStatus[] = u"工程量界面";
 
 CString Normalised(const CString& typed, WastageEditEnum field)
 {
@@ -53,7 +59,23 @@ bool IsRationText(const CellEdit& edit)
 
 void CellEditing::OnBuilt()
 {
-    context_.List().addAtlListCtrlModifyListener(AgentOf<CAtlListCtrlModifyListenerAgent>(this));
+    ConsumptionList& list = context_.List();
+    list.addAtlListCtrlModifyListener(AgentOf<CAtlListCtrlModifyListenerAgent>(this));
+    list.addSelectionListener(AgentOf<CSelectionListenerAgent>(this));
+    list.onTypingRefused = [this](int, int column) { TellNotEditable(column); };
+}
+
+void CellEditing::TellNotEditable(int column)
+{
+    toldNotEditable_ = true;
+    context_.Editor().NotifyActiveInterface(
+        kPageStatus, CString::Format(u"“%s”在此处不能编辑", context_.List().GetColumn(column).text));
+}
+
+void CellEditing::widgetSelected(rcp::swt::event::SelectionEvent&)
+{
+    if (std::exchange(toldNotEditable_, false))
+        context_.Editor().NotifyActiveInterface(kPageStatus);
 }
 
 void CellEditing::beginEdit(Event& event)

@@ -4,7 +4,9 @@
 #include "consumption_view/consumption_concern.h"
 #include "platform/toolkit/events/listeners.h"
 
-class CellEditing final : public ConsumptionConcern, public rcp::swt::event::AtlListCtrlModifyListener {
+class CellEditing final : public ConsumptionConcern,
+                          public rcp::swt::event::AtlListCtrlModifyListener,
+                          public rcp::swt::event::SelectionListener {
 public:
     using ConsumptionConcern::ConsumptionConcern;
 
@@ -19,5 +21,10 @@ public:
     void endEdit(rcp::swt::event::Event& event) override;
 
 private:
+    // Typing that opens no editor would otherwise vanish without a word; the status bar says so until the user moves.
+    void TellNotEditable(int column);
+    void widgetSelected(rcp::swt::event::SelectionEvent& event) override;
+
     bool admitsRationText_ = false;
+    bool toldNotEditable_ = false;
 };

@@ -56,7 +56,7 @@ public:
         }
         using enum CommandId;
         commands.Add(EmptyFocusedQuantities, on(&Self::CanEmptyFocused), on(&Self::EmptyFocused));
-        commands.Add(ClearBillConsumption, on(&Self::IsSingle), on(&Self::ClearBill));
+        commands.Add(ClearBillConsumption, on(&Self::CanClearBill), on(&Self::ClearBill));
         commands.Add(ClearAllFormulas, commands.KeptUntilChange(on(&Self::PageHasRows)), on(&Self::ClearFormulas));
         commands.Add(DeleteManualRations, commands.KeptForSelection(on(&Self::CanDeleteManual)),
                      on(&Self::DeleteManual));
@@ -96,6 +96,12 @@ private:
             return;
         if (trelvo::commkit::CommandPtr command = AskToEmptyQuantities(*node))
             context_.Execute(std::move(command));
+    }
+
+    bool CanClearBill() const
+    {
+        const auto* bill = context_.Focused<IItemBillNode>();
+        return IsSingle() && bill && !bill->GetWastages().IsEmpty();
     }
 
     void ClearBill()

@@ -205,9 +205,16 @@ void RowClipboard::Copy(const Nodes& nodes, CClipboardDataManager& clipboard) co
     clipboard.Copy(GetClipboardTypeOfNodes(nodes), nodes);
 }
 
+RowClipboard::Nodes RowClipboard::CopyableOf(Nodes nodes) const
+{
+    std::erase_if(nodes, [this](const IBillNode* node) { return !IsCopyable(*node); });
+    return nodes;
+}
+
+// The rows that may not be copied stay out, as they do from a drag.
 void RowClipboard::CopySelected() const
 {
-    if (const Nodes& nodes = context_.Selection().nodes; !nodes.empty())
+    if (const Nodes nodes = CopyableOf(context_.Selection().nodes); !nodes.empty())
         Copy(nodes, EditClipboard());
 }
 
@@ -219,10 +226,10 @@ bool RowClipboard::CanCutRow(const Row* row) const
 
 CommandPtr RowClipboard::NewCutCommand() const
 {
-    const Nodes nodes = context_.Get<RowDeletion>().GetRemovableSelection(CommandId::Cut);
+    const Nodes nodes = CopyableOf(context_.Get<RowDeletion>().GetRemovableSelection(CommandId::Cut));
     if (nodes.empty())
         return nullptr;
-    const CString type = GetClipboardTypeOfNodes(context_.Selection().nodes);
+    const CString type = GetClipboardTypeOfNodes(CopyableOf(context_.Selection().nodes));
     if (auto* layer = dynamic_cast<IItemLayerNode*>(nodes.front()))
         return CheckLayerMayGo(*layer) ? make_unique<CCmd_CutItemLayerNode>(EditClipboard(), type, *layer) : nullptr;
     if (dynamic_cast<IItemBillNode*>(nodes.front()))

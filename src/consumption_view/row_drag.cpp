@@ -36,20 +36,23 @@ public:
     void OnDisposing() override { move_.reset(); }
     void OnRowsReplaced() override { move_.reset(); }
 
-    // The selection follows the cursor from now on, so all that depends on it is settled here.
+    // The selection follows the cursor from now on, so all that depends on it is settled here. Rows that cannot go
+    // stay where they are, whichever of the selected rows the drag started on.
     void BeginDrag(DragTreeList& list, int format) override
     {
         move_.reset();
-        const RowClipboard::Row* source = list.GetItem(list.GetDragRow());
-        if (format != list.GetFormatId(kBillWastDragFormat) || !MayMoveSelection(source))
+        if (format != list.GetFormatId(kBillWastDragFormat) || list.GetDragRow() == tabrin::listctrl::kNone ||
+            !MayMoveSelection())
             return;
         const auto staysBehind = [this](const IBillNode* node) {
             return !Deletion().IsDeletable(*node) || !Clipboard().IsCopyable(*node);
         };
-        Move move{NodeOfRow(source), context_.Selection().nodes, Deletion().GetRemovableSelection(CommandId::Delete)};
+        Move move{context_.Selection().nodes, Deletion().GetRemovableSelection(CommandId::Delete)};
         Nodes copied = move.dragged;
         std::erase_if(copied, staysBehind);
         std::erase_if(move.deleted, staysBehind);
+        if (move.deleted.empty())
+            return;
         Clipboard().Copy(copied, DragClipboard());
         move_ = std::move(move);
     }
@@ -60,8 +63,8 @@ public:
             return true;
         const RowClipboard::Row* row = list.GetItem(list.GetDropRow());
         const IBillNode* target = NodeOfRow(row);
-        return move_ && list.GetDragRow() != tabrin::listctrl::kNone && target &&
-               !IsAtOrUnder(target, *move_->source) && context_.IsCommandAllowedOnRow(row, CommandId::Paste) &&
+        return move_ && list.GetDragRow() != tabrin::listctrl::kNone && target && !move_->Holds(*target) &&
+               context_.IsCommandAllowedOnRow(row, CommandId::Paste) &&
                Clipboard().CanPasteOn(*target, DragClipboard());
     }
 
@@ -75,19 +78,29 @@ public:
 
 private:
     struct Move {
-        const IBillNode* source;
         Nodes dragged;
         // Those that were copied and whose rows allow their deletion.
         Nodes deleted;
+
+        // A row cannot go into itself, nor land on a row that goes with it.
+        bool Holds(const IBillNode& target) const
+        {
+            return std::ranges::find(dragged, &target) != dragged.end() ||
+                   std::ranges::any_of(deleted, [&](const IBillNode* moved) { return IsAtOrUnder(&target, *moved); });
+        }
     };
 
     RowDeletion& Deletion() const { return context_.Get<RowDeletion>(); }
     RowClipboard& Clipboard() const { return context_.Get<RowClipboard>(); }
 
-    bool MayMoveSelection(const RowClipboard::Row* source) const
+    // One row that may go is enough; the others are left behind.
+    bool MayMoveSelection() const
     {
         const IBillProject* project = context_.Project();
-        if (BillProjectIsFixZHDJ(project) || !Deletion().CanDeleteRow(source) || !Clipboard().CanCopyRow(source))
+        const auto mayGo = [this](const RowClipboard::Row* row) {
+            return Deletion().CanDeleteRow(row) && Clipboard().CanCopyRow(row);
+        };
+        if (BillProjectIsFixZHDJ(project) || std::ranges::none_of(context_.Selection().rows, mayGo))
             return false;
         return !BillProjectIsQKJYsPhase(project) ||
                std::ranges::none_of(context_.Selection().nodes,
@@ -96,16 +109,15 @@ private:
 
     void MoveTo(IBillNode& target, const Move& move)
     {
-        if (std::ranges::find(move.dragged, &target) != move.dragged.end())
+        auto deletion = Deletion().NewDeleteCommand(move.deleted, Confirm::No);
+        if (!deletion)
             return;
         trelvo::commkit::CommandList steps;
-        if (auto deletion = Deletion().NewDeleteCommand(move.deleted, Confirm::No)) {
-            steps.push_back(std::move(deletion));
-            steps.push_back(Clipboard().PasteOn(&target, DragClipboard()));
-            // The deletion alone would lose the rows.
-            if (!steps.back())
-                return;
-        }
+        steps.push_back(std::move(deletion));
+        steps.push_back(Clipboard().PasteOn(&target, DragClipboard()));
+        // The deletion alone would lose the rows.
+        if (!steps.back())
+            return;
         context_.Run<Cmd_DragWastCommand>(std::move(steps), context_.Notify(), u"拖拽命令");
     }
 

@@ -23,13 +23,13 @@ public:
     {
         const auto on = [this](auto member, auto... arguments) { return std::bind_front(member, this, arguments...); };
         using enum CommandId;
-        commands.Add(Add, on(&RowOrder::CanAddLayers), on(&RowOrder::AddItemLayer));
-        commands.Add(AddChild, on(&RowOrder::CanAddLayers), on(&RowOrder::AddChildItemLayer));
+        commands.Add(Add, on(&RowOrder::CanAddItemLayer), on(&RowOrder::AddItemLayer));
+        commands.Add(AddChild, on(&RowOrder::CanAddChildItemLayer), on(&RowOrder::AddChildItemLayer));
         commands.Add(MoveUp, on(&RowOrder::CanMove, MoveDirection::Up), on(&RowOrder::Move, MoveDirection::Up));
         commands.Add(MoveDown, on(&RowOrder::CanMove, MoveDirection::Down), on(&RowOrder::Move, MoveDirection::Down));
         commands.Add(LevelUp, on(&RowOrder::CanLevelUp), on(&RowOrder::MoveItemLayerLevel, LevelChange::Up));
         commands.Add(LevelDown, on(&RowOrder::CanLevelDown), on(&RowOrder::MoveItemLayerLevel, LevelChange::Down));
-        commands.Add(AutoCode, on(&RowOrder::IsSingle), on(&RowOrder::Renumber));
+        commands.Add(AutoCode, on(&RowOrder::CanRenumber), on(&RowOrder::Renumber));
     }
 
 private:
@@ -37,15 +37,33 @@ private:
     bool IsSingle() const { return context_.Selection().IsAtMostOne(); }
     bool InCheckPhase() const { return BillProjectIsQKJYsPhase(context_.Project()); }
 
-    // Null for a top layer on a quantity page: the top layers belong to the tree beside the list.
-    IItemLayerManager* SiblingsOf(const IItemLayerNode* layer) const
+    // The top layers of a quantity page are those of the tree beside the list, which shows one of them.
+    IItemLayerManager* TopLayers() const
     {
-        return layer && layer->GetParentLayer() ? layer->GetContainingManager() : context_.RootManager();
+        IItemLayerManager* top = context_.RootManager();
+        return top ? top : context_.PageLayers();
     }
 
-    bool CanAddLayers() const
+    // A new layer follows a focused layer among its siblings; from any other row it goes to the end of the top layers.
+    IItemLayerManager* SiblingsOf(const IItemLayerNode* layer) const
+    {
+        return layer && layer->GetParentLayer() ? layer->GetContainingManager() : TopLayers();
+    }
+
+    bool MayAddLayers() const
     {
         return ShapesOwnLayers(context_.Page()) || !BillProjectIsImportReleaseDZBS(context_.Project());
+    }
+
+    // A row without a node is the blank one below the last record.
+    bool CanAddItemLayer() const
+    {
+        if (!MayAddLayers())
+            return false;
+        if (context_.FocusedRow())
+            return context_.FocusedNode() && SiblingsOf(FocusedLayer());
+        const IItemLayerManager* top = TopLayers();
+        return top && top->IsEmpty();
     }
 
     void AddItemLayer()
@@ -55,12 +73,19 @@ private:
             context_.Run<CCmd_InsertItemLayerNode>(*siblings, layer ? layer : siblings->GetLast());
     }
 
+    // Under the focused layer; with no row at all, among the layers that the list shows.
+    IItemLayerManager* ChildrenOfFocus() const
+    {
+        if (IItemLayerNode* layer = FocusedLayer())
+            return &layer->GetChildLayers();
+        return context_.FocusedRow() ? nullptr : context_.RootManager();
+    }
+
+    bool CanAddChildItemLayer() const { return MayAddLayers() && ChildrenOfFocus(); }
+
     void AddChildItemLayer()
     {
-        IItemLayerManager* children = context_.FocusedRow() ? nullptr : context_.RootManager();
-        if (const IItemLayerNode* layer = FocusedLayer())
-            children = &layer->GetChildLayers();
-        if (children)
+        if (IItemLayerManager* children = ChildrenOfFocus())
             context_.Run<CCmd_InsertItemLayerNode>(*children, children->GetLast());
     }
 
@@ -86,7 +111,8 @@ private:
 
     void Move(MoveDirection direction)
     {
-        if (IItemLayerNode* layer = FocusedLayer(); layer && SiblingsOf(layer))
+        // A top layer of a quantity page moves in the tree.
+        if (IItemLayerNode* layer = FocusedLayer(); layer && (layer->GetParentLayer() || context_.RootManager()))
             context_.Run<CCmd_MoveUpOrDownItemLayerNode>(*layer, direction);
         else if (auto* bill = context_.Focused<IItemBillNode>())
             context_.Run<CCmd_MoveTopOrDownItemBillNode>(*bill, direction);
@@ -112,11 +138,16 @@ private:
             context_.Run<CCmd_MoveLeftOrRightItemLayerNode>(*FocusedLayer(), change);
     }
 
+    // The measures renumber the focused layer, the day work all of its layers; the main pages do it in the tree.
+    bool RenumbersFocusedLayer() const { return IsTradeMeasuresPage(context_.Page()) && FocusedLayer(); }
+    bool RenumbersAllLayers() const { return context_.Page() == bpBillItemTypeEnum::DayWork && context_.RootManager(); }
+    bool CanRenumber() const { return IsSingle() && (RenumbersFocusedLayer() || RenumbersAllLayers()); }
+
     void Renumber()
     {
-        if (IsTradeMeasuresPage(context_.Page()) && FocusedLayer())
+        if (RenumbersFocusedLayer())
             context_.Run<CCmd_AutoBuildCodeItemLayer>(*FocusedLayer());
-        else if (context_.Page() == bpBillItemTypeEnum::DayWork && context_.RootManager())
+        else if (RenumbersAllLayers())
             context_.Run<CCmd_AutoBuildCodeItemLayer>(*context_.RootManager());
     }
 };

@@ -228,6 +228,18 @@ TEST_F(BillAttributes, TheLinesOfTheFormulaGiveTheQuantity)
     EXPECT_EQ(SavedBytes(), before);
 }
 
+TEST_F(BillAttributes, ARefusedExpressionOnAFilledLastLineWritesNothing)
+{
+    Open(Sample::kSubstation, "主控通信楼", "实心砖墙");
+    const auto before = SavedBytes();
+    const UiList formula = Formula();
+    formula.Type(0, "表达式", "长*2");
+    EXPECT_EQ(LastMessage(), (Message{"公式编辑错误", "变量“长”无法识别，请重新编辑！"}));
+    EXPECT_EQ(formula.Column("表达式"), Texts{"142.5"});
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(BillAttributes, TypedTextGoesToItsOwnBillInOneUndoStep)
 {
     OpenDigging();

@@ -35,6 +35,27 @@ TEST_F(ConsumptionCells, ABillTakesAFormulaOfNumbersAndRefusesAnyOther)
     EXPECT_FALSE(CanUndo());
 }
 
+TEST_F(ConsumptionCells, TypingIntoACellThatMayNotBeEditedSaysSoInTheStatusBar)
+{
+    Open();
+    const auto before = SavedBytes();
+    const auto status = [] { return MainWindow().FindAll<os::StatusBar>().front()->GetText(); };
+    for (const auto& [row, column] : {std::pair{"独立基础", "综合单价"}, {"浇制独立基础", "市场价"}}) {
+        List().Click(row, column);
+        Type("5");
+        EXPECT_EQ(status(), CString::Format(u"工程量界面 - “%s”在此处不能编辑", CString(column)));
+        Press("Enter");
+        EXPECT_EQ(status(), "工程量界面");
+    }
+    List().Click("挖基坑土方", "备注");
+    Type("5");
+    Press("Enter");
+    EXPECT_EQ(status(), "工程量界面");
+    EXPECT_EQ(List().Cell("挖基坑土方", "备注"), "5");
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(ConsumptionCells, AQuotasFormulaAndItsTypedTextAreOneUndoStep)
 {
     built.formwork->SetProperty(Property::kTypedFormula, "48");

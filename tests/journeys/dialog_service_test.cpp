@@ -94,6 +94,27 @@ TEST_F(DialogService, EntriesFollowTheFocusedRecordOrBecomePurchases)
     EXPECT_EQ(SavedBytes(), before);
 }
 
+TEST_F(DialogService, PurchasesEnteredAtAPurchaseFollowItInOrder)
+{
+    Build::Purchase(*built.project, bpResTypeEnum::MainMaterial, {u"C1", u"钢管", u"t", u"1"}, 5000);
+    Build::Purchase(*built.project, bpResTypeEnum::MainMaterial, {u"C2", u"电缆", u"100m", u"2"}, 900);
+    Open();
+    const auto before = SavedBytes();
+    IMatAndEquipManager& purchases = Project().GetMatAndEquipManager();
+    AddMaterials(purchases.GetAt(0), nullptr, [](UiWindow dialog) {
+        for (const char* name : {"甲", "乙", "丙"})
+            Enter(dialog, name, "1");
+        dialog.ClickButton("关闭");
+    });
+    Texts names;
+    for (const auto* purchase : purchases)
+        names.push_back(purchase->GetName());
+    EXPECT_EQ(names, (Texts{"钢管", "甲", "乙", "丙", "电缆"}));
+    for (int step = 0; step < 3; ++step)
+        Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(DialogService, WireAndCableDataAreWrittenStraightIntoANodeOnlyWhenChanged)
 {
     Open();

@@ -83,6 +83,7 @@ TEST_F(QuantityCommands, AQuantityCrossesBetweenUnits)
 
 TEST_F(QuantityCommands, EachSweepTakesItsOwnKindUnderTheFocusedBill)
 {
+    Build::Bill(*built.building, {"BJ0102", "回填土", "m3", "90"});
     Open();
     const auto before = SavedBytes();
     const struct {
@@ -110,6 +111,11 @@ TEST_F(QuantityCommands, EachSweepTakesItsOwnKindUnderTheFocusedBill)
         EXPECT_EQ(Find("机械挖土方").GetQuantity(), 2.5);
         Undo();
         EXPECT_EQ(SavedBytes(), before);
+    }
+    // Where there is nothing to clear.
+    for (const char* row : {"回填土", "浇制独立基础", "主控通信楼"}) {
+        List().Click(row);
+        EXPECT_FALSE(IsEnabled(ClearBillConsumption)) << row;
     }
 
     ChooseMenu({"工程量", "清除计算过程"});

@@ -213,6 +213,53 @@ TEST_F(RowEditing, ADragDeletesOnlyWhatItCopied)
     EXPECT_EQ(NamesIn(Find<IWastNode>("机械挖土方").GetSubRecords()), Texts{"垫块"});
 }
 
+TEST_F(RowEditing, AMaterialDraggedWithOneUnderAQuotaGoesAloneInOneUndoStep)
+{
+    Build::Material(built.pouring->GetSubRecords(), {"ZC002", "垫块", "个", "8"}, 1);
+    Open();
+    const auto before = SavedBytes();
+    List().Expand("浇制独立基础");
+    // The drag starts on the last of the rows.
+    for (const std::vector<UiRow>& rows : {std::vector<UiRow>{"预埋铁件", "垫块"}, {"垫块", "预埋铁件"}}) {
+        List().Select(rows);
+        EXPECT_TRUE(IsEnabled(Copy));
+        DragOnto({"垫块"}, "预埋铁件");
+        DragOnto(rows, "垫块");
+        EXPECT_FALSE(CanUndo());
+
+        DragOnto(rows, "挖基坑土方");
+        EXPECT_EQ(RecordsOf("独立基础"), (Texts{"浇制独立基础", "基础模板"}));
+        EXPECT_EQ(RecordsOf("挖基坑土方"), (Texts{"机械挖土方", "预埋铁件"}));
+        EXPECT_EQ(NamesIn(Find<IWastNode>("浇制独立基础").GetSubRecords()).back(), "垫块");
+        Undo();
+        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_FALSE(CanUndo());
+    }
+}
+
+TEST_F(RowEditing, CopyAndCutLeaveAQuotasMaterialWithItsQuota)
+{
+    Build::Material(built.pouring->GetSubRecords(), {"ZC002", "垫块", "个", "8"}, 1);
+    Open();
+    const auto before = SavedBytes();
+    List().Expand("浇制独立基础");
+    const auto quotasMaterial = [this] { return NamesIn(Find<IWastNode>("浇制独立基础").GetSubRecords()).back(); };
+
+    PressOn({"预埋铁件", "垫块"}, "Ctrl+C");
+    PressOn({"挖基坑土方"}, "Ctrl+V");
+    EXPECT_EQ(RecordsOf("挖基坑土方"), (Texts{"机械挖土方", "预埋铁件"}));
+    Undo();
+
+    PressOn({"预埋铁件", "垫块"}, "Ctrl+X");
+    EXPECT_EQ(RecordsOf("独立基础"), (Texts{"浇制独立基础", "基础模板"}));
+    EXPECT_EQ(quotasMaterial(), "垫块");
+    PressOn({"挖基坑土方"}, "Ctrl+V");
+    EXPECT_EQ(RecordsOf("挖基坑土方"), (Texts{"机械挖土方", "预埋铁件"}));
+    Undo();
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(RowEditing, TheCheckPhaseMovesAndDeletesOnlyWhatItAdded)
 {
     built.formwork->Set(W::Phase, bpPhaseTypeEnum::WorksBudget);
@@ -307,8 +354,6 @@ TEST_F(RowEditing, RowsMoveWithinTheirListAndTheTreeFollowsTheLayers)
     ClickTool("下移");
     EXPECT_EQ(BillsOf("主控通信楼"), (Texts{"挖基坑土方", "独立基础"}));
 
-    // There is no list of layers for it here.
-    Press("Insert");
     List().Click("建筑工程");
     EXPECT_FALSE(IsEnabled(Delete));
     PressOn({"电缆沟道"}, "Delete");
@@ -321,6 +366,42 @@ TEST_F(RowEditing, RowsMoveWithinTheirListAndTheTreeFollowsTheLayers)
     for (int step = 0; step < 5; ++step)
         Undo();
     EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(RowEditing, InsertOnABillOrAQuotaAddsATopLayerToTheTreeAndCtrlIIsOff)
+{
+    Open();
+    const auto before = SavedBytes();
+    const auto topLayers = [this] { return NamesIn(*Project().GetItemLayerManager(bpBillItemTypeEnum::Building)); };
+    for (const char* row : {"独立基础", "浇制独立基础"}) {
+        List().Click(row);
+        EXPECT_TRUE(IsEnabled(Add)) << row;
+        EXPECT_FALSE(IsEnabled(AddChild)) << row;
+        // The tree renumbers the layers of this page.
+        EXPECT_FALSE(IsEnabled(AutoCode)) << row;
+        Press("Ctrl+I");
+        EXPECT_FALSE(CanUndo());
+
+        Press("Insert");
+        EXPECT_EQ(topLayers(), (Texts{"建筑工程", "新建项目划分"}));
+        EXPECT_EQ(Tree().Column("名称").back(), "新建项目划分");
+        EXPECT_EQ(Tree().Selected("名称"), Texts{"新建项目划分"});
+        Undo();
+        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_FALSE(CanUndo());
+        Tree().Click("主控通信楼");
+    }
+
+    // A layer in the list takes children here, and siblings in the tree.
+    Tree().Click("建筑工程");
+    List().Click("建筑工程");
+    EXPECT_FALSE(IsEnabled(Add));
+    Press("Ctrl+I");
+    EXPECT_EQ(NamesIn(Find<IItemLayerNode>("建筑工程").GetChildLayers()),
+              (Texts{"主控通信楼", "电缆沟道", "新建项目划分"}));
+    EXPECT_EQ(Tree().Selected("名称"), Texts{"新建项目划分"});
+    Undo();
     EXPECT_EQ(SavedBytes(), before);
 }
 

@@ -199,3 +199,28 @@ TEST_F(LineStatistics, TheMessagesHandedToAnotherProgramOutliveTheReview)
 }
 
 } // namespace
+
+namespace {
+
+// Each undo fills the list again, and the next Ctrl+Z must still reach it.
+TEST_F(LineStatistics, TheKeyboardUndoesTheRunsAndTheCorrectionStepByStep)
+{
+    OpenSample(Sample::kLine);
+    const auto before = SavedBytes();
+    ExpectDialog("统计说明", [](UiWindow remark) { remark.ClickButton("确定"); });
+    ExpectDialog("统计工程量", [&](UiWindow progress) {
+        ExpectDialog("生成提示", [&](UiWindow review) {
+            UiList::In(review, "单重").Type("杆号牌", "单重", "2.5");
+            WillAnswer(os::Answer::Yes);
+            review.ClickButton("保存主材修改");
+        });
+        WaitUntilClosed(progress);
+    });
+    ChooseMenu({"统计", "线路统计"});
+    for (int step = 0; step < 5 && CanUndo(); ++step)
+        Press("Ctrl+Z");
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(WithoutInformation(SavedBytes()), WithoutInformation(before));
+}
+
+} // namespace

@@ -290,7 +290,14 @@ bool CListImpl::OnKeyDown(const os::KeyEvent& event)
 
 bool CListImpl::OnTextInput(const CString& text)
 {
-    editing_->Begin(GetFocusRow(), GetFocusColumn(), {.typed = text});
+    const int row = GetFocusRow();
+    const int column = GetFocusColumn();
+    const auto alive = Watch();
+    const bool opened = editing_->Begin(row, column, {.typed = text});
+    // An owner that has moved on has answered otherwise.
+    if (!opened && !alive.expired() && onTypingRefused && HasItem(row) && HasColumn(column) && GetFocusRow() == row &&
+        GetFocusColumn() == column)
+        onTypingRefused(row, column);
     return true;
 }
 

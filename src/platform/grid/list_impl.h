@@ -71,6 +71,8 @@ public:
     // The owner's ear; answers true to refuse. It may open dialogs, refill the list or destroy it. A list widget sets
     // this itself and has listeners instead.
     std::function<bool(CListNotify&)> onNotify;
+    // Hears of text typed into the focused cell when no editor opens there, so that the user can be told why.
+    std::function<void(int row, int column)> onTypingRefused;
 
     // ---- The data, which a derived class supplies. By default there are no rows and a cell is as its column.
 
