@@ -4,7 +4,7 @@
 #include "attribute_views/record_rows.h"
 #include "controls/tree/kq_tree_list_ctrl.h"
 #include "platform/commands/project_command.h"
-#include "platform/interfaces/command_id.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 class CBillAttributeEditController;
 class CClipboardDataManager;

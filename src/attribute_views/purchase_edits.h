@@ -4,9 +4,9 @@
 #include "attribute_views/record_rows.h"
 #include "controls/tree/drag_list_ctrl.h"
 #include "platform/commands/command.h"
-#include "platform/interfaces/command_id.h"
 #include "platform/interfaces/resource_input.h"
 #include "platform/model/kinds.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 #include <functional>
 #include <unordered_map>

@@ -1,9 +1,9 @@
 // The check phase (全口径预算) keeps what it took over from the tender and the works budget; only equipment may change.
 #pragma once
 
-#include "platform/interfaces/command_id.h"
 #include "platform/model/field_names.h"
 #include "platform/model/model_fwd.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 // All are for a project in that phase.
 bool CheckPhaseBarsCommand(const VrQdProjectLib::IBillNode& node, CommandId id);

@@ -1,7 +1,7 @@
 // The consumption view's table of commands, and the rules that stand in front of every line of it.
 #pragma once
 
-#include "platform/interfaces/command_id.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 #include <functional>
 #include <unordered_map>

@@ -5,8 +5,8 @@
 #include "consumption_view/selected_rows.h"
 #include "platform/commands/project_command_manager.h"
 #include "platform/foundation/share_ptr.h"
-#include "platform/interfaces/command_id.h"
 #include "platform/model/kinds.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 #include <typeinfo>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/commands/quantity_commands.h"
-#include "platform/interfaces/command_id.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 class CClipboardDataManager;
 

@@ -3,9 +3,9 @@
 
 #include "controls/tree/drag_list_ctrl.h"
 #include "platform/commands/command.h"
-#include "platform/interfaces/command_id.h"
 #include "platform/model/field_names.h"
 #include "platform/model/model_fwd.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 class CBillQuantityWorkView;
 class CClipboardDataManager;

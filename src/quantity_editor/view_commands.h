@@ -2,8 +2,8 @@
 // has the keyboard focus, else to the consumption view. The state and the effect of one id may go different ways.
 #pragma once
 
-#include "platform/interfaces/command_id.h"
 #include "platform/model/model_fwd.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 #include <cstdint>
 #include <initializer_list>

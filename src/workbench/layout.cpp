@@ -4,7 +4,7 @@
 #include "platform/foundation/exception.h"
 #include "platform/foundation/paths.h"
 #include "platform/foundation/xml/xml_document.h"
-#include "platform/interfaces/command_names.h"
+#include "platform/toolkit/workbench/command_names.h"
 
 #include <algorithm>
 

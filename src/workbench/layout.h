@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/foundation/string.h"
-#include "platform/interfaces/command_id.h"
 #include "platform/model/kinds.h"
 #include "platform/os/events.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 #include <optional>
 #include <vector>

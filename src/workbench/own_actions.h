@@ -1,8 +1,8 @@
 // The actions that the workbench supplies itself, because the plug-in has none for them.
 #pragma once
 
-#include "platform/interfaces/command_id.h"
 #include "platform/toolkit/workbench/action.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 class INetworkTempService;
 class IOptionService;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/foundation/string.h"
-#include "platform/interfaces/command_id.h"
 #include "platform/model/model_fwd.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 #include <memory>
 #include <vector>

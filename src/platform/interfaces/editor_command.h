@@ -1,7 +1,7 @@
 // How toolbars, menus and keys reach a view: by command id, or as one of the standard edits.
 #pragma once
 
-#include "platform/interfaces/command_id.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 class CPrjCmdCaclNoWait;
 namespace VrQdProjectLib {

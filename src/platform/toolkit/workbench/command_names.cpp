@@ -1,4 +1,4 @@
-#include "platform/interfaces/command_names.h"
+#include "platform/toolkit/workbench/command_names.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 // The names of the commands, by which the workbench's layout file names them instead of by their numbers.
 #pragma once
 
-#include "platform/interfaces/command_id.h"
+#include "platform/toolkit/workbench/command_id.h"
 
 #include <optional>
 #include <string_view>
