@@ -95,18 +95,22 @@ bool IsLeftOut(const IBillNode& node, const IBillNode& part, LayerContents conte
     return contents == LayerContents::None || !layer->HasChildLayers();
 }
 
+// A value that is not a number as a whole, or not a whole number where one belongs, is damage: never 0 or a prefix.
 FieldValue ValueOf(const XmdxAttribute& attribute, const Field& field)
 {
     if (field.type == FieldType::Text)
         return attribute.GetText();
-    const double number = attribute.GetDouble();
+    const std::optional<double> read = attribute.GetNumber();
+    if (!read)
+        Refuse(field.tag);
+    const double number = *read;
     if (field.type == FieldType::Number && std::isfinite(number))
         return number;
     const auto isChoice = [&](const EnumText& choice) { return choice.value == number; };
     constexpr double kLargestInteger = 0x1p53;
     const bool fits = field.type == FieldType::Choice
                           ? std::any_of(field.choices.begin(), field.choices.end(), isChoice)
-                          : std::fabs(number) <= kLargestInteger;
+                          : std::fabs(number) <= kLargestInteger && number == std::trunc(number);
     if (!fits)
         Refuse(field.tag);
     return static_cast<std::int64_t>(number);
