@@ -1,5 +1,6 @@
 #include "platform/model/node_storage.h"
 
+#include "platform/foundation/data_convert.h"
 #include "platform/foundation/exception.h"
 #include "platform/foundation/xmdx/xmdx_reader.h"
 #include "platform/foundation/xmdx/xmdx_writer.h"
@@ -160,7 +161,12 @@ private:
         if (part != schema.parts.end()) {
             Read(child, part->of(node));
         } else if (name == kPropertyElement) {
-            node.StoreProperty(child.GetText("name"), child.GetText("value"));
+            const CString property = child.GetText("name");
+            CString value = child.GetText("value");
+            if (std::ranges::find(schema.numberProperties, property.View()) != schema.numberProperties.end() &&
+                !value.IsEmpty() && !trelvo::commkit::CStringToolkit::ParseNumber(value))
+                Refuse(property.ToUtf8());
+            node.StoreProperty(property, std::move(value));
         } else if (schema.accepts) {
             std::unique_ptr<IBillNode> record = ReadRecord(child);
             if (!schema.accepts(*record))
