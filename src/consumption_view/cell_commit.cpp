@@ -72,7 +72,11 @@ ModifyDataValues ValuesOf(const CellEdit& edit)
         if (!AcceptFormula(edit.text))
             return {};
         return {{edit.key, StoredFormula(edit.node, edit.text)}};
-    case Increment: return {{KeyOf(Quantity), IncreasedFormula(edit.node, edit.text)}};
+    case Increment:
+        // An increment that cannot be calculated would add 0, as if it had been taken.
+        if (!AcceptFormula(edit.text))
+            return {};
+        return {{KeyOf(Quantity), IncreasedFormula(edit.node, edit.text)}};
     case Unit:
         return dynamic_cast<IItemLayerNode*>(&edit.node) ? ModifyDataValues{{edit.key, edit.text}} : UnitChange(edit);
     case PriceWithTax: return {{KeyOf(BudgetPriceWithTax), edit.text}};

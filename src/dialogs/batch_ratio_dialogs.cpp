@@ -116,6 +116,8 @@ CString CBatchSetTrafficDlg::Refusal() const
 
 void CBatchSetTrafficDlg::OnOK()
 {
+    if (!boxes_.HoldNumbers(getShell()->getText()))
+        return;
     if (const CString refusal = Refusal(); !refusal.IsEmpty()) {
         os::ShowMessageBox(refusal, getShell()->getText());
         return;

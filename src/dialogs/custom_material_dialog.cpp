@@ -60,7 +60,7 @@ void CInputResourceAzMatDlg::FillFrom(const IWastNode& record)
 
 void CInputResourceAzMatDlg::OnOK()
 {
-    if (!CheckEntry())
+    if (!CheckEntry() || !boxes_.HoldNumbers(kTitle))
         return;
     if (target_.commands)
         InsertCustomGoods(project_, target_, bpResTypeEnum::MainMaterial, ReadEntry(), kTitle);

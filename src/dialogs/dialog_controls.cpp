@@ -1,5 +1,9 @@
 #include "dialogs/dialog_controls.h"
 
+#include "platform/foundation/data_convert.h"
+#include "platform/os/controls.h"
+#include "platform/os/desktop.h"
+
 using namespace rcp::swt;
 using namespace rcp::swt::widgets;
 using namespace tabrin::listctrl;
@@ -33,4 +37,18 @@ void OnLinkClicked(Widget& list, CellReaction reaction)
 void DecimalBoxes::Add(const SWTDialog& dialog, int id)
 {
     filters_.emplace_back(EditFlags::Decimal).SubclassWindow(*dialog.GetDlgItem<Text>(id)->getTextBox());
+}
+
+bool DecimalBoxes::HoldNumbers(const CString& caption) const
+{
+    for (const CCustomEdit& filter : filters_) {
+        os::TextBox* box = filter.GetTextBox();
+        const CString text = box ? box->GetText().Trimmed() : CString();
+        if (!text.IsEmpty() && !trelvo::commkit::CStringToolkit::ParseNumber(text)) {
+            os::ShowMessageBox(CString::Format(u"“%s”不是数字，请重新输入。", text), caption);
+            box->SetFocus();
+            return false;
+        }
+    }
+    return true;
 }

@@ -27,6 +27,9 @@ inline constexpr os::Color kDisabledTextColour = os::Rgb(128, 128, 128);
 class DecimalBoxes {
 public:
     void Add(const rcp::swt::widgets::SWTDialog& dialog, int id);
+    // Whether each box is empty or holds a number. Typing can still leave a lone "-" or "." there, which would be read
+    // as 0: the first such box is told under the caption and focused.
+    bool HoldNumbers(const CString& caption) const;
 
 private:
     std::list<tabrin::listctrl::CCustomEdit> filters_;

@@ -1,8 +1,10 @@
 #include "dialogs/line_material_dialog.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/text.h"
 #include "platform/libraries/material_toolkit.h"
 #include "platform/model/wastage.h"
+#include "platform/os/desktop.h"
 #include "resources/material_dialogs.h"
 
 #include <algorithm>
@@ -44,7 +46,7 @@ void LineMaterialDialog::OnInitDialog()
     list_->SetItemFormat(RowOf(PieceWeight), kValueColumn, CellFormat::Text, CellFlags::ReadOnly);
     list_->SetItemColours(RowOf(PieceWeight), kValueColumn, os::kWhite, kDisabledTextColour);
     ShowWeightClass(DataConvert::FloatRound2(GetReelWeight(), kWeightDecimals));
-    OnCellChanged(*list_, [this](const CListNotify& cell) { OnValueChanged(cell.row, cell.newText); });
+    OnCellChanged(*list_, [this](const CListNotify& cell) { OnValueChanged(cell.row, cell.oldText, cell.newText); });
     list_->SelectItem(0, kValueColumn);
     list_->setFocus();
 }
@@ -67,9 +69,16 @@ void LineMaterialDialog::ShowWeightClass(double netKilograms)
                        WeightClassOf((1 + GetGrossWeight(materialType_) / 100) * netKilograms));
 }
 
-void LineMaterialDialog::OnValueChanged(int row, const CString& text)
+void LineMaterialDialog::OnValueChanged(int row, const CString& before, const CString& text)
 {
-    const double value = DataConvert::FloatRound(CStringToolkit::StrToDouble(text), rows_[row].decimals);
+    // A value that is no number would become the number that it begins with, or 0.
+    const std::optional<double> typed = CStringToolkit::ParseNumber(bill::toolkit::CCommonToolkit::DBCtoSBCEx(text));
+    if (!typed && !text.Trimmed().IsEmpty()) {
+        os::ShowMessageBox(CString::Format(u"“%s”不是数字，请重新输入。", text.Trimmed()), getShell()->getText());
+        list_->SetItemText(row, kValueColumn, before);
+        return;
+    }
+    const double value = DataConvert::FloatRound(typed.value_or(0), rows_[row].decimals);
     list_->SetItemText(row, kValueColumn, DataConvert::Float2Text(value));
     const WastageEditEnum field = rows_[row].field;
     if (field == LineWeight || field == MakeLength)

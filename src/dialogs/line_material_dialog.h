@@ -33,7 +33,7 @@ protected:
 
 private:
     void OnOK() override;
-    void OnValueChanged(int row, const CString& text);
+    void OnValueChanged(int row, const CString& before, const CString& text);
     // kNone when there is no such row.
     int RowOf(VrQdProjectLib::WastageEditEnum field) const;
     double GetReelWeight() const;

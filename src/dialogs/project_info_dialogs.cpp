@@ -87,6 +87,8 @@ void CHntParameterSetDlg::OnInitDialog()
 
 void CHntParameterSetDlg::OnOK()
 {
+    if (!boxes_.HoldNumbers(getShell()->getText()))
+        return;
     for (const ConcreteBox& box : kConcreteBoxes)
         values_.push_back({KeyOf(box.key), GetDlgItemText(box.id)});
     EndDialog(IDOK);

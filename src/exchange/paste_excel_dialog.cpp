@@ -20,7 +20,7 @@ using namespace VrQdProjectLib;
 
 namespace {
 
-enum Id { kGrid = 100, kPaste, kMaterial, kEquipment, kRation, kAnnotation, kLumpSum };
+enum Id { kGrid = 100, kPaste, kMaterial, kEquipment, kRation, kAnnotation, kLumpSum, kRefusals };
 
 struct GridColumn {
     const char16_t* header;
@@ -35,6 +35,11 @@ constexpr GridColumn kColumns[kPasteColumns] = {
     {u"设备单价", 70, CellFormat::Text}, {u"主材单价", 70, CellFormat::Text},   {u"单重", 50, CellFormat::Text}};
 
 constexpr os::Color kRed = os::Rgb(255, 0, 0);
+// Under a cell that 确定 will not take.
+constexpr os::Color kRefusedBack = os::Rgb(255, 221, 153);
+// How many refused cells the note under the grid names after the first, whose reason it gives.
+constexpr int kNamedPlaces = 4;
+constexpr int kNoteLines = 3;
 
 std::vector<CString> LibraryCodes(const CResourceLibSearch& search)
 {
@@ -68,6 +73,7 @@ bool CPasteExcelQTYDlg::close()
 {
     grid_ = nullptr;
     ok_ = nullptr;
+    refusals_ = nullptr;
     return CMyTitleDialogImpl::close();
 }
 
@@ -83,13 +89,16 @@ void CPasteExcelQTYDlg::CreateDialogContents(const CompositePtr& content)
     const bool lumpSum = OffersLumpSum(project_);
     if (lumpSum)
         types.push_back(ui::Button(kLumpSum, PastedRows::kLumpSum));
+    autouicreate::TemplateItem note = ui::Note(CString(), 44).Id(kRefusals);
+    note.lines = kNoteLines;
     autouicreate::AutoUICreate controls;
     controls.createView(
         content, {.id = 0,
-                  .rows = {ui::Place(kGrid, 44, 14),
+                  .rows = {ui::Place(kGrid, 44, 12), std::move(note),
                            ui::Row({ui::Button(kPaste, u"粘贴"), ui::Group(u"批量设置类型：", {ui::Row(types)})}),
                            ui::Buttons({ui::Ok().Disabled(), ui::Cancel()})}});
     grid_ = createChild<AtlListCtrl>(controls.findWidgetById<Composite>(kGrid), SWT::BORDER);
+    refusals_ = controls.findWidgetById<Label>(kRefusals);
     AddColumns();
     grid_->SetSingleSelect(false);
     grid_->addAtlListCtrlModifyListener(AgentOf<CAtlListCtrlModifyListenerAgent>(this));
@@ -133,7 +142,44 @@ void CPasteExcelQTYDlg::ShowRows()
         grid_->AddItem(CString());
         ShowRow(row);
     }
+    ShowRefusals();
     grid_->redraw();
+}
+
+// Says how many cells 确定 will not take, why the first is not taken and where the next few are; each row's tip says
+// why for all of its own.
+void CPasteExcelQTYDlg::ShowRefusals()
+{
+    int count = 0;
+    CString first;
+    std::vector<CString> others;
+    for (int row = 0; row < rows_.GetCount(); ++row) {
+        for (const RefusedCell& cell : RefusedCells(rows_.Row(row))) {
+            const CString place = CString::Format(u"第%d行%s", row + 1, kColumns[static_cast<int>(cell.column)].header);
+            if (++count == 1)
+                first = place + u"：" + cell.reason;
+            else if (count <= kNamedPlaces + 1)
+                others.push_back(place);
+        }
+    }
+    CString text;
+    if (count > 0) {
+        text =
+            CString::Format(u"有%d个单元格不能导入，已用底色标出，确定时不导入它们（鼠标指向该行可见原因）。", count) +
+            first;
+        for (std::size_t i = 0; i < others.size(); ++i)
+            text += (i == 0 ? u"；另有" : u"、") + others[i];
+        text += count > kNamedPlaces + 1 ? u"等。" : u"。";
+    }
+    refusals_->setText(text);
+}
+
+int CPasteExcelQTYDlg::CountRefusedCells() const
+{
+    int count = 0;
+    for (const PastedRow& row : rows_.Rows())
+        count += static_cast<int>(RefusedCells(row).size());
+    return count;
 }
 
 void CPasteExcelQTYDlg::ShowRow(int row)
@@ -152,6 +198,16 @@ void CPasteExcelQTYDlg::ShowRow(int row)
     } else {
         grid_->SetItemFormat(row, static_cast<int>(PasteColumn::Supplier), CellFormat::Plain, CellFlags::ReadOnly);
     }
+    const ListColours& colours = grid_->GetColours();
+    for (int column = 0; column < kPasteColumns; ++column)
+        grid_->SetItemColours(row, column, colours.background, colours.itemText);
+    CString tip;
+    for (const RefusedCell& cell : RefusedCells(pasted)) {
+        grid_->SetItemColours(row, static_cast<int>(cell.column), kRefusedBack, colours.itemText);
+        tip += (tip.IsEmpty() ? u"" : u"\n") + CString(kColumns[static_cast<int>(cell.column)].header) + u"：" +
+               cell.reason + u"，确定时不导入";
+    }
+    grid_->SetItemToolTip(row, tip);
 }
 
 void CPasteExcelQTYDlg::SetSelectedRowsType(const CString& type)
@@ -160,6 +216,7 @@ void CPasteExcelQTYDlg::SetSelectedRowsType(const CString& type)
     rows_.SetSelectedRowsType(std::span(selected.data(), selected.size()), type);
     for (const int row : selected)
         ShowRow(row);
+    ShowRefusals();
     grid_->redraw();
 }
 
@@ -176,6 +233,7 @@ void CPasteExcelQTYDlg::endEdit(event::AtlListCtrlEvent& event)
     default: rows_.SetCell(cell.row, static_cast<PasteColumn>(cell.column), cell.newText);
     }
     ShowRow(cell.row);
+    ShowRefusals();
     grid_->redraw();
 }
 
@@ -183,6 +241,17 @@ void CPasteExcelQTYDlg::endEdit(event::AtlListCtrlEvent& event)
 void CPasteExcelQTYDlg::CreatePastedRecords()
 {
     grid_->CommitEdit();
+    if (const int refused = CountRefusedCells(); refused > 0) {
+        const CString question = CString::Format(
+            u"有%d个单元格不是数字或不能计算（已用底色标出），确定后这些单元格不导入，其余内容照常导入。\n\n"
+            u"是否继续？",
+            refused);
+        if (os::ShowMessageBox({.text = question,
+                                .title = kCaption,
+                                .buttons = os::MessageButtons::YesNo,
+                                .icon = os::MessageIcon::Question}) != os::Answer::Yes)
+            return;
+    }
     {
         const os::WaitCursor wait;
         NodeArray records = PastedRecordMaker(project_, list_, controller_, search_).CreatePastedRecords(rows_);

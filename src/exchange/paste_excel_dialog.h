@@ -13,6 +13,7 @@ class CResControllerBase;
 namespace rcp::swt::widgets {
 class AtlListCtrl;
 class Button;
+class Label;
 } // namespace rcp::swt::widgets
 
 class CPasteExcelQTYDlg final : public CMyTitleDialogImpl, public rcp::swt::event::AtlListCtrlModifyListener {
@@ -41,6 +42,8 @@ private:
     void CreatePastedRecords();
     void ShowRows();
     void ShowRow(int row);
+    void ShowRefusals();
+    int CountRefusedCells() const;
 
     VrQdProjectLib::IBillProject& project_;
     VrQdProjectLib::IItemLayerNode* layer_;
@@ -51,4 +54,5 @@ private:
     PastedRows rows_;
     trelvo::share_ptr<rcp::swt::widgets::AtlListCtrl> grid_;
     trelvo::share_ptr<rcp::swt::widgets::Button> ok_;
+    trelvo::share_ptr<rcp::swt::widgets::Label> refusals_;
 };

@@ -1,5 +1,6 @@
 #include "exchange/pasted_records.h"
 
+#include "exchange/pasted_numbers.h"
 #include "frame/activator.h"
 #include "frame/input_checks.h"
 #include "platform/commands/copies.h"
@@ -37,9 +38,15 @@ bool SplitLetter(const CString& word, CString& code, CString& letter)
     return true;
 }
 
-bool IsNonZero(double value) { return !DataConvert::FloatEqual(value, 0); }
-
+// The number of a unit such as "100m3": what it begins with.
 double ValueOf(const CString& text) { return CStringToolkit::StrToDouble(text); }
+
+// The cell's number when it is one other than 0.
+std::optional<double> NonZeroIn(const PastedRow& row, PasteColumn column)
+{
+    const std::optional<double> value = ReadPastedNumber(row[column]).value;
+    return value && !DataConvert::FloatEqual(*value, 0) ? value : std::nullopt;
+}
 
 // The number-free rest of a unit: "m3" of "100m3".
 CString UnitWithoutNumber(const CString& unit)
@@ -71,19 +78,31 @@ void SetFormula(IWastNode& record, const CString& formula)
 // The column's text, with the formula symbols normalised.
 CString Cell(const PastedRow& row, PasteColumn column) { return VrCommonLib::ReplaceFomulaSymbol(row[column]); }
 
+bpResTypeEnum KindOf(const PastedRow& row)
+{
+    return TextTobpResTypeEnum(row[Type].IsEmpty() ? bpResTypeEnumToText(bpResTypeEnum::Annotation) : row[Type]);
+}
+
 } // namespace
 
 void SetAdjustmentCoefficient(const CString& letter, const CString& value, QuotaCodeAdjustment& adjustment)
 {
-    const double number = ValueOf(value);
-    if (letter == kWhole)
-        adjustment.whole = number;
-    else if (letter == u"R")
-        adjustment.r = number;
-    else if (letter == u"C")
-        adjustment.c = number;
-    else if (letter == u"J")
-        adjustment.j = number;
+    double* coefficient = letter == kWhole ? &adjustment.whole
+                          : letter == u"R" ? &adjustment.r
+                          : letter == u"C" ? &adjustment.c
+                          : letter == u"J" ? &adjustment.j
+                                           : nullptr;
+    if (!coefficient) {
+        adjustment.refusals.push_back(CString::Format(u"系数的字母“%s”不是R、C或J", letter));
+        return;
+    }
+    const PastedNumber number = ReadPastedNumber(value);
+    if (number.value)
+        *coefficient = *number.value;
+    else
+        adjustment.refusals.push_back(number.refusal.IsEmpty()
+                                          ? CString::Format(u"“%s*”后面没有系数", letter == kWhole ? CString() : letter)
+                                          : u"系数" + number.refusal);
 }
 
 void ParseQuotaCodeAdjustment(CString code, QuotaCodeAdjustment& adjustment)
@@ -110,6 +129,44 @@ void ParseQuotaCodeAdjustment(CString code, QuotaCodeAdjustment& adjustment)
         SetAdjustmentCoefficient(letter, blank < 0 ? word : word.Left(blank), adjustment);
         letter = blank < 0 ? CString() : word.Mid(blank + 1).Trimmed();
     }
+    if (!letter.IsEmpty())
+        adjustment.refusals.push_back(CString::Format(u"系数“%s”后面没有“*”和值", letter));
+}
+
+QuotaCodeAdjustment PastedAdjustment(const PastedRow& row)
+{
+    CString code = Cell(row, Code);
+    for (const char16_t* mark : {u"调", u"参", u"换", u"、"})
+        code = code.Replaced(mark, u"");
+    QuotaCodeAdjustment adjustment;
+    ParseQuotaCodeAdjustment(code, adjustment);
+    return adjustment;
+}
+
+std::vector<RefusedCell> RefusedCells(const PastedRow& row)
+{
+    std::vector<RefusedCell> refused;
+    const auto number = [&](PasteColumn column) {
+        if (CString refusal = ReadPastedNumber(row[column]).refusal; !refusal.IsEmpty())
+            refused.push_back({column, std::move(refusal)});
+    };
+    using enum bpResTypeEnum;
+    const bpResTypeEnum kind = KindOf(row);
+    if (kind != Ration && kind != MainMaterial && kind != Equipment && kind != LumpSum)
+        return refused;
+    if (kind == Ration) {
+        for (CString& reason : PastedAdjustment(row).refusals)
+            refused.push_back({Code, std::move(reason)});
+    }
+    if (CString refusal = ReadPastedFormula(row[Formula]).refusal; !refusal.IsEmpty())
+        refused.push_back({Formula, std::move(refusal)});
+    if (kind == Equipment || kind == LumpSum)
+        number(EquipmentPrice);
+    if (kind == MainMaterial || kind == LumpSum)
+        number(MaterialPrice);
+    if (kind == MainMaterial)
+        number(UnitWeight);
+    return refused;
 }
 
 void ApplyQuotaCodeAdjustment(IWastRatNode& ration, const QuotaCodeAdjustment& adjustment)
@@ -178,8 +235,7 @@ NodeArray PastedRecordMaker::CreatePastedRecords(const PastedRows& rows)
 
 std::unique_ptr<IWastNode> PastedRecordMaker::MakeRecord(const PastedRow& row, const IWastNode* previous)
 {
-    const CString typeText = row[Type].IsEmpty() ? bpResTypeEnumToText(bpResTypeEnum::Annotation) : row[Type];
-    const bpResTypeEnum kind = TextTobpResTypeEnum(typeText);
+    const bpResTypeEnum kind = KindOf(row);
     std::unique_ptr<IWastNode> record;
     switch (kind) {
     case bpResTypeEnum::Ration: return MakeRation(row, previous);
@@ -201,11 +257,7 @@ std::unique_ptr<IWastNode> PastedRecordMaker::MakeRecord(const PastedRow& row, c
 
 std::unique_ptr<IWastNode> PastedRecordMaker::MakeRation(const PastedRow& row, const IWastNode* previous)
 {
-    QuotaCodeAdjustment adjustment;
-    CString code = Cell(row, Code);
-    for (const char16_t* mark : {u"调", u"参", u"换", u"、"})
-        code = code.Replaced(mark, u"");
-    ParseQuotaCodeAdjustment(code, adjustment);
+    const QuotaCodeAdjustment adjustment = PastedAdjustment(row);
     std::unique_ptr<IWastNode> record = LoadPastedQuota(adjustment.code, previous);
     const bool fromLibrary = record != nullptr;
     if (!record)
@@ -224,7 +276,8 @@ std::unique_ptr<IWastNode> PastedRecordMaker::MakeRation(const PastedRow& row, c
     if (!keepsLibraryUnit && (!unit.IsEmpty() || !fromLibrary))
         ration.SetText(W::Unit, unit);
 
-    if (CString formula = Cell(row, Formula); !formula.IsEmpty() && CheckNumericFormula(formula).IsEmpty()) {
+    if (std::optional<CString> pasted = ReadPastedFormula(row[Formula]).formula) {
+        CString formula = *std::move(pasted);
         const int unitNumber = CStringToolkit::StrToInt(ration.GetUnit());
         if (unitNumber != pastedNumber) {
             if (pastedNumber != 0 && pastedNumber != 1)
@@ -247,25 +300,25 @@ void PastedRecordMaker::FillGoods(IWastNode& record, const PastedRow& row) const
     record.SetText(W::Code, Cell(row, Code));
     record.SetText(W::Name, Cell(row, Name));
     record.SetText(W::Unit, Cell(row, Unit));
-    if (const CString formula = Cell(row, Formula); !formula.IsEmpty() && CheckNumericFormula(formula).IsEmpty())
-        SetFormula(record, InUnitForm(formula, record.GetUnit()));
+    if (const std::optional<CString> formula = ReadPastedFormula(row[Formula]).formula)
+        SetFormula(record, InUnitForm(*formula, record.GetUnit()));
 
-    const CString equipmentPrice = Cell(row, EquipmentPrice);
-    const CString materialPrice = Cell(row, MaterialPrice);
+    // A cell that is no number is left out, as the dialog has shown and 确定 has said.
+    const std::optional<double> equipmentPrice = NonZeroIn(row, EquipmentPrice);
+    const std::optional<double> materialPrice = NonZeroIn(row, MaterialPrice);
     if (lumpSum) {
-        const CString& price = IsNonZero(ValueOf(equipmentPrice)) ? equipmentPrice : materialPrice;
-        if (IsNonZero(ValueOf(price)))
-            record.SetText(W::Price, DataConvert::Float2Text(ValueOf(price)));
+        if (const std::optional<double> price = equipmentPrice ? equipmentPrice : materialPrice)
+            record.SetText(W::Price, DataConvert::Float2Text(*price));
     } else if (kind == bpResTypeEnum::MainMaterial) {
-        if (IsNonZero(ValueOf(materialPrice))) {
-            record.SetText(W::BudgetPrice, DataConvert::Float2Text(ValueOf(materialPrice)));
-            record.SetText(W::MarketPrice, DataConvert::Float2Text(ValueOf(materialPrice)));
+        if (materialPrice) {
+            record.SetText(W::BudgetPrice, DataConvert::Float2Text(*materialPrice));
+            record.SetText(W::MarketPrice, DataConvert::Float2Text(*materialPrice));
         }
-        if (const CString weight = Cell(row, UnitWeight); !weight.IsEmpty())
-            record.SetText(W::UnitWeight, DataConvert::Float2Text(ValueOf(weight)));
+        if (const std::optional<double> weight = ReadPastedNumber(row[UnitWeight]).value)
+            record.SetText(W::UnitWeight, DataConvert::Float2Text(*weight));
         record.SetText(W::FeeType, u"取费");
-    } else if (IsNonZero(ValueOf(equipmentPrice))) {
-        record.SetText(W::MarketPrice, DataConvert::Float2Text(ValueOf(equipmentPrice)));
+    } else if (equipmentPrice) {
+        record.SetText(W::MarketPrice, DataConvert::Float2Text(*equipmentPrice));
     }
 }
 

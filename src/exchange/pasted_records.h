@@ -19,18 +19,30 @@ struct QuotaCodeAdjustment {
     double j = 1.0;
     double c = 1.0;
     bool takesFee = true;
+    // What of the code could not be taken: a coefficient that is no number, a letter that names none.
+    std::vector<CString> refusals;
 };
 
 // Of a code without its marks 调, 参 and 换. A letter is split off the first word only when that word ends in a blank
 // and one letter, so "ABC 001" and "YX1-1*1.2" keep their whole code.
 void ParseQuotaCodeAdjustment(CString code, QuotaCodeAdjustment& adjustment);
+// A value that is no number, or a letter other than R, C and J, leaves the coefficients and adds a refusal.
 void SetAdjustmentCoefficient(const CString& letter, const CString& value, QuotaCodeAdjustment& adjustment);
+// The coefficients of a quota row's code, as 确定 takes them.
+QuotaCodeAdjustment PastedAdjustment(const PastedRow& row);
 // Sets the coefficients that are not 1, with the mark 调, and whether the quota takes fees.
 void ApplyQuotaCodeAdjustment(VrQdProjectLib::IWastRatNode& ration, const QuotaCodeAdjustment& adjustment);
 // "(f)/100" of the unit "100m" is "f".
 CString StripUnitDivisor(const CString& formula, const CString& unit);
 // Where a continued code starts after the code above, for the library search; -1 for a code that begins with a letter.
 int GetQuotaCodePrefixLength(const CString& code, const VrQdProjectLib::IWastNode* previous);
+
+// A cell that the row's type reads as a number or a quantity and that is none: 确定 does not take it.
+struct RefusedCell {
+    PasteColumn column;
+    CString reason;
+};
+std::vector<RefusedCell> RefusedCells(const PastedRow& row);
 
 class PastedRecordMaker {
 public:

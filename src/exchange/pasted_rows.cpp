@@ -1,6 +1,9 @@
 #include "exchange/pasted_rows.h"
 
+#include "exchange/pasted_numbers.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,8 +29,8 @@ CString WithoutMarks(CString code)
 
 bool PastedRows::IsNumberText(const CString& text)
 {
-    return !text.IsEmpty() &&
-           std::ranges::all_of(text, [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; });
+    const std::optional<double> number = ReadPastedNumber(text).value;
+    return number && !std::signbit(*number);
 }
 
 void PastedRows::PasteText(std::u16string_view text)

@@ -51,7 +51,7 @@ public:
     // Any other cell that the engineer typed into.
     void SetCell(int row, PasteColumn column, const CString& text);
 
-    // Made only of digits and points.
+    // A price as the type guess takes it: a number as ReadPastedNumber reads it, without a minus sign.
     static bool IsNumberText(const CString& text);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "controls/title/gradient_static.h"
 #include "dialogs/custom_entries.h"
+#include "frame/input_checks.h"
 #include "platform/commands/input_commands.h"
 #include "platform/foundation/text.h"
 #include "platform/model/project.h"
@@ -112,6 +113,11 @@ void CInputResourceAzPartDlg::OnOK()
     const auto text = [this](int id) { return GetDlgItemText(id).Trimmed(); };
     if (!Passes({Filled(*this, kName, u"名称"), Filled(*this, kUnit, u"单位"), Filled(*this, kQuantity, u"数量")},
                 kPartCaption))
+        return;
+    // As the main material's dialog: a quantity that cannot be calculated would be stored as a formula worth 0.
+    if (const CString fault = CheckNumericFormula(text(kQuantity));
+        !Passes({{!fault.IsEmpty(), fault, GetDlgItem(kQuantity)}}, u"数量编辑错误") ||
+        !boxes_.HoldNumbers(kPartCaption))
         return;
 
     const UserDefineWastage part{.name = text(kName),

@@ -5,6 +5,7 @@
 #include "platform/commands/union_command.h"
 #include "platform/commands/wastage_commands.h"
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/text.h"
 #include "platform/foundation/xml/xml_document.h"
 #include "platform/libraries/material_toolkit.h"
 #include "platform/model/field_names.h"
@@ -157,8 +158,17 @@ void CProjectStatWastageErrorDlg::OnMaterialCellModified(int row, int column, co
         materialList_->SetItemText(row, column, before);
         return;
     }
+    // A figure that is no number would be corrected to the number it begins with, or to 0.
+    const std::optional<double> typedNumber =
+        trelvo::commkit::CStringToolkit::ParseNumber(bill::toolkit::CCommonToolkit::DBCtoSBCEx(text));
+    const bool isFigure = column == kWeight || column == kLineWeight || column == kMakeLength || column == kSection;
+    if (isFigure && !text.IsEmpty() && !typedNumber) {
+        os::ShowMessageBox(CString::Format(u"“%s”不是数字，请重新输入。", text), getShell()->getText());
+        materialList_->SetItemText(row, column, before);
+        return;
+    }
     CEntityWastageMaterial& material = *materials_->GetAt(row);
-    const double number = StrToDouble(text);
+    const double number = typedNumber.value_or(0);
     CString shown = text;
     switch (column) {
     case kWeight:

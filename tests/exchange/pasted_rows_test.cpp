@@ -50,18 +50,16 @@ TEST(PastedRows, TypesAndSuppliersAreGuessed)
                    u"SB1\t变压器\t台\t1\t1200\t35\r\n"
                    u"SB2\t电缆\tm\t1\t约1200\t35\r\n"
                    u"调BD1-2（甲）\t接地\tm\t1\t\t8\r\n"
-                   u"CL1\t砂\tm3\t1\t-5\t1,000\r\n");
+                   u"CL1\t砂\tm3\t1\t-5\t1,000\r\n"
+                   u"CL2\t石\tm3\t1\t1,5\t\r\n");
     const struct {
         const char16_t *type, *supplier, *code;
         bool choosesSupplier;
-    } expected[] = {{u"定额", u"", u"YX1-1 R*1.1", false},
-                    {u"主材", u"甲供", u"ZC01", true},
-                    {u"", u"", u"", false},
-                    {u"设备", u"乙供", u"SB1", true},
-                    {u"主材", u"乙供", u"SB2", true},
-                    {u"定额", u"", u"BD1-2", false},
-                    {u"", u"", u"CL1", false}};
-    ASSERT_EQ(rows.GetCount(), 7);
+    } expected[] = {
+        {u"定额", u"", u"YX1-1 R*1.1", false}, {u"主材", u"甲供", u"ZC01", true}, {u"", u"", u"", false},
+        {u"设备", u"乙供", u"SB1", true},      {u"主材", u"乙供", u"SB2", true},  {u"定额", u"", u"BD1-2", false},
+        {u"主材", u"乙供", u"CL1", true},      {u"", u"", u"CL2", false}};
+    ASSERT_EQ(rows.GetCount(), 8);
     for (int i = 0; i < rows.GetCount(); ++i) {
         EXPECT_EQ(rows.Row(i)[Type], expected[i].type) << i;
         EXPECT_EQ(rows.Row(i)[Supplier], expected[i].supplier) << i;

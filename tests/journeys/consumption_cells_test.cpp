@@ -93,6 +93,14 @@ TEST_F(ConsumptionCells, QuantitiesAreTypedInThePlainMeasureOfTheUnit)
     EXPECT_EQ(Find("挖基坑土方").GetQuantity(), 25);
     List().Type("挖基坑土方", "增减量", "-50");
     EXPECT_EQ(Find("挖基坑土方").GetQuantity(), 20);
+    const auto typed = SavedBytes();
+    List().Type("挖基坑土方", "增减量", "1,5");
+    EXPECT_EQ(LastMessage(), (Message{"公式编辑错误", "表达式中含有无法识别的字符“,”，请重新编辑！"}));
+    EXPECT_EQ(Find("挖基坑土方").GetQuantity(), 20);
+    Undo();
+    EXPECT_NE(SavedBytes(), typed) << "the refused increment made no undo step";
+    EXPECT_EQ(Find("挖基坑土方").GetQuantity(), 25);
+    List().Type("挖基坑土方", "增减量", "-50");
 
     EXPECT_FALSE(List().HasRow("螺母"));
     List().Expand("地脚螺栓组");

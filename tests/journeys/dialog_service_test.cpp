@@ -150,10 +150,16 @@ TEST_F(DialogService, ChangesAreAppendedForTheCaller)
         dialog.ClickButton("确定");
     });
     Service().EditSteelPipePieceWeight(node, changes);
-    WillEdit("海缆信息设置", {{"线重(kg/m)", "不是数"}});
+    // What is no number is refused there, and the value typed next is taken.
+    ExpectDialog("海缆信息设置", [this](UiWindow dialog) {
+        UiList::In(dialog, "值").Type("线重(kg/m)", "值", "不是数");
+        EXPECT_EQ(LastMessage(), (Message{"海缆信息设置", "“不是数”不是数字，请重新输入。"}));
+        UiList::In(dialog, "值").Type("线重(kg/m)", "值", "2.5");
+        dialog.ClickButton("确定");
+    });
     Service().EditSubmarineCableData(node, "海底电缆", changes);
     EXPECT_EQ(changes, (ModifyDataValues{{"每件重", "7000kg以内"},
-                                         {"线重", "0"},
+                                         {"线重", "2.5"},
                                          {"制造长度", ""},
                                          {"截面积", ""},
                                          {"外径", ""},

@@ -10,6 +10,7 @@
 #include "platform/model/item_bill.h"
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
+#include "support/layout_faults.h"
 #include "support/small_project_journey.h"
 #include "support/ui_input.h"
 
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTreeView>
+
+#include <gmock/gmock.h>
 
 #include <sys/stat.h>
 
@@ -99,6 +102,92 @@ TEST_F(ExcelExchange, APastedUnitThatDiffersOnlyInItsNumberIsConvertedToTheQuota
     const IWastNode& ration = *records.GetAt(records.GetCount() - 1);
     EXPECT_EQ(ration.GetUnit(), "100m3");
     EXPECT_DOUBLE_EQ(ration.GetQuantity(), 2.5);
+}
+
+// As a formatted sheet copies its figures: thousands apart, an exponent, full-width digits; and cells that no reading
+// makes a number of, which are shown before 确定, are not stored, and are counted when 确定 is pressed.
+TEST_F(ExcelExchange, FormattedFiguresAreReadWholeAndACellThatIsNoNumberIsShownAndNotStored)
+{
+    Open();
+    List().Click("挖基坑土方");
+    const auto before = SavedBytes();
+    const int count = Find<IItemBillNode>("挖基坑土方").GetWastages().GetCount();
+    os::SetClipboardText(u"ZC01\t钢管\tm\t20\t\t1,234.5\r\n"
+                         u"ZC02\t钢板\tt\t 1,234.5 \t\t2,500,000\r\n"
+                         u"ZC03\t扁钢\tkg\t1\t\t1e3\r\n"
+                         u"SB1\t变压器\t台\t１\t１２００\r\n"
+                         u"ZC04\t角钢\tm\t1/0\t\t35\r\n"
+                         u"ZC05\t圆钢\tm\t1,5\t\t35\r\n"
+                         u"ZC06\t槽钢\tm\t2\t\t1,5\r\n");
+    const os::Color refused = os::Rgb(255, 221, 153);
+    const auto background = [](const UiList& grid, int row, const CString& column) {
+        os::Color back = os::kNoColor;
+        os::Color text = os::kNoColor;
+        grid->GetItemColours(row, grid.ColumnIndex(column), back, text);
+        return back;
+    };
+
+    PasteFromMenu([&](UiWindow dialog) {
+        dialog.ClickButton("粘贴");
+        const UiList grid = Grid(dialog);
+        ASSERT_EQ(grid.RowCount(), 7);
+        EXPECT_EQ(grid.Column("类型"), (Texts{"主材", "主材", "主材", "设备", "主材", "主材", ""}))
+            << "a price that is no number is no sign of a material";
+        EXPECT_NE(background(grid, 6, "主材单价"), refused) << "a row without a type reads no price";
+        EXPECT_EQ(background(grid, 4, "计算式"), refused);
+        EXPECT_EQ(background(grid, 5, "计算式"), refused);
+        EXPECT_NE(background(grid, 0, "主材单价"), refused);
+        EXPECT_TRUE(dialog.Shows("有2个单元格不能导入"));
+        EXPECT_TRUE(dialog.Shows("第5行计算式：“1/0”不能计算：除数不能为零；另有第6行计算式。"));
+
+        // The button gives the type, but not a number to a text that is none.
+        grid.Click(6, "名称");
+        dialog.ClickButton("主材");
+        EXPECT_EQ(grid.Cell(6, "类型"), "主材");
+        EXPECT_EQ(background(grid, 6, "主材单价"), refused);
+        EXPECT_TRUE(dialog.Shows("有3个单元格不能导入"));
+        EXPECT_TRUE(dialog.Shows("另有第6行计算式、第7行主材单价。"));
+        EXPECT_THAT(grid->GetItemToolTip(6, 0).ToUtf8(), testing::HasSubstr("主材单价：“1,5”不是数字"));
+        EXPECT_THAT(OpenDialogFaults(dialog.As<os::Dialog>()), testing::IsEmpty());
+
+        WillAnswer(os::Answer::No);
+        dialog.ClickButton("确定");
+        EXPECT_TRUE(dialog.IsOpen()) << "No goes back to the rows";
+        EXPECT_EQ(SavedBytes(), before);
+
+        // Mended in the grid, the cell is taken.
+        grid.Type(5, "计算式", "1.5");
+        EXPECT_NE(background(grid, 5, "计算式"), refused);
+        EXPECT_TRUE(dialog.Shows("有2个单元格不能导入"));
+        WillAnswer(os::Answer::Yes);
+        dialog.ClickButton("确定");
+    });
+    const auto messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_THAT(messages[0].text.ToUtf8(), testing::HasSubstr("有3个单元格"));
+    EXPECT_THAT(messages[1].text.ToUtf8(), testing::HasSubstr("有2个单元格"));
+
+    const IWastageManager& records = Find<IItemBillNode>("挖基坑土方").GetWastages();
+    ASSERT_EQ(records.GetCount(), count + 7);
+    const auto record = [&](int i) -> const IWastNode& { return *records.GetAt(count + i); };
+    EXPECT_DOUBLE_EQ(record(0).GetQuantity(), 20);
+    EXPECT_EQ(record(0).GetText(W::BudgetPrice), "1234.5");
+    EXPECT_DOUBLE_EQ(record(1).GetQuantity(), 1234.5);
+    EXPECT_EQ(record(1).GetText(W::BudgetPrice), "2500000");
+    EXPECT_EQ(record(2).GetText(W::BudgetPrice), "1000");
+    EXPECT_EQ(record(3).GetResType(), bpResTypeEnum::Equipment);
+    EXPECT_DOUBLE_EQ(record(3).GetQuantity(), 1);
+    EXPECT_EQ(record(3).GetText(W::MarketPrice), "1200");
+    EXPECT_EQ(record(4).GetText(W::Formula), "") << "1/0 is not stored";
+    EXPECT_DOUBLE_EQ(record(4).GetQuantity(), 0);
+    EXPECT_EQ(record(4).GetText(W::BudgetPrice), "35");
+    EXPECT_DOUBLE_EQ(record(5).GetQuantity(), 1.5);
+    EXPECT_EQ(record(6).GetResType(), bpResTypeEnum::MainMaterial);
+    EXPECT_DOUBLE_EQ(record(6).GetQuantity(), 2);
+    EXPECT_DOUBLE_EQ(record(6).GetBudgetPrice(), 0) << "1,5 is neither 15 nor 1";
+
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
 }
 
 TEST_F(ExcelExchange, CancelOrAnEmptyClipboardChangesNothing)

@@ -166,7 +166,11 @@ TEST_F(RecordAttributes, AConductorsTypeAndReelChangeTogether)
     });
     const auto before = SavedBytes();
     const auto& wire = Focus<IWastMatNode>("架线工程", "ZX01");
-    ExpectDialog("线材信息设置", [](UiWindow dialog) {
+    ExpectDialog("线材信息设置", [this, &wire](UiWindow dialog) {
+        // A value that is no number is refused, not read as the 1 that it begins with.
+        UiList::In(dialog, "值").Type("线重(kg/m)", "值", "1,5");
+        EXPECT_EQ(LastMessage(), (Message{"线材信息设置", "“1,5”不是数字，请重新输入。"}));
+        EXPECT_EQ(UiList::In(dialog, "值").Cell("线重(kg/m)", "值"), wire.GetProperty(u"lineweight"));
         UiList::In(dialog, "值").Type("线重(kg/m)", "值", "0.922");
         UiList::In(dialog, "值").Type("制造长度(m/捆)", "值", "2000");
         dialog.ClickButton("确定");

@@ -595,4 +595,30 @@ TEST_F(ResourceInput, AMaintenanceProjectTypesItsPartsIntoADialog)
     ExpectUndoneBy(2);
 }
 
+// A part's quantity that cannot be calculated, or a box left with a lone sign, was taken as 0 without a word.
+TEST_F(ResourceInput, APartsQuantityAndFiguresMustBeNumbers)
+{
+    OpenSample(Sample::kMaintenance);
+    ShowTab("安装工程量");
+    ShowLayer("1号主变压器");
+    before = SavedBytes();
+    ExpectDialog("添加自定义配件", [&](UiWindow dialog) {
+        dialog.Field("数      量").Fill("1,5");
+        dialog.ClickButton("录入");
+        EXPECT_EQ(LastMessage(), (Message{"数量编辑错误", "表达式中含有无法识别的字符“,”，请重新编辑！"}));
+        dialog.Field("数      量").Fill("2");
+        dialog.Field("市 场 价(元)").Fill("-");
+        dialog.ClickButton("录入");
+        EXPECT_EQ(LastMessage(), (Message{"添加自定义配件", "“-”不是数字，请重新输入。"}));
+        EXPECT_EQ(SavedBytes(), before);
+        dialog.Field("市 场 价(元)").Fill("-12.5");
+        dialog.ClickButton("录入");
+        Press("Esc");
+    });
+    AddFromMenu("JX1-1", "设备");
+    const IWastageManager& records = shown->GetBills().GetAt(0)->GetWastages();
+    EXPECT_EQ(records.GetAt(1)->GetTotal(), -25);
+    ExpectUndoneBy(1);
+}
+
 } // namespace

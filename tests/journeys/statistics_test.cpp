@@ -94,6 +94,11 @@ TEST_F(LineStatistics, AMaterialCorrectedInTheReviewCountsAgainAndEachRunIsItsOw
             // Blanks around the same value are no correction.
             materials.Type("杆号牌", "单重", " 0 ");
             EXPECT_FALSE(review.Button("保存主材修改").IsEnabled());
+            // Neither the 2 that it begins with nor 0.
+            materials.Type("杆号牌", "单重", "2,5");
+            EXPECT_EQ(LastMessage(), (Message{"生成提示", "“2,5”不是数字，请重新输入。"}));
+            EXPECT_EQ(materials.Cell("杆号牌", "单重").Trimmed(), "0") << "the cell keeps what it had";
+            EXPECT_FALSE(review.Button("保存主材修改").IsEnabled());
             materials.Type("杆号牌", "单重", "2.5");
             EXPECT_TRUE(review.Button("保存主材修改").IsEnabled());
             WillAnswer(os::Answer::Yes);

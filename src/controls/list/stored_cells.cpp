@@ -137,6 +137,15 @@ CString StoredCells<List>::GetItemToolTip(int row, int) const
 }
 
 template <class List>
+bool StoredCells<List>::SetItemToolTip(int row, const CString& text)
+{
+    CListRow* found = FindRow(row);
+    if (found)
+        found->toolTip = text;
+    return found != nullptr;
+}
+
+template <class List>
 template <class Change>
 bool StoredCells<List>::ChangeCell(int row, int column, Change change)
 {

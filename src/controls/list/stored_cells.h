@@ -68,6 +68,7 @@ public:
     bool SetItemFont(int row, int column, const os::Font& font);
     bool SetItemColours(int row, int column, os::Color back, os::Color text);
     bool SetItemFloatDot(int row, int column, int decimals);
+    bool SetItemToolTip(int row, const CString& text);
 
 protected:
     // Null outside the rows.

@@ -31,6 +31,9 @@ public:
     bool (*accepts)(const IBillNode&) = nullptr;
     std::vector<Field> fields;
     std::vector<NodePart> parts;
+    // Free properties that are read as numbers, such as some of the project information: a file that gives one of
+    // them a text that is no number is damaged.
+    std::vector<std::u16string_view> numberProperties;
 
 private:
     friend class SchemaBuilder;
@@ -83,6 +86,11 @@ public:
 
     // A text that few nodes have, kept as a property, whose name is its name in the file too.
     SchemaBuilder& Rare(const FieldKey& key, std::u16string_view property);
+    SchemaBuilder& NumberProperties(std::initializer_list<std::u16string_view> names)
+    {
+        schema_.numberProperties.insert(schema_.numberProperties.end(), names);
+        return *this;
+    }
 
     // From a member or a getter.
     template <auto getter>

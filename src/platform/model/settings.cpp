@@ -269,6 +269,10 @@ const NodeSchema& IBillOption::GetSchema() const
         schema.Stored<&Self::style_>(Style, "style");
         schema.Stored<&Self::group_>(Group, "group");
         schema.Stored<&Self::auditRound_>(AuditRound, "auditRound");
+        // The project information that the calculation and new rows read as numbers.
+        schema.NumberProperties({KeyOf(PumpedShare), KeyOf(PumpedCostChange), KeyOf(MixedOnSiteShare),
+                                 KeyOf(MixedOnSiteCostChange), KeyOf(ScaffoldingRate), KeyOf(MainEquipmentFreightRate),
+                                 KeyOf(OrdinaryEquipmentFreightRate)});
         schema.Part<&Self::GetPrecisionManager>("Precisions");
         schema.Part<&Self::GetTrafficSetManager>("Transports");
         schema.Part<&Self::GetTerrainTable>("Terrains");

@@ -230,12 +230,14 @@ CString XmdxAttribute::GetText() const
     return CString::FromUtf8({in, size});
 }
 
-double XmdxAttribute::GetDouble() const
+double XmdxAttribute::GetDouble() const { return GetNumber().value_or(0); }
+
+std::optional<double> XmdxAttribute::GetNumber() const
 {
     if (type_ == XmdxType::Long || type_ == XmdxType::Short)
         return GetLong();
     if (type_ != XmdxType::Double)
-        return commkit::CStringToolkit::StrToDouble(GetText());
+        return commkit::CStringToolkit::ParseNumber(GetText());
     double number;
     std::memcpy(&number, value_, sizeof number);
     return number;

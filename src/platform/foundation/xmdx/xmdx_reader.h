@@ -27,7 +27,8 @@ enum class XmdxType : std::uint8_t { Double = 1, Long = 2, Short = 3, NarrowText
 // The position of an element in its document.
 using XmdxNode = std::uint32_t;
 
-// Each getter converts from whichever type is stored; a text that is no number gives 0.
+// Each getter converts from whichever type is stored; a text that is not a number as a whole ("12.5°", "1e309") gives
+// 0, and GetNumber none.
 class XmdxAttribute {
 public:
     std::string_view GetName() const { return name_; }
@@ -39,6 +40,8 @@ public:
     CString GetText() const;
     double GetDouble() const;
     std::int32_t GetLong() const;
+    // For a reader that refuses what is no number rather than take it as 0.
+    std::optional<double> GetNumber() const;
 
 private:
     friend class CXmdxDocumentReader;

@@ -1,5 +1,6 @@
 #include "platform/model/node_storage.h"
 
+#include "platform/foundation/data_convert.h"
 #include "platform/foundation/exception.h"
 #include "platform/foundation/xmdx/xmdx_reader.h"
 #include "platform/foundation/xmdx/xmdx_writer.h"
@@ -95,18 +96,22 @@ bool IsLeftOut(const IBillNode& node, const IBillNode& part, LayerContents conte
     return contents == LayerContents::None || !layer->HasChildLayers();
 }
 
+// A value that is not a number as a whole, or not a whole number where one belongs, is damage: never 0 or a prefix.
 FieldValue ValueOf(const XmdxAttribute& attribute, const Field& field)
 {
     if (field.type == FieldType::Text)
         return attribute.GetText();
-    const double number = attribute.GetDouble();
+    const std::optional<double> read = attribute.GetNumber();
+    if (!read)
+        Refuse(field.tag);
+    const double number = *read;
     if (field.type == FieldType::Number && std::isfinite(number))
         return number;
     const auto isChoice = [&](const EnumText& choice) { return choice.value == number; };
     constexpr double kLargestInteger = 0x1p53;
     const bool fits = field.type == FieldType::Choice
                           ? std::any_of(field.choices.begin(), field.choices.end(), isChoice)
-                          : std::fabs(number) <= kLargestInteger;
+                          : std::fabs(number) <= kLargestInteger && number == std::trunc(number);
     if (!fits)
         Refuse(field.tag);
     return static_cast<std::int64_t>(number);
@@ -156,7 +161,12 @@ private:
         if (part != schema.parts.end()) {
             Read(child, part->of(node));
         } else if (name == kPropertyElement) {
-            node.StoreProperty(child.GetText("name"), child.GetText("value"));
+            const CString property = child.GetText("name");
+            CString value = child.GetText("value");
+            if (std::ranges::find(schema.numberProperties, property.View()) != schema.numberProperties.end() &&
+                !value.IsEmpty() && !trelvo::commkit::CStringToolkit::ParseNumber(value))
+                Refuse(property.ToUtf8());
+            node.StoreProperty(property, std::move(value));
         } else if (schema.accepts) {
             std::unique_ptr<IBillNode> record = ReadRecord(child);
             if (!schema.accepts(*record))

@@ -67,7 +67,9 @@ TEST(Xmdx, KeepsOrderTypesAndEveryDigit)
     EXPECT_EQ(row.GetDouble("量"), 0.1 + 0.2);
     EXPECT_EQ(row.GetText("名称"), "钢筋😀");
     EXPECT_EQ(row.GetLong("none", 7), 7);
-    EXPECT_EQ(row.GetAttributeAt(2).GetDouble(), 12.5);
+    EXPECT_EQ(row.GetAttributeAt(2).GetDouble(), 0) << "a text that only begins with a number is none";
+    EXPECT_FALSE(row.GetAttributeAt(2).GetNumber());
+    EXPECT_EQ(row.GetAttributeAt(0).GetNumber(), 0.1 + 0.2);
     EXPECT_EQ(row.GetAttributeAt(1).GetNameId(), row.GetAttributeAt(2).GetNameId());
     EXPECT_EQ(row.FindChild("材料")->GetLong("n"), INT32_MIN);
 }
@@ -80,6 +82,19 @@ TEST(Xmdx, StoredBytesAndTheTextFormReadAlike)
     const CXmdxDocumentReader fromText(MakeBuffer(text.ToUtf8()));
     EXPECT_EQ(AsXml(fromText), text);
     EXPECT_EQ(fromText.GetRoot().FindChild("c")->GetLong("a"), -2);
+}
+
+TEST(Xmdx, ATextIsANumberOnlyAsAWhole)
+{
+    const CXmdxDocumentReader document(
+        MakeBuffer(R"(<r a=" -7.5 " b="1e309" c="12.5°" d="" e="0x10" f="1,5" g="inf"/>)"s));
+    const IXmdxElementReader root = document.GetRoot();
+    EXPECT_EQ(root.FindAttribute("a")->GetNumber(), -7.5);
+    for (const char* name : {"b", "c", "d", "e", "f", "g"}) {
+        EXPECT_FALSE(root.FindAttribute(name)->GetNumber()) << name;
+        EXPECT_EQ(root.GetDouble(name, 3), 0) << name;
+        EXPECT_EQ(root.GetLong(name, 3), 0) << name;
+    }
 }
 
 TEST(Xmdx, RefusesTruncatedAndHostileDocuments)
