@@ -99,11 +99,13 @@ private:
         context_.SelectNode(node);
     }
 
-    // A row that no settlement has measured has nothing to differ from.
+    // A row that no settlement has measured has nothing to differ from. A deleted row costs nothing: its deletion is
+    // what the auditor sees, and its figures follow from that.
     bool IsWatched(const EstimateRow* row, const WatchedFigure& figure) const
     {
         const IBillProject* project = context_.Project();
-        return row && !row->GetProperty(figure.settled).IsEmpty() && row->GetPhase() != project->GetPhase() &&
+        return row && !row->IsDeleted() && !row->GetProperty(figure.settled).IsEmpty() &&
+               row->GetPhase() != project->GetPhase() &&
                !BillProjectIsTouBiaoPhaseOrSGTType(project) && !CheckIsGsToBillProject(project) &&
                !CheckIsHnGsToBillProject(project);
     }

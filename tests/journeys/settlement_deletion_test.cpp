@@ -34,11 +34,9 @@ protected:
         return entry ? entry->GetHintText(node) : CString();
     }
 
-    // The revision records keep no order, and their changes lie outside undo.
-    static auto WithoutRevisions(auto entries)
+    static std::string RevisionsIn(const std::map<std::string, std::string>& entries)
     {
-        entries.erase(CString(ProjectEntryName::kRevisions).ToUtf8());
-        return entries;
+        return entries.at(CString(ProjectEntryName::kRevisions).ToUtf8());
     }
 
     void ChooseOn(const UiRow& row, std::vector<CString> path)
@@ -73,7 +71,33 @@ TEST_F(SettlementDeletion, ABillTheAuditorDeletedComesBackWithItsCostAndUndoDele
     EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "删");
     EXPECT_NEAR(Layer().GetTotal(), layerTotal, 0.01);
     EXPECT_EQ(RevisionOf(Bill()), "删除原为：否");
-    EXPECT_EQ(WithoutRevisions(SavedBytes()), WithoutRevisions(before));
+    EXPECT_EQ(RevisionsIn(SavedBytes()), RevisionsIn(before));
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(SettlementDeletion, UndoingTheRestoreOfAQuotaLeavesItsRevisionAsTheAuditorLeftIt)
+{
+    constexpr char16_t kDeletedQuota[] = u"人工挖土方 坚土";
+    const IWastNode& quota = Sample::Find<IWastNode>(Project(), kDeletedQuota);
+    ASSERT_TRUE(quota.IsDeleted());
+    ASSERT_FALSE(Title().Contains(u'*'));
+    const auto before = SavedBytes();
+
+    ChooseOn(kDeletedQuota, {"恢复被删工程量"});
+    EXPECT_FALSE(quota.IsDeleted());
+    EXPECT_EQ(RevisionOf(quota), "");
+    EXPECT_TRUE(Title().Contains(u'*'));
+
+    Press("Ctrl+Z");
+    EXPECT_TRUE(quota.IsDeleted());
+    EXPECT_EQ(List().Cell(kDeletedQuota, "标记"), "删");
+    List().Click(kDeletedQuota);
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
+    EXPECT_EQ(ShownTip(), "删除原为：否");
+    EXPECT_EQ(RevisionsIn(SavedBytes()), RevisionsIn(before));
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(Title().Contains(u'*')) << Title();
 }
 
 TEST_F(SettlementDeletion, ConfirmingTheDeletionOfALayerTakesOutOnlyItsDeletedBills)

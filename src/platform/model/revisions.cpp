@@ -1,9 +1,13 @@
 #include "platform/model/revisions.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/xmdx/xmdx_writer.h"
 #include "platform/foundation/xml/xml_document.h"
+#include "platform/model/node_storage.h"
 #include "platform/model/project.h"
 #include "platform/model/schema.h"
+
+#include <algorithm>
 
 namespace VrQdProjectLib {
 
@@ -106,6 +110,18 @@ const NodeSchema& IRevisionRecord::GetSchema() const
         schema.Stored<&Self::retired_>(u"已失效", "retired");
     });
     return kSchema;
+}
+
+bool IRevisionList::WriteToXmdx(trelvo::access::IXmdxElementWriter& writer, bool withIdentity) const
+{
+    writer.SetName(ElementNameOf(*this));
+    std::vector<const IRevisionRecord*> records;
+    for (const IRevisionRecord* record : *this)
+        records.push_back(record);
+    std::ranges::sort(records, {}, &IRevisionRecord::GetNodeId);
+    for (const IRevisionRecord* record : records)
+        WriteNode(*trelvo::access::CXmdxAutoWriteElement(writer, ElementNameOf(*record)), *record, withIdentity);
+    return true;
 }
 
 const NodeSchema& IRevisionList::GetSchema() const { return ListSchema<IRevisionList>("Revisions"); }

@@ -55,9 +55,11 @@ private:
     bool retired_ = false;
 };
 
-// The project's revision records, in no particular order.
+// The project's revision records, in no particular order. They are written in the order of their nodes' ids, so that
+// the same records give the same bytes whatever came and went before.
 class IRevisionList final : public NodeList<IRevisionRecord> {
 public:
+    bool WriteToXmdx(trelvo::access::IXmdxElementWriter& writer, bool withIdentity) const override;
     const NodeSchema& GetSchema() const override;
 
 private:
