@@ -129,4 +129,32 @@ TEST_F(AuditRevision, AConvertedEstimateRecordsItsOwnRecordsAndForgetsThoseOfADe
     EXPECT_EQ(HintOf(ironwork), "数量原为：120");
 }
 
+TEST_F(AuditRevision, ADeletedMainMaterialOfAConvertedEstimateRetiresOnlyThePartsThatTheEstimateGave)
+{
+    using enum bpResTypeEnum;
+    SetInfo(ProjectInfoEnum::FromEstimate);
+    IWastageManager& parts = built.ironwork->GetSubRecords();
+    const std::pair<const char*, const char*> kParts[] = {{"钢板", "概算"}, {"圆钢", "预算"}, {"扁钢", "补充"}};
+    for (const auto& [name, category] : kParts)
+        Build::Record(parts, Material, {"C09", name, "kg", "40"}, 5).Set(W::Category, category);
+    Open();
+    IXDShenHeManager revisions;
+    revisions.Initialize(&Project(), bpBillItemTypeEnum::Building);
+    std::vector<const IBillNode*> records;
+    for (const auto& [name, category] : kParts) {
+        records.push_back(&Find(name));
+        revisions.AddRevisionEntry(RevisionKind::Modification, records.back(), {KeyOf(W::Quantity), "30"});
+    }
+
+    List().Click("预埋铁件");
+    Press("Delete");
+    ASSERT_FALSE(List().HasRow("预埋铁件"));
+    const char* const kHintsAfterDeletion[] = {"", "", "数量原为：30"};
+    for (std::size_t part = 0; part < records.size(); ++part)
+        EXPECT_EQ(HintOf(*records[part]), kHintsAfterDeletion[part]) << kParts[part].first;
+    Undo();
+    for (std::size_t part = 0; part < records.size(); ++part)
+        EXPECT_EQ(HintOf(*records[part]), "数量原为：30") << kParts[part].first;
+}
+
 } // namespace
