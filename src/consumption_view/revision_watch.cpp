@@ -23,19 +23,22 @@ constexpr int kHintInset = 5;
 constexpr int kQuantityDecimals = 4;
 constexpr std::u16string_view kSettledBudgetPrice = u"jsbgtprice";
 
-// A figure, and the properties that hold what it was in the settlement and before this round of the audit.
+// A figure, the properties that hold what it was in the settlement and before this round of the audit, and the field
+// under which its entry stands.
 struct WatchedFigure {
     WastageEditEnum field;
     std::u16string_view settled;
     std::u16string_view previous;
     bool isPrice = false;
+    WastageEditEnum entry = field;
 };
 
 constexpr WatchedFigure kBillQuantity{WastageEditEnum::QuantityValue, u"origindsc", u"prendsc"};
 
-// The first that has moved is recorded.
+// The first that has moved is recorded. A market price that has left the settlement's is the settled market price
+// that changed.
 constexpr WatchedFigure kRecordFigures[] = {
-    {WastageEditEnum::MarketPrice, u"jsmktprice", u"premktprice", true},
+    {WastageEditEnum::MarketPrice, u"jsmktprice", u"premktprice", true, WastageEditEnum::SettlementPrice},
     {WastageEditEnum::BudgetPrice, kSettledBudgetPrice, u"prebgtprice", true},
     {WastageEditEnum::Total, u"jstotalcost", u"pretotalcost"},
 };
@@ -114,8 +117,10 @@ private:
     void Record(IBillNode& node, const WatchedFigure& figure)
     {
         const CString settled = DataConvert::Float2Text(CStringToolkit::StrToDouble(node.GetProperty(figure.settled)));
-        context_.GetXDShenHeManager().AddRevisionEntry(RevisionKind::Modification, &node,
-                                                       {KeyOf(figure.field), settled});
+        RevisionChange change{KeyOf(figure.entry), settled};
+        if (figure.entry != figure.field)
+            change.now = node.GetText(figure.field);
+        context_.GetXDShenHeManager().AddRevisionEntry(RevisionKind::Modification, &node, change);
         NotifyRevision(&node, true);
     }
 
@@ -174,14 +179,22 @@ private:
     }
 
     // A column may name its field by another of that field's texts. The deletion mark has no column of its own: the
-    // mark column shows it.
+    // mark column shows it; nor, on most pages, has the settled market price, which the market price column shows.
     int ColumnOf(const CString& key) const
     {
-        const ConsumptionList& list = context_.List();
         const IBillNode& node = *context_.FocusedNode();
         const Field* field = node.FindField(key);
         if (field && field == node.FindField(WastageEditEnum::Deleted))
             field = node.FindField(WastageEditEnum::ColorSign);
+        const int column = ColumnShowing(node, field);
+        if (column == tabrin::listctrl::kNone && field && field == node.FindField(WastageEditEnum::SettlementPrice))
+            return ColumnShowing(node, node.FindField(WastageEditEnum::MarketPrice));
+        return column;
+    }
+
+    int ColumnShowing(const IBillNode& node, const Field* field) const
+    {
+        const ConsumptionList& list = context_.List();
         for (int column = 0; field && column < list.GetColumnCount(); ++column) {
             if (list.GetColumnWidth(column) > 0 && node.FindField(list.ColumnIDToFieldName(column)) == field)
                 return column;

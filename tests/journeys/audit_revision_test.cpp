@@ -101,10 +101,18 @@ TEST_F(AuditRevision, FiguresThatLeaveTheSettlementsAreRecordedBeyondThePriceRul
     Open();
 
     const std::pair<const char*, const char*> kCases[] = {
-        {"5.5", ""}, {"7", ""}, {"6", "市场价原为：5.35"}, {"5.35", ""}};
+        {"5.5", ""}, {"7", ""}, {"6", "结算市场价原为：5.35"}, {"5.35", ""}};
     for (const auto& [price, hint] : kCases) {
         List().Type("预埋铁件", "市场价", price);
         EXPECT_EQ(HintOf(Find("预埋铁件")), hint) << price;
+        if (CString(price) != u"6")
+            continue;
+        // The list has no column of the settled price; the hint stands at the market price that left it.
+        EXPECT_NE(SavedBytes().at(CString(ProjectEntryName::kRevisions).ToUtf8()).find("name=\"结算市场价\" value=\"=5.35\""),
+                  std::string::npos);
+        List().Click("预埋铁件", "市场价");
+        WaitUntil([&] { return Editor().IsCellHintShown(); });
+        EXPECT_EQ(ShownTip(), "结算市场价原为：5.35");
     }
     EXPECT_EQ(HintOf(Find("独立基础")), "");
     List().Type("挖基坑土方", "数量", "260");

@@ -206,7 +206,7 @@ void IXDShenHeManager::AddRevisionEntry(RevisionKind kind, const IBillNode* node
 void IXDShenHeManager::RecordModification(IRevisionRecord& record, const IBillNode& node, const RevisionChange& change)
 {
     CString field = ShownKey(node, change.field);
-    const CString now = node.GetText(field);
+    const CString now = change.now.value_or(node.GetText(field));
     // A row's resource lines share its record.
     if (const auto* line = dynamic_cast<const ResourceRecord*>(&node))
         field = line->GetCode() + u' ' + field;

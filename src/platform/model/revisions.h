@@ -21,6 +21,9 @@ struct RevisionChange {
     CString value;
     // Whether the hint tells the old value, or only that the field changed.
     bool showsValue = true;
+    // What the field stands at, where the node's own value of it does not tell: a settled figure is measured by the
+    // figure that has since left it.
+    std::optional<CString> now;
 };
 
 // What happened to one node.
