@@ -8,6 +8,7 @@
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/model/revisions.h"
+#include "platform/os/application.h"
 #include "platform/os/time_trigger.h"
 
 #include <cmath>
@@ -163,8 +164,10 @@ private:
     bool ShowRevisionHint() const
     {
         const ConsumptionList& list = context_.List();
+        // A menu or a dialog takes the user away from the list while it keeps the focus.
+        const bool isUserOnList = list.HasFocus() && !os::IsAwaitingUser();
         const IRevisionRecord* entry =
-            list.HasFocus() ? context_.GetXDShenHeManager().FindRevisionEntry(context_.FocusedNode()) : nullptr;
+            isUserOnList ? context_.GetXDShenHeManager().FindRevisionEntry(context_.FocusedNode()) : nullptr;
         if (!entry)
             return false;
         const int column = ColumnOf(entry->GetHintField());

@@ -7,11 +7,15 @@
 #include "support/samples.h"
 #include "support/shown_tip.h"
 
+#include <chrono>
+
 using namespace VrQdProjectLib;
 
 namespace {
 
 constexpr char16_t kDeletedBill[] = u"屋面卷材防水";
+// Long enough for the hint at the focused row to have been asked for again.
+constexpr std::chrono::milliseconds kHintTurns{1200};
 
 class SettlementDeletion : public JourneyTest {
 protected:
@@ -98,6 +102,31 @@ TEST_F(SettlementDeletion, UndoingTheRestoreOfAQuotaLeavesItsRevisionAsTheAudito
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(Title().Contains(u'*')) << Title();
+}
+
+TEST_F(SettlementDeletion, TheRevisionHintMakesWayForAMenuAndForTheQuestionOfSaving)
+{
+    constexpr char16_t kDeletedQuota[] = u"人工挖土方 坚土";
+    List().Click(kDeletedBill);
+    ChooseOn(kDeletedBill, {"恢复被删清单"});
+    List().Click(kDeletedQuota);
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
+
+    const auto hintStaysAway = [this] {
+        EXPECT_FALSE(Editor().IsCellHintShown());
+        // The hint's timer has had its turns.
+        for (const auto end = std::chrono::steady_clock::now() + kHintTurns; std::chrono::steady_clock::now() < end;)
+            Settle();
+        EXPECT_FALSE(Editor().IsCellHintShown());
+    };
+    ExpectMenu([&](const UiMenu&) { hintStaysAway(); });
+    List().RightClick(kDeletedQuota);
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
+
+    WillAnswer(os::Answer::Cancel, hintStaysAway);
+    ChooseMenu({"文件", "关闭工程"});
+    EXPECT_EQ(LastMessage().text, CString(u"工程“竣工结算审核”已修改，是否保存？"));
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
 }
 
 TEST_F(SettlementDeletion, ConfirmingTheDeletionOfALayerTakesOutOnlyItsDeletedBills)
