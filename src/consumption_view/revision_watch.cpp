@@ -109,9 +109,8 @@ private:
     {
         const IBillProject* project = context_.Project();
         return row && !row->IsDeleted() && !row->GetProperty(figure.settled).IsEmpty() &&
-               row->GetPhase() != project->GetPhase() &&
-               !BillProjectIsTouBiaoPhaseOrSGTType(project) && !CheckIsGsToBillProject(project) &&
-               !CheckIsHnGsToBillProject(project);
+               row->GetPhase() != project->GetPhase() && !BillProjectIsTouBiaoPhaseOrSGTType(project) &&
+               !CheckIsGsToBillProject(project) && !CheckIsHnGsToBillProject(project);
     }
 
     // An entry whose figure is back at the settlement's is forgotten by this.

@@ -108,8 +108,9 @@ TEST_F(AuditRevision, FiguresThatLeaveTheSettlementsAreRecordedBeyondThePriceRul
         if (CString(price) != u"6")
             continue;
         // The list has no column of the settled price; the hint stands at the market price that left it.
-        EXPECT_NE(SavedBytes().at(CString(ProjectEntryName::kRevisions).ToUtf8()).find("name=\"结算市场价\" value=\"=5.35\""),
-                  std::string::npos);
+        EXPECT_NE(
+            SavedBytes().at(CString(ProjectEntryName::kRevisions).ToUtf8()).find("name=\"结算市场价\" value=\"=5.35\""),
+            std::string::npos);
         List().Click("预埋铁件", "市场价");
         WaitUntil([&] { return Editor().IsCellHintShown(); });
         EXPECT_EQ(ShownTip(), "结算市场价原为：5.35");

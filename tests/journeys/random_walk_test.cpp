@@ -98,7 +98,7 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"Substation", u"变电站招标控制价"}, {"Line", u"架空线路招标控制价"}, {"RationPriced", u"定额计价预算"},
-    {"Settlement", kSettlement},     {"CheckPhase", u"全口径预算"},   {"Maintenance", u"电网检修工程"},
+    {"Settlement", kSettlement},         {"CheckPhase", u"全口径预算"},   {"Maintenance", u"电网检修工程"},
     {"BillOfQuantities", u"工程量清单"}, {"ToMerge", u"待合并工程"},      {"Released", u"已发布工程"},
     {"ReadOnly", u"只读工程"},           {"Empty", u"空白工程"},          {"Converted", u"概算转清单工程"},
     {"TowerSteel", u"塔材采购表"},       {"Parts", u"配件采购表"},
