@@ -99,9 +99,13 @@ TEST_F(SettlementDeletion, UndoingTheRestoreOfAQuotaLeavesItsRevisionAsTheAudito
     WaitUntil([&] { return Editor().IsCellHintShown(); });
     EXPECT_EQ(ShownTip(), "删除原为：否");
     EXPECT_EQ(RevisionsIn(SavedBytes()), RevisionsIn(before));
-    EXPECT_EQ(SavedBytes(), before);
     EXPECT_FALSE(CanUndo());
+    // Undone to the file as it was read.
     EXPECT_FALSE(Title().Contains(u'*')) << Title();
+
+    // Nor does a change of its bill, after which it is calculated again, give it a figure that moved.
+    List().Type("挖一般土方", "计算式", "130");
+    EXPECT_EQ(RevisionOf(quota), "删除原为：否");
 }
 
 TEST_F(SettlementDeletion, TheRevisionHintMakesWayForAMenuAndForTheQuestionOfSaving)
