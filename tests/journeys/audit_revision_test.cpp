@@ -64,6 +64,20 @@ TEST_F(AuditRevision, UndoingTheWayBackToTheOriginalBringsTheEntryBack)
     EXPECT_EQ(HintOf(Find("挖沟槽土方")), "名称原为：挖基坑土方");
 }
 
+TEST_F(AuditRevision, UndoingTheLastOfSeveralChangesOfARowGivesBackTheHintOfTheOneBefore)
+{
+    SendToAudit();
+    Open();
+    List().Type("挖基坑土方", "名称", "挖沟槽土方");
+    List().Type("挖沟槽土方", "备注", "按实");
+    const auto before = SavedBytes();
+    List().Type("挖沟槽土方", "单位", "m2");
+    EXPECT_EQ(HintOf(Find("挖沟槽土方")), "单位原为：m3");
+    Undo();
+    EXPECT_EQ(HintOf(Find("挖沟槽土方")), "备注原为：（空）");
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(AuditRevision, AnInsertionIsRecordedAndItsUndoCancelsIt)
 {
     SendToAudit();

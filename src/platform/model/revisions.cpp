@@ -214,13 +214,35 @@ void IXDShenHeManager::RecordModification(IRevisionRecord& record, const IBillNo
     const CString original = record.GetOriginalValue(field).value_or(change.value);
     if (original != now) {
         record.SetProperty(field, CString(kValueMark) + original);
-        record.lastField_ = field;
-        record.showsValue_ = change.showsValue;
-        return;
+        record.ShowChangeOf(field, change.showsValue);
+    } else {
+        record.SetProperty(field, {});
+        record.ForgetChangeOf(field);
     }
-    record.SetProperty(field, {});
-    if (record.lastField_ == field)
-        record.lastField_ = record.GetProperties().empty() ? CString() : record.GetProperties().front().name;
+}
+
+void IRevisionRecord::ShowChangeOf(const CString& field, bool showsValue)
+{
+    if (changes_.empty() && !lastField_.IsEmpty())
+        changes_.push_back({lastField_, showsValue_});
+    std::erase_if(changes_, [&](const HintField& change) { return change.field == field; });
+    changes_.push_back({field, showsValue});
+    lastField_ = field;
+    showsValue_ = showsValue;
+}
+
+void IRevisionRecord::ForgetChangeOf(const CString& field)
+{
+    std::erase_if(changes_, [&](const HintField& change) { return change.field == field; });
+    if (lastField_ != field)
+        return;
+    if (!changes_.empty()) {
+        lastField_ = changes_.back().field;
+        showsValue_ = changes_.back().showsValue;
+    } else {
+        // A record as the file gave it tells only its last change.
+        lastField_ = GetProperties().empty() ? CString() : GetProperties().front().name;
+    }
 }
 
 void IXDShenHeManager::UpdateRevisionEntry(IRevisionRecord* entry)

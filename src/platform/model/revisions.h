@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace VrQdProjectLib {
 
@@ -50,12 +51,24 @@ public:
 private:
     friend class IXDShenHeManager;
 
+    struct HintField {
+        CString field;
+        bool showsValue = true;
+    };
+
+    // Makes the field the one that the hint tells, or, when it has its first value again, the one changed before it.
+    void ShowChangeOf(const CString& field, bool showsValue);
+    void ForgetChangeOf(const CString& field);
+
     std::int64_t nodeId_ = 0;
     RevisionKind kind_ = RevisionKind::Modification;
     bpBillItemTypeEnum page_ = bpBillItemTypeEnum::None;
     CString subject_, lastField_;
     bool showsValue_ = true;
     bool retired_ = false;
+    // The changed fields in the order of their changes, the last one last, since this record was read or made; so an
+    // undo gives the hint back to the field that it told before.
+    std::vector<HintField> changes_;
 };
 
 // The project's revision records, in no particular order. They are written in the order of their nodes' ids, so that
