@@ -22,8 +22,15 @@ const RegisterConcern<RevisionRecorder> kRegistration;
 
 using Nodes = ProjectEdit::Nodes;
 
-// Only a record that the estimate gave has a category, 概算 or 预算.
-bool IsFromEstimate(const IWastNode& record) { return !record.GetCategory().IsEmpty(); }
+// The conversion from the estimate gave its records a category; those without one were added since.
+bool HasRevisionText(const IWastNode& record) { return !record.GetCategory().IsEmpty(); }
+
+// A part of a main material that the estimate itself priced, which goes with the material when it is deleted.
+bool IsFromEstimate(const IWastNode& record)
+{
+    const CString& category = record.GetCategory();
+    return category == u"概算" || category == u"预算";
+}
 
 template <class Bills>
 Nodes RecordsOf(const Bills& bills)
@@ -148,7 +155,7 @@ bool RevisionRecorder::Counts(const XDObjectInfo& entry, RevisionKind kind) cons
         return isRegional || bill::toolkit::CPrjXDToolkit::CheckProjectExportXD(project);
     if (isFromEstimate || (isRegional && option.GetStyle() == bpBillPrjStyleEnum::OverheadLine)) {
         const auto* record = dynamic_cast<const IWastNode*>(entry.node);
-        if (!record || !IsFromEstimate(*record) || !dynamic_cast<const IItemBillNode*>(record->GetParent()))
+        if (!record || !HasRevisionText(*record) || !dynamic_cast<const IItemBillNode*>(record->GetParent()))
             return false;
     }
     if (kind != RevisionKind::Modification)

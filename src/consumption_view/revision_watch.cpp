@@ -8,6 +8,7 @@
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/model/revisions.h"
+#include "platform/os/application.h"
 #include "platform/os/time_trigger.h"
 
 #include <cmath>
@@ -23,19 +24,22 @@ constexpr int kHintInset = 5;
 constexpr int kQuantityDecimals = 4;
 constexpr std::u16string_view kSettledBudgetPrice = u"jsbgtprice";
 
-// A figure, and the properties that hold what it was in the settlement and before this round of the audit.
+// A figure, the properties that hold what it was in the settlement and before this round of the audit, and the field
+// under which its entry stands.
 struct WatchedFigure {
     WastageEditEnum field;
     std::u16string_view settled;
     std::u16string_view previous;
     bool isPrice = false;
+    WastageEditEnum entry = field;
 };
 
 constexpr WatchedFigure kBillQuantity{WastageEditEnum::QuantityValue, u"origindsc", u"prendsc"};
 
-// The first that has moved is recorded.
+// The first that has moved is recorded. A market price that has left the settlement's is the settled market price
+// that changed.
 constexpr WatchedFigure kRecordFigures[] = {
-    {WastageEditEnum::MarketPrice, u"jsmktprice", u"premktprice", true},
+    {WastageEditEnum::MarketPrice, u"jsmktprice", u"premktprice", true, WastageEditEnum::SettlementPrice},
     {WastageEditEnum::BudgetPrice, kSettledBudgetPrice, u"prebgtprice", true},
     {WastageEditEnum::Total, u"jstotalcost", u"pretotalcost"},
 };
@@ -99,21 +103,24 @@ private:
         context_.SelectNode(node);
     }
 
-    // A row that no settlement has measured has nothing to differ from.
+    // A row that no settlement has measured has nothing to differ from. A deleted row costs nothing: its deletion is
+    // what the auditor sees, and its figures follow from that.
     bool IsWatched(const EstimateRow* row, const WatchedFigure& figure) const
     {
         const IBillProject* project = context_.Project();
-        return row && !row->GetProperty(figure.settled).IsEmpty() && row->GetPhase() != project->GetPhase() &&
-               !BillProjectIsTouBiaoPhaseOrSGTType(project) && !CheckIsGsToBillProject(project) &&
-               !CheckIsHnGsToBillProject(project);
+        return row && !row->IsDeleted() && !row->GetProperty(figure.settled).IsEmpty() &&
+               row->GetPhase() != project->GetPhase() && !BillProjectIsTouBiaoPhaseOrSGTType(project) &&
+               !CheckIsGsToBillProject(project) && !CheckIsHnGsToBillProject(project);
     }
 
     // An entry whose figure is back at the settlement's is forgotten by this.
     void Record(IBillNode& node, const WatchedFigure& figure)
     {
         const CString settled = DataConvert::Float2Text(CStringToolkit::StrToDouble(node.GetProperty(figure.settled)));
-        context_.GetXDShenHeManager().AddRevisionEntry(RevisionKind::Modification, &node,
-                                                       {KeyOf(figure.field), settled});
+        RevisionChange change{KeyOf(figure.entry), settled};
+        if (figure.entry != figure.field)
+            change.now = node.GetText(figure.field);
+        context_.GetXDShenHeManager().AddRevisionEntry(RevisionKind::Modification, &node, change);
         NotifyRevision(&node, true);
     }
 
@@ -156,8 +163,10 @@ private:
     bool ShowRevisionHint() const
     {
         const ConsumptionList& list = context_.List();
+        // A menu or a dialog takes the user away from the list while it keeps the focus.
+        const bool isUserOnList = list.HasFocus() && !os::IsAwaitingUser();
         const IRevisionRecord* entry =
-            list.HasFocus() ? context_.GetXDShenHeManager().FindRevisionEntry(context_.FocusedNode()) : nullptr;
+            isUserOnList ? context_.GetXDShenHeManager().FindRevisionEntry(context_.FocusedNode()) : nullptr;
         if (!entry)
             return false;
         const int column = ColumnOf(entry->GetHintField());
@@ -172,14 +181,22 @@ private:
     }
 
     // A column may name its field by another of that field's texts. The deletion mark has no column of its own: the
-    // mark column shows it.
+    // mark column shows it; nor, on most pages, has the settled market price, which the market price column shows.
     int ColumnOf(const CString& key) const
     {
-        const ConsumptionList& list = context_.List();
         const IBillNode& node = *context_.FocusedNode();
         const Field* field = node.FindField(key);
         if (field && field == node.FindField(WastageEditEnum::Deleted))
             field = node.FindField(WastageEditEnum::ColorSign);
+        const int column = ColumnShowing(node, field);
+        if (column == tabrin::listctrl::kNone && field && field == node.FindField(WastageEditEnum::SettlementPrice))
+            return ColumnShowing(node, node.FindField(WastageEditEnum::MarketPrice));
+        return column;
+    }
+
+    int ColumnShowing(const IBillNode& node, const Field* field) const
+    {
+        const ConsumptionList& list = context_.List();
         for (int column = 0; field && column < list.GetColumnCount(); ++column) {
             if (list.GetColumnWidth(column) > 0 && node.FindField(list.ColumnIDToFieldName(column)) == field)
                 return column;

@@ -64,6 +64,20 @@ TEST_F(AuditRevision, UndoingTheWayBackToTheOriginalBringsTheEntryBack)
     EXPECT_EQ(HintOf(Find("挖沟槽土方")), "名称原为：挖基坑土方");
 }
 
+TEST_F(AuditRevision, UndoingTheLastOfSeveralChangesOfARowGivesBackTheHintOfTheOneBefore)
+{
+    SendToAudit();
+    Open();
+    List().Type("挖基坑土方", "名称", "挖沟槽土方");
+    List().Type("挖沟槽土方", "备注", "按实");
+    const auto before = SavedBytes();
+    List().Type("挖沟槽土方", "单位", "m2");
+    EXPECT_EQ(HintOf(Find("挖沟槽土方")), "单位原为：m3");
+    Undo();
+    EXPECT_EQ(HintOf(Find("挖沟槽土方")), "备注原为：（空）");
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(AuditRevision, AnInsertionIsRecordedAndItsUndoCancelsIt)
 {
     SendToAudit();
@@ -101,10 +115,19 @@ TEST_F(AuditRevision, FiguresThatLeaveTheSettlementsAreRecordedBeyondThePriceRul
     Open();
 
     const std::pair<const char*, const char*> kCases[] = {
-        {"5.5", ""}, {"7", ""}, {"6", "市场价原为：5.35"}, {"5.35", ""}};
+        {"5.5", ""}, {"7", ""}, {"6", "结算市场价原为：5.35"}, {"5.35", ""}};
     for (const auto& [price, hint] : kCases) {
         List().Type("预埋铁件", "市场价", price);
         EXPECT_EQ(HintOf(Find("预埋铁件")), hint) << price;
+        if (CString(price) != u"6")
+            continue;
+        // The list has no column of the settled price; the hint stands at the market price that left it.
+        EXPECT_NE(
+            SavedBytes().at(CString(ProjectEntryName::kRevisions).ToUtf8()).find("name=\"结算市场价\" value=\"=5.35\""),
+            std::string::npos);
+        List().Click("预埋铁件", "市场价");
+        WaitUntil([&] { return Editor().IsCellHintShown(); });
+        EXPECT_EQ(ShownTip(), "结算市场价原为：5.35");
     }
     EXPECT_EQ(HintOf(Find("独立基础")), "");
     List().Type("挖基坑土方", "数量", "260");
@@ -127,6 +150,34 @@ TEST_F(AuditRevision, AConvertedEstimateRecordsItsOwnRecordsAndForgetsThoseOfADe
     EXPECT_EQ(HintOf(ironwork), "");
     Undo();
     EXPECT_EQ(HintOf(ironwork), "数量原为：120");
+}
+
+TEST_F(AuditRevision, ADeletedMainMaterialOfAConvertedEstimateRetiresOnlyThePartsThatTheEstimateGave)
+{
+    using enum bpResTypeEnum;
+    SetInfo(ProjectInfoEnum::FromEstimate);
+    IWastageManager& parts = built.ironwork->GetSubRecords();
+    const std::pair<const char*, const char*> kParts[] = {{"钢板", "概算"}, {"圆钢", "预算"}, {"扁钢", "补充"}};
+    for (const auto& [name, category] : kParts)
+        Build::Record(parts, Material, {"C09", name, "kg", "40"}, 5).Set(W::Category, category);
+    Open();
+    IXDShenHeManager revisions;
+    revisions.Initialize(&Project(), bpBillItemTypeEnum::Building);
+    std::vector<const IBillNode*> records;
+    for (const auto& [name, category] : kParts) {
+        records.push_back(&Find(name));
+        revisions.AddRevisionEntry(RevisionKind::Modification, records.back(), {KeyOf(W::Quantity), "30"});
+    }
+
+    List().Click("预埋铁件");
+    Press("Delete");
+    ASSERT_FALSE(List().HasRow("预埋铁件"));
+    const char* const kHintsAfterDeletion[] = {"", "", "数量原为：30"};
+    for (std::size_t part = 0; part < records.size(); ++part)
+        EXPECT_EQ(HintOf(*records[part]), kHintsAfterDeletion[part]) << kParts[part].first;
+    Undo();
+    for (std::size_t part = 0; part < records.size(); ++part)
+        EXPECT_EQ(HintOf(*records[part]), "数量原为：30") << kParts[part].first;
 }
 
 } // namespace

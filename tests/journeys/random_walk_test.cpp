@@ -87,6 +87,10 @@ std::string Difference(const std::map<std::string, std::string>& now, const std:
     return out.str();
 }
 
+// The sample whose auditor deleted rows, and the entries that bring them back.
+constexpr char16_t kSettlement[] = u"竣工结算审核";
+const char16_t* const kRestoreEntries[] = {u"恢复被删工程量", u"恢复被删清单"};
+
 struct Sample {
     const char* label;
     const char16_t* name;
@@ -94,7 +98,7 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"Substation", u"变电站招标控制价"}, {"Line", u"架空线路招标控制价"}, {"RationPriced", u"定额计价预算"},
-    {"Settlement", u"竣工结算审核"},     {"CheckPhase", u"全口径预算"},   {"Maintenance", u"电网检修工程"},
+    {"Settlement", kSettlement},         {"CheckPhase", u"全口径预算"},   {"Maintenance", u"电网检修工程"},
     {"BillOfQuantities", u"工程量清单"}, {"ToMerge", u"待合并工程"},      {"Released", u"已发布工程"},
     {"ReadOnly", u"只读工程"},           {"Empty", u"空白工程"},          {"Converted", u"概算转清单工程"},
     {"TowerSteel", u"塔材采购表"},       {"Parts", u"配件采购表"},
@@ -197,6 +201,8 @@ private:
                 InputResource();
             else if (kind < 92)
                 ChooseFromMenu();
+            else if (kind < 96 && IsSettlement())
+                RestoreAndUndo();
             else {
                 const UiRow row = SomeRow(list);
                 Trace() << "right click " << list.Cell(row, 0);
@@ -272,6 +278,36 @@ private:
         WorkbenchDriver::Press("F3");
         Type(code);
         WorkbenchDriver::Press("Enter");
+    }
+    static bool IsSettlement() { return CString(GetParam().name) == CString(kSettlement); }
+    // Brings back a row that the auditor deleted and takes that back at once: the project, its revision records
+    // included, must be as before, and so must the title's mark of a change.
+    void RestoreAndUndo()
+    {
+        const UiList list = List();
+        std::vector<UiRow> deleted;
+        for (int row = 0; row < list.RowCount(); ++row)
+            if (list.Cell(UiRow(row), "标记") == u"删")
+                deleted.emplace_back(row);
+        if (deleted.empty())
+            return;
+        const UiRow row = deleted[Pick(deleted.size())];
+        Trace() << "restore and undo row " << *row.position;
+        CString tab;
+        CPrjCmdCaclNoWait* front = ManagerInFront(tab);
+        ASSERT_NE(front, nullptr);
+        const std::size_t steps = front->GetCommandCount();
+        const auto before = SavedBytes();
+        const bool wasModified = Title().Contains(u'*');
+        restoring_ = true;
+        list.RightClick(row);
+        restoring_ = false;
+        if (front->GetCommandCount() == steps + 1)
+            WorkbenchDriver::Press("Ctrl+Z");
+        ASSERT_EQ(front->GetCommandCount(), steps);
+        const std::string changed = Difference(SavedBytes(), before);
+        EXPECT_TRUE(changed.empty()) << "restoring and undoing leaves\n" << changed;
+        EXPECT_EQ(Title().Contains(u'*'), wasModified) << Title();
     }
     void ChooseFromMenu()
     {
@@ -500,6 +536,12 @@ private:
         for (const CString& entry : open.Entries())
             if (entry != "-" && open.IsEnabled(entry))
                 entries.push_back(entry);
+        if (restoring_) {
+            for (const char16_t* entry : kRestoreEntries)
+                if (std::ranges::count(entries, CString(entry)) > 0)
+                    return Attempt([&] { open.Choose({entry}); });
+            return;
+        }
         if (entries.empty() || Chance(0.3))
             return;
         try {
@@ -534,6 +576,7 @@ private:
     int ended_ = 0;
     bool undoing_ = false;
     bool mayEndHistory_ = false;
+    bool restoring_ = false;
     int reopened_ = 0;
     int depth_ = 0;
 };

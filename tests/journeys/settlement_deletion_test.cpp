@@ -7,11 +7,15 @@
 #include "support/samples.h"
 #include "support/shown_tip.h"
 
+#include <chrono>
+
 using namespace VrQdProjectLib;
 
 namespace {
 
 constexpr char16_t kDeletedBill[] = u"屋面卷材防水";
+// Long enough for the hint at the focused row to have been asked for again.
+constexpr std::chrono::milliseconds kHintTurns{1200};
 
 class SettlementDeletion : public JourneyTest {
 protected:
@@ -34,11 +38,9 @@ protected:
         return entry ? entry->GetHintText(node) : CString();
     }
 
-    // The revision records keep no order, and their changes lie outside undo.
-    static auto WithoutRevisions(auto entries)
+    static std::string RevisionsIn(const std::map<std::string, std::string>& entries)
     {
-        entries.erase(CString(ProjectEntryName::kRevisions).ToUtf8());
-        return entries;
+        return entries.at(CString(ProjectEntryName::kRevisions).ToUtf8());
     }
 
     void ChooseOn(const UiRow& row, std::vector<CString> path)
@@ -73,7 +75,62 @@ TEST_F(SettlementDeletion, ABillTheAuditorDeletedComesBackWithItsCostAndUndoDele
     EXPECT_EQ(List().Cell(kDeletedBill, "标记"), "删");
     EXPECT_NEAR(Layer().GetTotal(), layerTotal, 0.01);
     EXPECT_EQ(RevisionOf(Bill()), "删除原为：否");
-    EXPECT_EQ(WithoutRevisions(SavedBytes()), WithoutRevisions(before));
+    EXPECT_EQ(RevisionsIn(SavedBytes()), RevisionsIn(before));
+    EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(SettlementDeletion, UndoingTheRestoreOfAQuotaLeavesItsRevisionAsTheAuditorLeftIt)
+{
+    constexpr char16_t kDeletedQuota[] = u"人工挖土方 坚土";
+    const IWastNode& quota = Sample::Find<IWastNode>(Project(), kDeletedQuota);
+    ASSERT_TRUE(quota.IsDeleted());
+    ASSERT_FALSE(Title().Contains(u'*'));
+    const auto before = SavedBytes();
+
+    ChooseOn(kDeletedQuota, {"恢复被删工程量"});
+    EXPECT_FALSE(quota.IsDeleted());
+    EXPECT_EQ(RevisionOf(quota), "");
+    EXPECT_TRUE(Title().Contains(u'*'));
+
+    Press("Ctrl+Z");
+    EXPECT_TRUE(quota.IsDeleted());
+    EXPECT_EQ(List().Cell(kDeletedQuota, "标记"), "删");
+    List().Click(kDeletedQuota);
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
+    EXPECT_EQ(ShownTip(), "删除原为：否");
+    EXPECT_EQ(RevisionsIn(SavedBytes()), RevisionsIn(before));
+    EXPECT_FALSE(CanUndo());
+    // Undone to the file as it was read.
+    EXPECT_FALSE(Title().Contains(u'*')) << Title();
+
+    // Nor does a change of its bill, after which it is calculated again, give it a figure that moved.
+    List().Type("挖一般土方", "计算式", "130");
+    EXPECT_EQ(RevisionOf(quota), "删除原为：否");
+}
+
+TEST_F(SettlementDeletion, TheRevisionHintMakesWayForAMenuAndForTheQuestionOfSaving)
+{
+    constexpr char16_t kDeletedQuota[] = u"人工挖土方 坚土";
+    List().Click(kDeletedBill);
+    ChooseOn(kDeletedBill, {"恢复被删清单"});
+    List().Click(kDeletedQuota);
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
+
+    const auto hintStaysAway = [this] {
+        EXPECT_FALSE(Editor().IsCellHintShown());
+        // The hint's timer has had its turns.
+        for (const auto end = std::chrono::steady_clock::now() + kHintTurns; std::chrono::steady_clock::now() < end;)
+            Settle();
+        EXPECT_FALSE(Editor().IsCellHintShown());
+    };
+    ExpectMenu([&](const UiMenu&) { hintStaysAway(); });
+    List().RightClick(kDeletedQuota);
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
+
+    WillAnswer(os::Answer::Cancel, hintStaysAway);
+    ChooseMenu({"文件", "关闭工程"});
+    EXPECT_EQ(LastMessage().text, CString(u"工程“竣工结算审核”已修改，是否保存？"));
+    WaitUntil([&] { return Editor().IsCellHintShown(); });
 }
 
 TEST_F(SettlementDeletion, ConfirmingTheDeletionOfALayerTakesOutOnlyItsDeletedBills)

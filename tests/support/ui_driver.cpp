@@ -47,7 +47,7 @@ struct FileChoice {
 struct Script {
     std::deque<DialogScript> dialogs;
     std::deque<std::function<void(UiMenu)>> menus;
-    std::deque<os::Answer> answers;
+    std::deque<std::pair<os::Answer, std::function<void()>>> answers;
     std::deque<FileChoice> files;
 
     std::vector<ShownMessage> unread;
@@ -343,7 +343,10 @@ void UiDriver::WillChooseFromMenu(std::vector<CString> path)
 
 void UiDriver::ForgetExpectedMenus() { script.menus.clear(); }
 
-void UiDriver::WillAnswer(os::Answer answer) { script.answers.push_back(answer); }
+void UiDriver::WillAnswer(os::Answer answer, std::function<void()> whileAsked)
+{
+    script.answers.emplace_back(answer, std::move(whileAsked));
+}
 
 void UiDriver::WillChooseFiles(std::vector<CString> paths) { script.files.push_back({std::move(paths), {}}); }
 
@@ -427,8 +430,11 @@ os::Answer UiDriver::AnswerMessage(const os::MessageBoxRequest& request)
     script.unread.push_back({{request.title, request.text}, isQuestion || script.givingUp});
     if (!isQuestion)
         return os::Answer::Ok;
-    if (const auto answer = TakeNext(script.answers))
-        return *answer;
+    if (const auto answer = TakeNext(script.answers)) {
+        if (answer->second)
+            RunScript(answer->second);
+        return answer->first;
+    }
     if (script.givingUp) {
         script.givenUp.push_back(request.title + u"：" + request.text);
         return LastAnswerOf(request.buttons);

@@ -199,8 +199,8 @@ public:
     // The next popup menu; it is dismissed if the script chooses nothing.
     void ExpectMenu(std::function<void(UiMenu)> script);
     void WillChooseFromMenu(std::vector<CString> path);
-    // The next message box that has more than one button.
-    void WillAnswer(os::Answer answer);
+    // The next message box that has more than one button; the script runs while it is asked.
+    void WillAnswer(os::Answer answer, std::function<void()> whileAsked = {});
     // The next file dialog; no path cancels it.
     void WillChooseFiles(std::vector<CString> paths);
     void WillChooseFile(const CString& path) { WillChooseFiles({path}); }

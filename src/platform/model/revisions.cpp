@@ -1,9 +1,13 @@
 #include "platform/model/revisions.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/xmdx/xmdx_writer.h"
 #include "platform/foundation/xml/xml_document.h"
+#include "platform/model/node_storage.h"
 #include "platform/model/project.h"
 #include "platform/model/schema.h"
+
+#include <algorithm>
 
 namespace VrQdProjectLib {
 
@@ -108,6 +112,18 @@ const NodeSchema& IRevisionRecord::GetSchema() const
     return kSchema;
 }
 
+bool IRevisionList::WriteToXmdx(trelvo::access::IXmdxElementWriter& writer, bool withIdentity) const
+{
+    writer.SetName(ElementNameOf(*this));
+    std::vector<const IRevisionRecord*> records;
+    for (const IRevisionRecord* record : *this)
+        records.push_back(record);
+    std::ranges::sort(records, {}, &IRevisionRecord::GetNodeId);
+    for (const IRevisionRecord* record : records)
+        WriteNode(*trelvo::access::CXmdxAutoWriteElement(writer, ElementNameOf(*record)), *record, withIdentity);
+    return true;
+}
+
 const NodeSchema& IRevisionList::GetSchema() const { return ListSchema<IRevisionList>("Revisions"); }
 
 IRevisionRecord* IRevisionList::FindRecord(std::int64_t nodeId)
@@ -190,7 +206,7 @@ void IXDShenHeManager::AddRevisionEntry(RevisionKind kind, const IBillNode* node
 void IXDShenHeManager::RecordModification(IRevisionRecord& record, const IBillNode& node, const RevisionChange& change)
 {
     CString field = ShownKey(node, change.field);
-    const CString now = node.GetText(field);
+    const CString now = change.now.value_or(node.GetText(field));
     // A row's resource lines share its record.
     if (const auto* line = dynamic_cast<const ResourceRecord*>(&node))
         field = line->GetCode() + u' ' + field;
@@ -198,13 +214,35 @@ void IXDShenHeManager::RecordModification(IRevisionRecord& record, const IBillNo
     const CString original = record.GetOriginalValue(field).value_or(change.value);
     if (original != now) {
         record.SetProperty(field, CString(kValueMark) + original);
-        record.lastField_ = field;
-        record.showsValue_ = change.showsValue;
-        return;
+        record.ShowChangeOf(field, change.showsValue);
+    } else {
+        record.SetProperty(field, {});
+        record.ForgetChangeOf(field);
     }
-    record.SetProperty(field, {});
-    if (record.lastField_ == field)
-        record.lastField_ = record.GetProperties().empty() ? CString() : record.GetProperties().front().name;
+}
+
+void IRevisionRecord::ShowChangeOf(const CString& field, bool showsValue)
+{
+    if (changes_.empty() && !lastField_.IsEmpty())
+        changes_.push_back({lastField_, showsValue_});
+    std::erase_if(changes_, [&](const HintField& change) { return change.field == field; });
+    changes_.push_back({field, showsValue});
+    lastField_ = field;
+    showsValue_ = showsValue;
+}
+
+void IRevisionRecord::ForgetChangeOf(const CString& field)
+{
+    std::erase_if(changes_, [&](const HintField& change) { return change.field == field; });
+    if (lastField_ != field)
+        return;
+    if (!changes_.empty()) {
+        lastField_ = changes_.back().field;
+        showsValue_ = changes_.back().showsValue;
+    } else {
+        // A record as the file gave it tells only its last change.
+        lastField_ = GetProperties().empty() ? CString() : GetProperties().front().name;
+    }
 }
 
 void IXDShenHeManager::UpdateRevisionEntry(IRevisionRecord* entry)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace VrQdProjectLib {
 
@@ -21,6 +22,9 @@ struct RevisionChange {
     CString value;
     // Whether the hint tells the old value, or only that the field changed.
     bool showsValue = true;
+    // What the field stands at, where the node's own value of it does not tell: a settled figure is measured by the
+    // figure that has since left it.
+    std::optional<CString> now;
 };
 
 // What happened to one node.
@@ -47,17 +51,31 @@ public:
 private:
     friend class IXDShenHeManager;
 
+    struct HintField {
+        CString field;
+        bool showsValue = true;
+    };
+
+    // Makes the field the one that the hint tells, or, when it has its first value again, the one changed before it.
+    void ShowChangeOf(const CString& field, bool showsValue);
+    void ForgetChangeOf(const CString& field);
+
     std::int64_t nodeId_ = 0;
     RevisionKind kind_ = RevisionKind::Modification;
     bpBillItemTypeEnum page_ = bpBillItemTypeEnum::None;
     CString subject_, lastField_;
     bool showsValue_ = true;
     bool retired_ = false;
+    // The changed fields in the order of their changes, the last one last, since this record was read or made; so an
+    // undo gives the hint back to the field that it told before.
+    std::vector<HintField> changes_;
 };
 
-// The project's revision records, in no particular order.
+// The project's revision records, in no particular order. They are written in the order of their nodes' ids, so that
+// the same records give the same bytes whatever came and went before.
 class IRevisionList final : public NodeList<IRevisionRecord> {
 public:
+    bool WriteToXmdx(trelvo::access::IXmdxElementWriter& writer, bool withIdentity) const override;
     const NodeSchema& GetSchema() const override;
 
 private:

@@ -111,6 +111,7 @@ public:
 };
 
 int busyDepth = 0;
+int awaitingUserDepth = 0;
 int waitCursorCount = 0;
 std::uint64_t userWaitCount = 0;
 UserStandIn* userStandIn = nullptr;
@@ -284,6 +285,16 @@ BusyScope::~BusyScope()
     if (--busyDepth == 0 && application)
         application->ScheduleDeletion();
 }
+
+AwaitingUserScope::AwaitingUserScope()
+{
+    ++awaitingUserDepth;
+    HideTips();
+}
+
+AwaitingUserScope::~AwaitingUserScope() { --awaitingUserDepth; }
+
+bool IsAwaitingUser() { return awaitingUserDepth > 0; }
 
 WaitForUserScope::WaitForUserScope() : waitCursors_(waitCursorCount)
 {

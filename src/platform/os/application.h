@@ -58,6 +58,10 @@ public:
     FrozenViews& operator=(const FrozenViews&) = delete;
 };
 
+// Whether a menu, a dialog, a message box or a file dialog is open and waits for the user. Each hides every tip when it
+// opens, since it stands over what the tip is about.
+bool IsAwaitingUser();
+
 // On the screen, as of the last mouse event or, outside our windows, as the desktop reports it.
 Point GetCursorPos();
 // As of the last input event.

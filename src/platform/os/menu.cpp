@@ -163,12 +163,17 @@ Menu::Menu(const CString& title) : data_(std::make_unique<Data>())
     data_->title.GetData().action->setMenu(menu);
     const std::weak_ptr<bool> alive = data_->alive;
     QObject::connect(menu, &QMenu::aboutToShow, [this, alive] {
-        if (!alive.expired() && !std::exchange(data_->announced, false))
+        if (alive.expired())
+            return;
+        data_->awaiting.emplace();
+        if (!std::exchange(data_->announced, false))
             RunCallback(onShow);
     });
     QObject::connect(menu, &QMenu::aboutToHide, [this, alive] {
-        if (!alive.expired())
-            RunCallback(onHide);
+        if (alive.expired())
+            return;
+        data_->awaiting.reset();
+        RunCallback(onHide);
     });
 }
 

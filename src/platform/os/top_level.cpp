@@ -343,6 +343,17 @@ void Tooltip::ShowTip(const CString& text, const Rect& screenAnchor)
     Invalidate();
 }
 
+void HideTips()
+{
+    std::vector<WindowRef> shown;
+    for (Window* window : AllWindows())
+        if (dynamic_cast<Tooltip*>(window) && window->IsShown())
+            shown.emplace_back(window);
+    for (const WindowRef& tip : shown)
+        if (tip)
+            tip->Show(false);
+}
+
 bool Tooltip::OnPaint(DeviceContext& dc)
 {
     const Rect client = GetClientRect();

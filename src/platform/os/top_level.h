@@ -90,7 +90,7 @@ private:
     void CreateWidget(Peer& peer) override;
 };
 
-// A popup with a few lines of plain text.
+// A popup with a few lines of plain text. It goes when a menu or a dialog opens (see IsAwaitingUser).
 class Tooltip : public PopupWindow {
 public:
     void SetColors(Color background, Color border);

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "platform/os/menu.h"
+#include "platform/os/qt/peer.h"
 
 #include <QAction>
 #include <QMenu>
+
+#include <optional>
 
 namespace os {
 
@@ -19,6 +22,8 @@ struct Menu::Data {
     MenuItem title;
     std::vector<std::unique_ptr<MenuItem>> ownItems;
     bool announced = false;
+    // While it is open.
+    std::optional<AwaitingUserScope> awaiting;
     // Expires with the menu, which its callbacks may delete.
     std::shared_ptr<bool> alive = std::make_shared<bool>();
 };

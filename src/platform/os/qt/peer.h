@@ -117,8 +117,21 @@ public:
     BusyScope& operator=(const BusyScope&) = delete;
 };
 
+// The time in which a menu, a dialog, a message box or a file dialog waits for the user. It stands over what the tips
+// that are on show are about, so they go when it opens.
+class AwaitingUserScope {
+public:
+    AwaitingUserScope();
+    ~AwaitingUserScope();
+    AwaitingUserScope(const AwaitingUserScope&) = delete;
+    AwaitingUserScope& operator=(const AwaitingUserScope&) = delete;
+};
+
+// Hides every Tooltip.
+void HideTips();
+
 // The time in which the program waits for the user inside a call: the wait cursor is put aside.
-class WaitForUserScope : BusyScope {
+class WaitForUserScope : BusyScope, AwaitingUserScope {
 public:
     WaitForUserScope();
     ~WaitForUserScope();
