@@ -116,6 +116,26 @@ TEST_F(SideWindows, ThePreviewFollowsTheFocusedBillThroughEditsAndUndo)
     EXPECT_FALSE(Tool("费用预览").checked);
 }
 
+TEST_F(SideWindows, EscClosesEitherWhileItHasTheKeyboard)
+{
+    Open();
+    List().Click("挖基坑土方");
+    Press("Ctrl+F");
+    Type("土");
+    Press("Enter");
+    ASSERT_TRUE(Search()->Contains(os::Window::GetFocused()));
+    Press("Esc");
+    EXPECT_FALSE(IsOpen("工程量查找"));
+    EXPECT_FALSE(Tool("工程量查找").checked);
+
+    Press("F5");
+    Fees().Click("利润");
+    ASSERT_TRUE(Fees()->HasFocus());
+    Press("Esc");
+    EXPECT_FALSE(IsOpen("费用预览"));
+    EXPECT_FALSE(Tool("费用预览").checked);
+}
+
 TEST_F(SideWindows, DayWorkHasThemTooAndTheyGoWithTheProject)
 {
     OpenSample(Sample::kSubstation);
