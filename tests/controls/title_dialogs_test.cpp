@@ -53,7 +53,8 @@ struct Banner {
     static double InkOf(os::Color pixel, os::Color ground, os::Color text)
     {
         const auto lightness = [](os::Color c) { return os::RedOf(c) + os::GreenOf(c) + os::BlueOf(c); };
-        return std::clamp(double(lightness(ground) - lightness(pixel)) / (lightness(ground) - lightness(text)), 0.0, 1.0);
+        return std::clamp(double(lightness(ground) - lightness(pixel)) / (lightness(ground) - lightness(text)), 0.0,
+                          1.0);
     }
 
     // Summed over the rows of the display from `top` to `bottom`, right of the icon.
