@@ -48,6 +48,7 @@ TEST_F(Merge, TheOtherFilesBuildingReplacesOursAfterBothQuestionsAndStaysAfterRe
     }
 
     ExpectDialog("合并工程量", [&](UiWindow dialog) {
+        EXPECT_TRUE(dialog.Button("选择工程(&B)...")->HasFocus());
         WillChooseFile(other);
         dialog.ClickButton("选择工程(&B)...");
         EXPECT_EQ(dialog.Field("被合并工程：")->GetText(), other);
