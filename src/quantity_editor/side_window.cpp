@@ -49,7 +49,8 @@ SideWindow::ControlPtr SideWindow::createContents(const CompositePtr& parent)
 {
     getShell()->setText(title_);
     getShell()->addListener(SWT::KeyDown, [this](event::Event& event) {
-        if (os::KeyEvent{event.key, event.modifiers} == toggleKey_)
+        const os::KeyEvent key{event.key, event.modifiers};
+        if (key == toggleKey_ || key == os::KeyEvent{os::Key::Escape})
             close();
     });
     return CreateWindowContents(parent);

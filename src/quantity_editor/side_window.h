@@ -19,7 +19,7 @@ public:
 protected:
     using WorkbenchWindow = trelvo::share_ptr<rcp::Interface::IWorkbenchWindow>;
 
-    // `toggleKey` is the shortcut that opens it, and so closes it too while it has the keyboard.
+    // `toggleKey` is the shortcut that opens it, and so closes it too while it has the keyboard, as Esc does.
     SideWindow(WorkbenchWindow workbench, CString title, int width, const CString& toggleKey);
 
     virtual ControlPtr CreateWindowContents(const CompositePtr& parent) = 0;

@@ -159,7 +159,9 @@ void CCombinationPrjQuantityDlg::CreateDialogContents(const CompositePtr&, AutoU
     SetSubTitleWordWrap(true);
     SetSubTitle(GetDescription());
     SetTitleImage(CString(u"toolicon16\\合并工程量.svg"));
+    // The path box only shows what this button chooses.
     GetDlgItem(merge_project::kChoose)->onSelected([this] { OnChooseProject(); });
+    GetDlgItem(merge_project::kChoose)->setFocus();
     GetDlgItem(merge_project::kOk)->onSelected([this] { OnOK(); });
     GetDlgItem(merge_project::kCancel)->onSelected([this] { closeWith(IDCANCEL); });
 }

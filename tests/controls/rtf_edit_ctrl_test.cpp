@@ -64,6 +64,26 @@ TEST_F(RichTextViewer, ThePageIsCentredAndScrollsToItsEnd)
     EXPECT_EQ(view.GetBounds().right, 800);
 }
 
+// The scrolling area is the size that the text asks for, whatever the page's width.
+TEST_F(RichTextViewer, TheTextDecidesHowFarThePageScrolls)
+{
+    viewer.SetBounds({0, 0, 600, 300});
+    const auto farthest = [&] {
+        viewer.ScrollToPos({100'000, 0});
+        return viewer.GetScrollPos().x;
+    };
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps ? "wrapped" : "unwrapped");
+        view.ApplySettings({.wordWrap = wraps});
+        view.SetText(CString(u'长', 300) + u"\n短");
+        Settle();
+        const os::Size asked = view.GetContentSize();
+        ASSERT_GT(asked.height, 0);
+        EXPECT_EQ(asked.width > 900, !wraps);
+        EXPECT_EQ(farthest(), asked.width - viewer.GetClientRect().Width());
+    }
+}
+
 TEST_F(RichTextViewer, TheExtensionDecidesHowAFileIsRead)
 {
     const std::string rtf = "{\\rtf1 a}";

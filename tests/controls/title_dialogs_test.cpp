@@ -1,6 +1,7 @@
 #include "controls/title/gradient_static.h"
 #include "controls/title/title_bands.h"
 #include "controls/title/title_dialog.h"
+#include "platform/toolkit/graphics/theme.h"
 #include "platform/toolkit/workbench/action.h"
 #include "resources/input_dialogs.h"
 #include "resources/option_dialogs.h"
@@ -35,6 +36,54 @@ public:
     using CTitleDialogImpl::SetBand;
 };
 
+constexpr os::Color kCream = os::Rgb(255, 250, 220);
+constexpr char16_t kBannerText[] = u"批量设置主材";
+
+// A picture of a banner as the screen shows it, in pixels of the display.
+struct Banner {
+    const CImageTitle& banner;
+    os::Image picture;
+    os::Color ground;
+    os::Color titleColour;
+    os::Color subTextColour;
+
+    double Scale() const { return double(picture.GetSize().width) / banner.getSize().width; }
+
+    // From 0 for the ground to 1 for the text's own colour.
+    static double InkOf(os::Color pixel, os::Color ground, os::Color text)
+    {
+        const auto lightness = [](os::Color c) { return os::RedOf(c) + os::GreenOf(c) + os::BlueOf(c); };
+        return std::clamp(double(lightness(ground) - lightness(pixel)) / (lightness(ground) - lightness(text)), 0.0,
+                          1.0);
+    }
+
+    // Summed over the rows of the display from `top` to `bottom`, right of the icon.
+    double Ink(int top, int bottom, os::Color text) const
+    {
+        double ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = int(60 * Scale()); x < picture.GetSize().width; ++x)
+                ink += InkOf(picture.GetPixel({x, y}), ground, text);
+        return ink;
+    }
+    double TitleInk() const { return Ink(0, int(Half() * Scale()), titleColour); }
+    double SubTextInk() const { return Ink(int(Half() * Scale()), FootTop(), subTextColour); }
+
+    // The rows of the display with ink in the lower half. Neither looks at the two lines at the foot.
+    std::vector<int> SubTextRows() const
+    {
+        std::vector<int> rows;
+        for (int y = int(Half() * Scale()); y < FootTop(); ++y)
+            if (Ink(y, y + 1, subTextColour) > 0.5)
+                rows.push_back(y);
+        return rows;
+    }
+
+private:
+    int Half() const { return banner.getSize().height / 2; }
+    int FootTop() const { return int((2 * Half() - 2) * Scale()); }
+};
+
 class TitleDialogs : public UiTest {
 protected:
     // Opens the dialog for the length of `look`.
@@ -45,6 +94,29 @@ protected:
             window.Close();
         });
         dialog.open();
+    }
+
+    // Opens a dialog whose banner is `height` high, with the same text over and under the line, and looks at it.
+    void LookAtBanner(int height, bool ownColours, bool boldTitle, const std::function<void(const Banner&)>& look)
+    {
+        ScopeDialog dialog;
+        dialog.titleRect = {0, 0, 800, height};
+        dialog.SetSubTitle(kBannerText);
+        if (ownColours)
+            dialog.SetTitleBackground(kCream);
+        LookAt(dialog, [&](UiWindow) {
+            CImageTitle& banner = *dialog.GetBanner();
+            BannerLook bannerLook = banner.GetLook();
+            bannerLook.boldTitle = boldTitle;
+            banner.SetLook(bannerLook);
+            banner.setText(kBannerText);
+            ASSERT_EQ(banner.getSize().height, height);
+            const auto& theme = graphics::currentTheme();
+            look(Banner{banner, UiWindow(*banner.getHandle()).Screenshot(),
+                        ownColours ? kCream : theme.GetColor(u"background"),
+                        ownColours ? os::kBlack : theme.GetColor(u"text"),
+                        ownColours ? os::kBlack : theme.GetColor(u"text_sub")});
+        });
     }
 
     static os::Color PixelAt(UiWindow window, os::Point point)
@@ -85,7 +157,6 @@ TEST_F(TitleDialogs, WithoutATitleRectThereIsNoBanner)
 
 TEST_F(TitleDialogs, ACodedDialogFindsItsLineBreaksAndShowsChangesAtOnce)
 {
-    constexpr os::Color kCream = os::Rgb(255, 250, 220);
     CodedDialog dialog;
     dialog.SetSubTitle("第一行\r\n第二行");
     dialog.SetTitleImage("toolicon16\\没有这个文件.svg");
@@ -141,6 +212,45 @@ TEST_F(TitleDialogs, ATitleWithoutSubtitleStandsLevelWithTheIcon)
         ASSERT_GE(first, 0);
         EXPECT_NEAR((first + last) / 2.0, (banner.getSize().height - 3) / 2.0, 3);
     });
+}
+
+// Whether the theme paints the banner or the banner paints itself in colours of its own.
+TEST_F(TitleDialogs, ASubTextOfOneLineTakesTheLowerHalfAndLeavesTheOddRowBelow)
+{
+    for (const bool ownColours : {false, true}) {
+        for (const int half : {27, 28}) {
+            SCOPED_TRACE(testing::Message() << (ownColours ? "own colours, " : "theme, ") << 2 * half << " high");
+            std::vector<int> even, odd;
+            LookAtBanner(2 * half, ownColours, true, [&](const Banner& banner) { even = banner.SubTextRows(); });
+            LookAtBanner(2 * half + 1, ownColours, true, [&](const Banner& banner) { odd = banner.SubTextRows(); });
+            EXPECT_FALSE(even.empty());
+            EXPECT_EQ(odd, even);
+        }
+    }
+}
+
+// The weights are the same at every display scale: these tests run at 150 % too.
+TEST_F(TitleDialogs, TheTitleIsBoldUnlessItsBannerSaysOtherwiseAndTheSubTextNever)
+{
+    struct Case {
+        bool ownColours;
+        bool boldTitle;
+        int titleWeight;
+    };
+    // The theme has a bold title of its own.
+    for (const auto& [ownColours, boldTitle, titleWeight] :
+         {Case{false, true, 700}, Case{false, false, 700}, Case{true, true, 800}, Case{true, false, 400}}) {
+        SCOPED_TRACE(testing::Message() << (ownColours ? "own colours, " : "theme, ") << boldTitle);
+        LookAtBanner(50, ownColours, boldTitle, [&](const Banner& banner) {
+            EXPECT_EQ(banner.banner.TitleFont().GetDescription().weight, titleWeight);
+            EXPECT_EQ(banner.banner.SubTextFont().GetDescription().weight, os::kNormalWeight);
+            const double ratio = banner.TitleInk() / banner.SubTextInk();
+            if (titleWeight > os::kNormalWeight)
+                EXPECT_GT(ratio, 1.15);
+            else
+                EXPECT_NEAR(ratio, 1, 0.05);
+        });
+    }
 }
 
 TEST_F(TitleDialogs, TheIconsOfBandsAndBannersAreShipped)

@@ -74,10 +74,10 @@ TEST_F(BatchReplacement, EveryUseOfAResourceIsReplacedInOneUndoStep)
         EXPECT_EQ(rows.RowIndex("圆钢"), rows.RowIndex("材料") + 1);
         EXPECT_FALSE(rows.IsEditable("材料", "转换系数"));
         rows.Click("圆钢", "替换成");
-        Pick("替换|人材机", "R01");
+        Pick("替换人材机", "R01");
         EXPECT_EQ(LastMessage(), (Message{"替换", "该节点仅能添加“材料”资源！"}));
-        Pick("替换|人材机", "C0102");
-        EXPECT_FALSE(IsOpen("替换|人材机"));
+        Pick("替换人材机", "C0102");
+        EXPECT_FALSE(IsOpen("替换人材机"));
         EXPECT_EQ(rows.Cell("圆钢", "替换成"), "C0102 螺纹钢");
         rows.Type("圆钢", "转换系数", "1.2004");
         dialog.ClickButton("确定");
@@ -119,10 +119,10 @@ TEST_F(BatchReplacement, ThePanelGoesBackToTheViewHoweverTheDialogEnds)
         Replace([&](UiWindow dialog) {
             Rows(dialog).Click(1, "替换成");
             Rows(dialog).Click(3, "替换成");
-            EXPECT_TRUE(IsOpen("替换|人材机"));
+            EXPECT_TRUE(IsOpen("替换人材机"));
             end(dialog);
         });
-        EXPECT_FALSE(IsOpen("替换|人材机"));
+        EXPECT_FALSE(IsOpen("替换人材机"));
         EXPECT_EQ(Observer(), view);
         EXPECT_FALSE(MainWindow().As<os::TopLevelWindow>().IsInputBlocked());
     }
@@ -146,9 +146,9 @@ TEST_F(BatchReplacement, SubRowsAreMergedWithoutTheDeletedOnes)
         EXPECT_EQ(rows.Column("编码"), (Texts{"ZD11", "ZD02", "ZD03", "ZD04"}));
         EXPECT_EQ(rows.Column("数量"), (Texts{"30", "14.4", "26.1", "5.4"}));
         rows.Click("ZD02", "替换成");
-        Pick("替换|主材", "ZD12");
+        Pick("替换主材", "ZD12");
         EXPECT_EQ(LastMessage(), (Message{"批量替换", "不允许替换为组合材料！"}));
-        Pick("替换|主材", "ZC06");
+        Pick("替换主材", "ZC06");
         rows.Type("ZD02", "转换系数", "0.5");
         rows.Type("ZD04", "转换系数", "2");
         dialog.ClickButton("确定");
@@ -174,7 +174,7 @@ TEST_F(BatchReplacement, ALockedBillOffersOnlyItsEquipmentAndASettlementKeepsThe
         EXPECT_EQ(Rows(dialog).RowCount(), 0);
         dialog.ClickTab("设备");
         Rows(dialog).Click("断路器", "替换成");
-        Pick("替换|设备", "SB203");
+        Pick("替换设备", "SB203");
         dialog.ClickButton("确定");
     });
     EXPECT_TRUE(Find("断路器").IsDeleted());
@@ -193,7 +193,7 @@ TEST_F(BatchReplacement, AMaintenanceProjectReplacesPartsByParts)
         dialog.ClickTab("配件");
         EXPECT_EQ(Rows(dialog).Cell(0, "替换成"), "选择配件");
         Rows(dialog).Click(0, "替换成");
-        Pick("替换|配件", "SB203");
+        Pick("替换配件", "SB203");
         dialog.ClickButton("确定");
     });
     EXPECT_EQ(Find<IWastPartNode>("隔离开关").GetQuantity(), 2);
@@ -257,7 +257,7 @@ TEST_F(BatchReplacement, AnotherPluginReplacesTheMaterialsOfComponents)
             question.Check("商品混凝土");
             question.ClickButton("确定");
         });
-        Pick("替换|主材", "ZD12");
+        Pick("替换主材", "ZD12");
         dialog.ClickButton("确定");
     });
     ASSERT_EQ(service->BatchReplaceResources(nullptr, group, nullptr, Project(), results), IDOK);

@@ -3,8 +3,8 @@
 //
 // The walk gives up every dialog and question that an entry opens, undoes what the entry changed and goes back to where
 // it stood. What a person would see wrong on the way fails it too: a dialog or page with a clipped or overlapping
-// control, a column caption cut short, a dialog that leaves the screen. An entry runs once for each tab and kind of row
-// where it is enabled; a toolbar button once for each sample.
+// control, a column caption, a number or a short word cut short, a dialog that leaves the screen. An entry runs once
+// for each tab and kind of row where it is enabled; a toolbar button once for each sample.
 #include "platform/grid/list_impl.h"
 #include "platform/os/controls.h"
 #include "platform/os/menu.h"
@@ -37,6 +37,13 @@ const std::map<CString, CString> kNotReachedYet = {};
 // It opens every sample through the first and closes it through the second.
 const std::vector<Texts> kNotRunInPassing = {
     {"菜单", "文件", "打开示例工程"}, {"菜单", "文件", "关闭工程"}, {"菜单", "文件", "退出"}};
+
+// Dialogs whose lists are meant to scroll sideways, with the reason; elsewhere a list whose last columns stand cut at
+// its edge, where the screen has the room to show them, fails the walk.
+const std::map<CString, CString> kListsThatScroll = {
+    {"批量设置", "its size is fixed at 900 by 660, and its lists have twice as many columns as that shows"},
+};
+constexpr char16_t kListCutAtItsEdge[] = u"pixels of columns";
 
 constexpr int kMostUndoSteps = 40;
 // Where an entry runs once for each kind: beside a layer, a bill, a quota and a main material, or on a page without
@@ -158,9 +165,12 @@ private:
         if (const auto shell = rcp::swt::widgets::Display::getDefault()->getActiveShell())
             for (const std::string& fault : LayoutFaults(*shell))
                 FailOnce(tab + u"/" + view + u": " + CString(fault.c_str()));
-        for (const CListImpl* list : MainWindow().FindAll<CListImpl>())
+        for (const CListImpl* list : MainWindow().FindAll<CListImpl>()) {
             for (const std::string& fault : CutCaptions(*list))
                 FailOnce(tab + u"/" + view + u": " + CString(fault.c_str()));
+            for (const std::string& fault : CutCells(*list))
+                FailOnce(tab + u"/" + view + u": " + CString(fault.c_str()));
+        }
         std::vector<Spot> spots;
         if (HasTree()) {
             // The root, its first child and the last layer.
@@ -535,9 +545,22 @@ private:
                 opened.insert(Joined(path) + u" → " + what);
             // A dialog that the user sees clipped, cut or off the screen, once for each entry that opens it.
             for (const CString& fault : TakeFaultsSeen())
-                FailOnce(Joined(path) + u" → " + fault);
+                if (!ScrollsByDesign(fault))
+                    FailOnce(Joined(path) + u" → " + fault);
+            // What the entry has put on the page, such as a row of a new kind, once for each text.
+            for (const CListImpl* list : MainWindow().FindAll<CListImpl>())
+                for (const std::string& fault : CutCells(*list))
+                    if (reported_.insert(CString(fault.c_str())).second)
+                        Fail(Joined(path) + u" → " + CString(fault.c_str()));
             TakeMessages();
         }
+    }
+
+    static bool ScrollsByDesign(const CString& fault)
+    {
+        return fault.Contains(kListCutAtItsEdge) && std::ranges::any_of(kListsThatScroll, [&](const auto& excused) {
+                   return fault.StartsWith(excused.first);
+               });
     }
 
     // What an earlier entry has left behind may have disabled it.

@@ -50,9 +50,14 @@ TEST_F(Merge, TheOtherFilesBuildingReplacesOursAfterBothQuestionsAndStaysAfterRe
     }
 
     ExpectDialog("合并工程量", [&](UiWindow dialog) {
+        EXPECT_TRUE(dialog.Button("选择工程(&B)...")->HasFocus());
         WillChooseFile(other);
         dialog.ClickButton("选择工程(&B)...");
         EXPECT_EQ(dialog.Field("被合并工程：")->GetText(), other);
+        // Only the button fills the box, which takes no typing.
+        dialog.Field("被合并工程：").Fill("另一个工程");
+        EXPECT_EQ(dialog.Field("被合并工程：")->GetText(), other);
+        EXPECT_TRUE(dialog.Field("被合并工程：").As<os::Edit>().IsReadOnly());
         WillAnswer(os::Answer::Yes);
         // The worker may ask about the tax rates before the progress dialog is first seen here.
         WillAnswer(os::Answer::Ok);

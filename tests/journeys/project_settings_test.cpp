@@ -300,6 +300,19 @@ TEST_F(ProjectSettings, ASettlementCanOnlyLookAtThem)
     });
 }
 
+// Its template is narrower, for small screens; on a large one no column stands cut at the list's edge.
+TEST_F(ProjectSettings, TheTransportTypesShowEveryColumnWhereTheScreenHasTheRoom)
+{
+    Open();
+    In({"设置", "运输设置"}, "设置运输", [&](UiWindow dialog) {
+        const auto& list = UiList::In(dialog, "运输类型").Get();
+        EXPECT_LE(list.GetTotalWidth(), list.GetClientRect().Width());
+        const os::Rect bounds = dialog->GetBounds();
+        EXPECT_LE(bounds.Width(), os::GetWorkArea(bounds.Center()).Width());
+        dialog.ClickButton("取消");
+    });
+}
+
 TEST_F(ProjectSettings, ScaffoldingAndPumpedConcreteChangeTheCostOfTheirQuotas)
 {
     built.pouring->Set(WastageEditEnum::Scaffolding, true);

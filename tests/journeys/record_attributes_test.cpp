@@ -397,9 +397,9 @@ TEST_F(RecordAttributes, ThePickerReplacesALineAndGoesBackToTheList)
     const double price = wall.GetBasePrice();
     ChooseAt(Resources(), "普通硅酸盐水泥 32.5", "添加");
     ChooseAt(Resources(), "普通硅酸盐水泥 32.5", "替换");
-    EXPECT_TRUE(MainWindow().Shows("替换|人材机"));
+    EXPECT_TRUE(MainWindow().Shows("替换人材机"));
     Picker().DoubleClick("C0202");
-    EXPECT_FALSE(MainWindow().Shows("替换|人材机"));
+    EXPECT_FALSE(MainWindow().Shows("替换人材机"));
     EXPECT_EQ(Resources().Selected("名称"), Texts{"普通硅酸盐水泥 42.5"});
     EXPECT_NEAR(wall.GetBasePrice(), price + 0.012 * (428 - 365), 0.011);
     Undo();
@@ -422,6 +422,7 @@ TEST_F(RecordAttributes, ThePickerInsertsBehindTheFocusedLineOfAQuotaThatMayBeEd
     const auto& footing = Focus("主控通信楼", "YX4-2", "材机列表");
     Resources().Expand("C0903");
     ChooseAt(Resources(), "C0202", "添加");
+    EXPECT_TRUE(MainWindow().Shows("插入人材机"));
     Picker().DoubleClick("C0203");
     EXPECT_EQ(footing.GetResources().GetAt(2)->GetSplitRecords().GetAt(1)->GetCode(), u"C0203");
     Resources().Click("R01", "编码");
@@ -435,7 +436,7 @@ TEST_F(RecordAttributes, ThePickerInsertsBehindTheFocusedLineOfAQuotaThatMayBeEd
     }
     EXPECT_EQ(Steps(), 2u);
     ShowTab(otherPage);
-    EXPECT_FALSE(MainWindow().Shows("插入|人材机"));
+    EXPECT_FALSE(MainWindow().Shows("插入人材机"));
     ShowTab(Tabs().front());
     UndoSteps(2);
     EXPECT_EQ(SavedBytes(), before);

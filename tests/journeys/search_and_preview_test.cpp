@@ -1,4 +1,5 @@
 // The two windows beside a page: 工程量查找 and 费用预览.
+#include "support/layout_faults.h"
 #include "support/small_project_journey.h"
 
 using namespace VrQdProjectLib;
@@ -82,6 +83,19 @@ TEST_F(SideWindows, CodesAndSpecificationsAreFoundInAnyCaseAndAnEmptyBoxFindsNot
     EXPECT_FALSE(IsOpen("工程量查找"));
 }
 
+TEST_F(SideWindows, TheResultsShowTheirNumbersAndUnitsWhole)
+{
+    Build::Bill(*built.trench, {"BJ0402", "混凝土垫层", "100m3", "152.064"});
+    Build::Ration(built.foundation->GetWastages(), {"YX4-5", "混凝土养护", "100m3", "123456.789"});
+    Open("建筑工程");
+    Press("Ctrl+F");
+    Type("hnt");
+    Press("Enter");
+    ASSERT_EQ(Results().Column("数量"), (Texts{"123456.789", "152.064"}));
+    EXPECT_EQ(CutCells(Results().Get()), std::vector<std::string>());
+    EXPECT_EQ(CutCaptions(Results().Get()), std::vector<std::string>());
+}
+
 TEST_F(SideWindows, ThePreviewFollowsTheFocusedBillThroughEditsAndUndo)
 {
     built.excavation->Set(WastageEditEnum::Locked, true);
@@ -112,6 +126,26 @@ TEST_F(SideWindows, ThePreviewFollowsTheFocusedBillThroughEditsAndUndo)
 
     Fees().Click("利润");
     Press("F5");
+    EXPECT_FALSE(IsOpen("费用预览"));
+    EXPECT_FALSE(Tool("费用预览").checked);
+}
+
+TEST_F(SideWindows, EscClosesEitherWhileItHasTheKeyboard)
+{
+    Open();
+    List().Click("挖基坑土方");
+    Press("Ctrl+F");
+    Type("土");
+    Press("Enter");
+    ASSERT_TRUE(Search()->Contains(os::Window::GetFocused()));
+    Press("Esc");
+    EXPECT_FALSE(IsOpen("工程量查找"));
+    EXPECT_FALSE(Tool("工程量查找").checked);
+
+    Press("F5");
+    Fees().Click("利润");
+    ASSERT_TRUE(Fees()->HasFocus());
+    Press("Esc");
     EXPECT_FALSE(IsOpen("费用预览"));
     EXPECT_FALSE(Tool("费用预览").checked);
 }

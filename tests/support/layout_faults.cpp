@@ -1,5 +1,6 @@
 #include "support/layout_faults.h"
 
+#include "platform/foundation/data_convert.h"
 #include "platform/grid/list_impl.h"
 #include "platform/os/application.h"
 #include "platform/toolkit/widgets/basic_controls.h"
@@ -18,6 +19,8 @@ constexpr int kCaptionMargins = 12;
 constexpr int kHeaderLines = 2;
 constexpr int kSortArrowRoom = 15;
 constexpr int kCaptionImageGap = 4;
+// A unit, a kind of row or a short code; a longer text is a name or a description.
+constexpr int kLongestWord = 5;
 
 bool HasCaption(const Control& control)
 {
@@ -143,6 +146,26 @@ std::vector<std::string> CutCaptions(const tabrin::listctrl::CListImpl& list)
     return faults;
 }
 
+std::vector<std::string> CutCells(const tabrin::listctrl::CListImpl& list)
+{
+    std::vector<std::string> faults;
+    const int top = list.GetTopItem();
+    const int end = std::min(list.GetItemCount(), top + list.GetPageSize());
+    for (int row = top; row < end; ++row) {
+        for (int column = 0; column < list.GetColumnCount(); ++column) {
+            if (list.GetColumnWidth(column) <= 0 || !list.IsItemTextCut(row, column))
+                continue;
+            const CString text = list.GetItemShownText(row, column, list.GetItemFlags(row, column)).Trimmed();
+            const bool isNumber = trelvo::commkit::CStringToolkit::ParseNumber(text.Replaced(u",", u"")).has_value();
+            if (isNumber || text.GetLength() <= kLongestWord)
+                faults.push_back(CString::Format(u"the cell \"%s\" of the column \"%s\" of a list is cut (%d wide)",
+                                                 text, list.GetColumn(column).text, list.GetColumnWidth(column))
+                                     .ToUtf8());
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> OpenDialogFaults(os::Dialog& dialog)
 {
     std::vector<std::string> faults;
@@ -155,7 +178,15 @@ std::vector<std::string> OpenDialogFaults(os::Dialog& dialog)
         faults.push_back(CString::Format(u"it leaves the screen (%d, %d, %d x %d on %d x %d)", bounds.left, bounds.top,
                                          bounds.Width(), bounds.Height(), screen.Width(), screen.Height())
                              .ToUtf8());
-    for (const tabrin::listctrl::CListImpl* list : UiWindow(dialog).FindAll<tabrin::listctrl::CListImpl>())
+    for (const tabrin::listctrl::CListImpl* list : UiWindow(dialog).FindAll<tabrin::listctrl::CListImpl>()) {
         std::ranges::move(CutCaptions(*list), std::back_inserter(faults));
+        std::ranges::move(CutCells(*list), std::back_inserter(faults));
+        // Its last columns stand cut at its edge, where a wider dialog would still fit on the screen.
+        const int missing = list->GetTotalWidth() - list->GetClientRect().Width();
+        if (list->IsVisible() && missing > 0 && bounds.Width() + missing <= screen.Width())
+            faults.push_back(CString::Format(u"a list shows %d of its %d pixels of columns, with room on the screen",
+                                             list->GetClientRect().Width(), list->GetTotalWidth())
+                                 .ToUtf8());
+    }
     return faults;
 }

@@ -57,7 +57,7 @@ TEST_F(ResourcePanelTest, BesideADialogItOffersOneTypeAndSaysOnceThatItHasClosed
             CResControllerBase dialogsOwn(nullptr);
             panel->SetResController(&dialogsOwn, nullptr);
             panel->ShowPanel({.filter = u"替换|人材机", .searchCode = u"J0103", .besideDialog = true});
-            const UiWindow beside = TopLevel("替换|人材机");
+            const UiWindow beside = TopLevel("替换人材机");
             EXPECT_EQ(TabsOf(beside), Texts{"人材机"});
             EXPECT_TRUE(MainWindow().As<os::Frame>().IsInputBlocked());
             Press("Enter");
@@ -102,7 +102,7 @@ TEST_F(ResourcePanelTest, BesideADialogItStaysOnTheScreenAndCoversNothingWhereTh
         os::Rect picker;
         ExpectDialog("批量替换", [&](UiWindow dialog) {
             panel->ShowPanel({.filter = u"替换|人材机", .besideDialog = true});
-            picker = TopLevel("替换|人材机")->GetBounds();
+            picker = TopLevel("替换人材机")->GetBounds();
             after = dialog->GetBounds();
             panel->HidePanel();
             dialog.Close();

@@ -28,9 +28,11 @@ void CRtfEditCtrl::SetPageWidth(int width)
     LayoutView();
 }
 
+// As large as the text asks, with the margin above the page.
 os::Rect CRtfEditCtrl::GetDocumentRect() const
 {
-    return {0, 0, pageWidth_, view_.GetContentSize().height + kTopMargin};
+    const os::Size content = view_.GetContentSize();
+    return {0, 0, content.width, content.height + kTopMargin};
 }
 
 int CRtfEditCtrl::GetLineSkip() const { return kLineSkip; }

@@ -12,7 +12,8 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kIconSize = tabrin::dpi::ImageDpiTool::kIconSize;
 constexpr int kFontHeight = 12;
-constexpr int kOwnTitleWeight = 800;
+// Weights are not lengths: they stay the same at every display scale.
+constexpr int kOwnBoldWeight = 800;
 // Above a sub text of several lines.
 constexpr int kOwnTitleRowHeight = 25;
 constexpr int kThemedTitleTop = 3;
@@ -84,8 +85,8 @@ os::Rect CImageTitle::TextRect(int top, int bottom) const
 os::Size CImageTitle::computeContentSize(int) const
 {
     const TextFormat format = look_.subTextHasLines ? TextFormat::Left : TextFormat::SingleLine;
-    const os::Size subText = BannerFont().MeasureText(getSubText(), format);
-    const int textWidth = std::max(BannerFont(kOwnTitleWeight).MeasureText(getText()).width, subText.width);
+    const os::Size subText = SubTextFont().MeasureText(getSubText(), format);
+    const int textWidth = std::max(TitleFont().MeasureText(getText()).width, subText.width);
     const int height = look_.subTextHasLines ? kOwnTitleRowHeight + subText.height + kFootRoom : 0;
     return {std::min(TextRect(0, 0).left + textWidth + kMargin, kWidestRequest), std::max(height, leastHeight_)};
 }
@@ -109,12 +110,19 @@ void CImageTitle::PaintIcon(os::DeviceContext& dc) const
     dc.DrawImage(getImage()->getPicture(), os::Rect::At({kMargin, top}, {kIconSize, kIconSize}));
 }
 
-void CImageTitle::PaintTitle(os::DeviceContext& dc, const os::Rect& place, int weight, os::Color color) const
+void CImageTitle::PaintTitle(os::DeviceContext& dc, const os::Rect& place, os::Color color) const
 {
-    dc.SetFont(BannerFont(weight));
+    dc.SetFont(TitleFont());
     dc.SetTextColor(color);
     dc.DrawText(getText(), place, look_.titleWraps ? TextFormat::WordBreak | TextFormat::VCenter : kOneLine);
 }
+
+os::Font CImageTitle::TitleFont() const
+{
+    return BannerFont(followsTheme() ? os::kBoldWeight : look_.boldTitle ? kOwnBoldWeight : os::kNormalWeight);
+}
+
+os::Font CImageTitle::SubTextFont() const { return BannerFont(); }
 
 bool CImageTitle::this_WM_PAINT(os::DeviceContext& dc)
 {
@@ -123,16 +131,19 @@ bool CImageTitle::this_WM_PAINT(os::DeviceContext& dc)
     DrawEtchedFoot(dc, ClientRect());
     PaintIcon(dc);
 
-    // A title without a subtitle stands in the middle of the band, level with the icon.
-    const int titleBottom = getSubText().IsEmpty() ? height : look_.subTextHasLines ? kOwnTitleRowHeight : height / 2;
-    PaintTitle(dc, TextRect(0, titleBottom), kOwnTitleWeight, look_.titleColor);
+    // A title without a subtitle stands in the middle of the band, level with the icon. Otherwise a sub text of one
+    // line takes the lower half, and the odd row of pixels stays below it.
+    const int half = height / 2;
+    const int titleBottom = getSubText().IsEmpty() ? height : look_.subTextHasLines ? kOwnTitleRowHeight : half;
+    const int subTextBottom = look_.subTextHasLines ? height : 2 * half;
+    PaintTitle(dc, TextRect(0, titleBottom), look_.titleColor);
 
-    dc.SetFont(BannerFont());
+    dc.SetFont(SubTextFont());
     dc.SetTextColor(look_.subTextColor);
     const std::vector<CString> rows = look_.subTextHasLines ? getSubText().Split(u'\n') : std::vector{getSubText()};
     int top = titleBottom;
     for (const CString& row : rows) {
-        const int rowHeight = (height - titleBottom) / static_cast<int>(rows.size());
+        const int rowHeight = (subTextBottom - titleBottom) / static_cast<int>(rows.size());
         dc.DrawText(row, TextRect(top, top + rowHeight), kOneLine);
         top += rowHeight;
     }
@@ -146,12 +157,14 @@ void CImageTitle::PaintThemed(os::DeviceContext& dc, const IUxGuiStyleReader& th
     dc.DrawLine({0, height - 1}, {width, height - 1}, {theme.GetColor(u"separator")});
     PaintIcon(dc);
 
+    const int half = height / 2;
     const os::Rect title = getSubText().IsEmpty()  ? TextRect(0, height)
                            : look_.subTextHasLines ? TextRect(kThemedTitleTop, kThemedTitleTop + TitleHeight(getText()))
-                                                   : TextRect(0, height / 2);
-    PaintTitle(dc, title, os::kBoldWeight, theme.GetColor(u"text"));
+                                                   : TextRect(0, half);
+    PaintTitle(dc, title, theme.GetColor(u"text"));
 
-    dc.SetFont(BannerFont());
+    dc.SetFont(SubTextFont());
     dc.SetTextColor(theme.GetColor(u"text_sub"));
-    dc.DrawText(getSubText(), TextRect(title.bottom, height), look_.subTextHasLines ? TextFormat::WordBreak : kOneLine);
+    const os::Rect subText = look_.subTextHasLines ? TextRect(title.bottom, height) : TextRect(half, 2 * half);
+    dc.DrawText(getSubText(), subText, look_.subTextHasLines ? TextFormat::WordBreak : kOneLine);
 }

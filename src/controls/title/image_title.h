@@ -13,6 +13,8 @@ struct BannerLook {
     bool titleWraps = false;
     bool subTextHasLines = false; // its line breaks show as such
     BannerAlignment iconAlignment = BannerAlignment::Center;
+    // Where the banner paints itself; the theme has a weight of its own.
+    bool boldTitle = true;
 };
 
 // The theme paints it, unless it is given colours of its own. It asks for the room that its texts need.
@@ -23,6 +25,9 @@ public:
     void setSubText(const CString& text) override;
     void SetLook(const BannerLook& look);
     const BannerLook& GetLook() const { return look_; }
+    // What the texts are drawn in, by whichever of the two painters draws them.
+    os::Font TitleFont() const;
+    os::Font SubTextFont() const;
 
 protected:
     void createThemeDraw() override;
@@ -36,7 +41,7 @@ private:
     void PaintThemed(os::DeviceContext& dc, const IUxGuiStyleReader& theme) const;
     void PaintBackground(os::DeviceContext& dc, os::Color color) const;
     void PaintIcon(os::DeviceContext& dc) const;
-    void PaintTitle(os::DeviceContext& dc, const os::Rect& place, int weight, os::Color color) const;
+    void PaintTitle(os::DeviceContext& dc, const os::Rect& place, os::Color color) const;
     bool HasIcon() const;
     os::Rect ClientRect() const { return os::Rect::At({}, getSize()); }
     // From `top` to `bottom`, right of the icon.

@@ -2,6 +2,8 @@
 
 #include "controls/title/image_title.h"
 #include "platform/foundation/paths.h"
+#include "platform/grid/list_impl.h"
+#include "platform/os/application.h"
 #include "platform/os/device_context.h"
 #include "resources/module_resources.h"
 
@@ -11,6 +13,46 @@ using namespace rcp::swt;
 using tabrin::dpi::ImageDpiTool;
 
 CPlainDialog::CPlainDialog(int dialogId) : CDialogImpl(ModuleResources().dialog(dialogId)) {}
+
+namespace {
+
+// Left for the window's frame on the screen.
+constexpr int kFrameRoom = 32;
+constexpr int kMostWidenings = 4;
+
+// The most that one list of the composite lacks to show all its columns, beside a vertical scroll bar.
+int MissingListWidth(const widgets::Composite& composite)
+{
+    int missing = 0;
+    for (const auto& child : composite.getChildren()) {
+        if (const auto* list = dynamic_cast<const tabrin::listctrl::CListImpl*>(child->getHandle());
+            list && list->GetTotalWidth() > list->GetClientRect().Width())
+            missing = std::max(missing, list->GetTotalWidth() + os::Window::GetScrollBarThickness() -
+                                            list->GetClientRect().Width());
+        else if (const auto* inner = dynamic_cast<const widgets::Composite*>(child.get()))
+            missing = std::max(missing, MissingListWidth(*inner));
+    }
+    return missing;
+}
+
+} // namespace
+
+os::Size CPlainDialog::getInitialSize()
+{
+    const auto owner = getParentShell();
+    const int widest = os::GetWorkArea(owner ? owner->getBounds().Center() : os::Point{}).Width() - kFrameRoom;
+    os::Size size = CDialogImpl::getInitialSize();
+    // Laid out at each width, to see what its lists still lack: a list may get only a part of what the dialog gains.
+    for (int pass = 0; pass < kMostWidenings && size.width < widest; ++pass) {
+        getShell()->setSize(size);
+        getShell()->layoutAll();
+        const int missing = MissingListWidth(*getShell());
+        if (missing <= 0)
+            break;
+        size.width = std::min(size.width + missing, widest);
+    }
+    return size;
+}
 
 os::Image BandIcon(const CString& name)
 {

@@ -7,6 +7,9 @@ class CPlainDialog : public rcp::swt::widgets::CDialogImpl {
 protected:
     // It stands over the running dialog, or else the main window.
     explicit CPlainDialog(int dialogId);
+
+    // Wider than its template where the screen has the room for the columns of its lists to show whole.
+    os::Size getInitialSize() override;
 };
 
 namespace tabrin {

@@ -262,6 +262,10 @@ public:
     // Answers true when it has drawn the cell.
     virtual bool DrawCustomItem(os::DeviceContext& dc, const CellPaint& cell);
     static void DrawSortArrow(os::DeviceContext& dc, const os::Rect& rect, bool ascending);
+    // The text as it is drawn, the part of the cell's width that is not for it, and whether the cell shortens it.
+    CString GetItemShownText(int row, int column, CellFlags flags) const;
+    int GetItemOtherWidth(int row, int column) const;
+    bool IsItemTextCut(int row, int column) const;
     // The header column under the mouse when a click would sort by it, or else that of the focused cell.
     int GetHighlightedColumn() const;
     // The band that the user is pulling over the rows.
@@ -315,12 +319,8 @@ private:
     int GetBodyHeight() const;
     // The top row of the view that has `row` as its last whole row.
     int TopItemShowing(int row) const;
-    // The part of a cell's width that is not for its text.
-    int GetItemOtherWidth(int row, int column) const;
-    // The text as it is drawn, and the height that it needs in a wrapped column.
-    CString GetItemShownText(int row, int column, CellFlags flags) const;
+    // The height that a text needs in a wrapped column.
     int GetWrappedHeight(int row, int column) const;
-    bool IsItemTextCut(int row, int column) const;
     CListArray<int> GetAllItemImages(int row, int column) const;
     void PlaceInputMethod();
     void SetScrollRanges();

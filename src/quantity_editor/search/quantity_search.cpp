@@ -24,6 +24,7 @@ using trelvo::share_ptr;
 namespace {
 
 constexpr int kWindowWidth = 461;
+constexpr int kLeastNameWidth = 60;
 
 CString ResultStyleOf(const IBillProject& project)
 {
@@ -41,6 +42,8 @@ public:
     CQuantitySearchCtrl(ParentRef parent, IBillEditorPart& editor) : AtlStandardListCtrl(parent)
     {
         InitializeColumn(editor.GetListEditConfig()->GetStyleDefine(ResultStyleOf(*editor.GetBillProject())));
+        for (int column = 0; column < GetColumnCount(); ++column)
+            styleWidths_.push_back(GetColumnWidth(column));
         SetControlStyle(std::make_unique<CWorkViewControlStyle>(KeyOf(WastageEditEnum::Name)));
         SetImageList(CSingleImageLoader::GetStandardImageList());
         SetSingleSelect(true);
@@ -61,7 +64,42 @@ public:
     {
         DeleteAllItems();
         SetRecords(std::move(records));
+        FitNumbers();
     }
+
+private:
+    // A number is never shortened: its column grows to the widest one found, and the names give up the room.
+    void FitNumbers()
+    {
+        const int name = GetColumnIndex(u"名称");
+        int grown = 0;
+        for (int column = 0; column < GetColumnCount(); ++column) {
+            if (column == name)
+                continue;
+            const int width = std::max(styleWidths_[column], WidestNumber(column));
+            grown += width - styleWidths_[column];
+            SetColumnWidth(column, width);
+        }
+        if (name >= 0)
+            SetColumnWidth(name, std::max(kLeastNameWidth, styleWidths_[name] - grown));
+    }
+
+    // 0 for a column that holds anything but numbers.
+    int WidestNumber(int column) const
+    {
+        int widest = 0;
+        for (int row = 0; row < GetItemCount(); ++row) {
+            const CString text = GetItemShownText(row, column, GetItemFlags(row, column));
+            if (text.IsEmpty())
+                continue;
+            if (!trelvo::commkit::CStringToolkit::ParseNumber(text))
+                return 0;
+            widest = std::max(widest, GetItemFont(row, column).GetTextWidth(text) + GetItemOtherWidth(row, column));
+        }
+        return widest;
+    }
+
+    std::vector<int> styleWidths_;
 };
 
 class CQuantitySearchView final : public SideWindow {

@@ -30,7 +30,16 @@ bool IsPicker(const ResInputRequest& request)
     return request.filter.StartsWith(kInsertMode) || request.filter.StartsWith(kReplaceMode);
 }
 
-CString TitleOf(const ResInputRequest& request) { return IsPicker(request) ? request.filter : kTitle; }
+// The mode and the types as words, such as "替换人材机" or "插入材料、主材".
+CString TitleOf(const ResInputRequest& request)
+{
+    if (!IsPicker(request))
+        return kTitle;
+    std::vector<CString> words = request.filter.Split(u'|');
+    const CString mode = words.front();
+    words.erase(words.begin());
+    return mode + CString::Join(words, u"、");
+}
 
 } // namespace
 

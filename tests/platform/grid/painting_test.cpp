@@ -134,6 +134,23 @@ TEST_F(Painting, ACaptionIsReportedCutExactlyWhenTheHeaderShortensIt)
     }
 }
 
+// A name may end in "…", a number or a short word may not; only what is on show counts.
+TEST_F(Painting, ANumberOrAShortWordIsReportedCutWhenTheListShortensIt)
+{
+    for (int row = 0; row < list->count; ++row)
+        for (const int column : {Code, Name, Quantity, Unit, Tick, Action, Kind})
+            list->texts[{row, column}] = u"";
+    list->texts[{0, Name}] = u"一个长得放不下的清单名称";
+    list->texts[{1, Code}] = u"一笔性费用";
+    list->texts[{2, Quantity}] = u"1234567890.125";
+    list->texts[{99, Quantity}] = u"1234567890.125";
+    EXPECT_THAT(CutCells(*list), ElementsAre(testing::HasSubstr("\"一笔性费用\" of the column \"编码\""),
+                                             testing::HasSubstr("\"1234567890.125\" of the column \"数量\"")));
+    list->SetColumnWidth(Code, 200);
+    list->SetColumnWidth(Quantity, 200);
+    EXPECT_THAT(CutCells(*list), IsEmpty());
+}
+
 TEST_F(Painting, ABandIsReportedCutWhenItsColumnsTogetherAreNarrowerThanItsTitle)
 {
     const CString title = u"地形增加系数(%)";

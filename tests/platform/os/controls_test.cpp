@@ -44,6 +44,24 @@ TEST_F(Controls, TextsAreNeitherCutNorRewritten)
     EXPECT_EQ(edit.GetText(), "12.5");
 }
 
+// As in the path box of 合并工程量, which only 选择工程 fills.
+TEST_F(Controls, AReadOnlyEditLooksItAndTakesNoTyping)
+{
+    os::Edit edit;
+    const UiWindow box(Place(edit, frame, "D:\\工程\\待合并工程.qdp"));
+    const auto ground = [&] { return box.Screenshot().GetPixel({290, 18}); };
+    EXPECT_EQ(ground(), os::GetSysColor(os::SystemColor::Window));
+
+    edit.SetReadOnly(true);
+    box.Fill("别的工程");
+    box.Fill("other");
+    EXPECT_EQ(edit.GetText(), "D:\\工程\\待合并工程.qdp");
+    EXPECT_EQ(ground(), os::GetSysColor(os::SystemColor::ButtonFace));
+
+    edit.SetReadOnly(false);
+    EXPECT_EQ(ground(), os::GetSysColor(os::SystemColor::Window));
+}
+
 TEST_F(Controls, OnlyTheUsersChoiceIsReported)
 {
     os::ComboBox combo;

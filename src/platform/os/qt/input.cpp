@@ -232,6 +232,9 @@ bool HandleKeyPress(Window& window, const QKeyEvent& event, bool isFirst)
 
 bool HandleInputMethod(Window& window, QInputMethodEvent& event)
 {
+    // Qt's line edit would take what a composition commits even when it is read-only.
+    if (const auto* box = dynamic_cast<const TextBox*>(&window); box && box->IsReadOnly())
+        return true;
     Peer& peer = *window.GetPeer();
     const bool paintsItself = peer.paintsItself;
     if (paintsItself) {

@@ -4,6 +4,7 @@
 #include "platform/os/menu.h"
 #include "platform/os/qt/peer.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -115,8 +116,14 @@ CString Edit::GetText() const { return IsWindow() ? FromQt(WidgetOf<QLineEdit>(*
 
 void Edit::SetReadOnly(bool readOnly)
 {
-    if (auto* edit = WidgetOf<QLineEdit>(*this))
-        edit->setReadOnly(readOnly);
+    auto* edit = WidgetOf<QLineEdit>(*this);
+    if (!edit)
+        return;
+    edit->setReadOnly(readOnly);
+    // A box that takes no typing shows the dialog's ground, so that nobody tries.
+    QPalette palette = edit->palette();
+    palette.setBrush(QPalette::Base, QApplication::palette().brush(readOnly ? QPalette::Window : QPalette::Base));
+    edit->setPalette(palette);
 }
 
 bool Edit::IsReadOnly() const { return IsWindow() && WidgetOf<QLineEdit>(*this)->isReadOnly(); }
