@@ -63,7 +63,8 @@ CString RefusalOfTarget(const CString& path)
     if (lock.IsHeldElsewhere())
         return CString::Format(u"您选择的工程量文件:%s,正被占用，请先关闭后再导出！", path);
     if (!lock.IsHeld())
-        return CString::Format(u"您选择的工程量文件:%s,无法打开：%s，请重新选择后再导出！", path, lock.GetOpenFailure());
+        return CString::Format(u"您选择的工程量文件:%s,无法打开：%s，请重新选择后再导出！", path,
+                               lock.GetOpenFailure());
     return {};
 }
 

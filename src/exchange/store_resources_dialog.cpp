@@ -370,8 +370,9 @@ CString CProjectStoreCustomResDlg::ReloadUserLibraries()
         if (std::ranges::find(known, error) == known.end())
             fresh.push_back(error);
     }
-    return fresh.empty() ? CString()
-                         : u"以下资源库已无法读取，不再列出，它们的文件也不会被改写：\n\n" + CString::Join(fresh, u"\n");
+    return fresh.empty()
+               ? CString()
+               : u"以下资源库已无法读取，不再列出，它们的文件也不会被改写：\n\n" + CString::Join(fresh, u"\n");
 }
 
 CString CProjectStoreCustomResDlg::SaveCustomResources()

@@ -114,7 +114,8 @@ bool AddStoredTemplates(os::Menu& menu, const ActiveView& view, const INetworkTe
     const std::vector<CString> unreadable = store.GetUnreadableCards();
     if (!unreadable.empty()) {
         menu.Add(u"无法读取的模板...", [unreadable] {
-            os::ShowMessageBox(u"以下模板的说明文件无法读取，它们没有列在菜单中：\n\n" + CString::Join(unreadable, u"\n"),
+            os::ShowMessageBox(u"以下模板的说明文件无法读取，它们没有列在菜单中：\n\n" +
+                                   CString::Join(unreadable, u"\n"),
                                u"模板库", os::MessageButtons::Ok, os::MessageIcon::Warning);
         });
     }

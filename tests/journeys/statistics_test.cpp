@@ -66,8 +66,8 @@ TEST_F(SteelStatistics, ADamagedRuleLibraryIsNamedAndTheEarlierResultsStay)
     CountSteel("所有项目划分");
     const auto counted = SavedBytes();
     const CString rules = u"rules/钢筋定额统计规则库.xmd";
-    const std::string whole = trelvo::commkit::CFileToolkit::ReadFile(
-        trelvo::commkit::CLibToolkit::GetAppModulePath() + rules);
+    const std::string whole =
+        trelvo::commkit::CFileToolkit::ReadFile(trelvo::commkit::CLibToolkit::GetAppModulePath() + rules);
     const DamagedData damaged(rules, whole.substr(0, whole.size() / 2));
 
     CountSteel("所有项目划分");

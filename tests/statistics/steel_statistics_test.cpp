@@ -140,7 +140,8 @@ TEST_F(SteelStatisticsTest, ARuleFileThatCannotBeReadIsRefusedWithItsNameAndWhy)
             const CSteelRatStatRuleLib rules(path);
             ADD_FAILURE() << "read";
         } catch (const trelvo::Exception& refusal) {
-            EXPECT_TRUE(refusal.GetMessage().StartsWith(u"无法读取钢筋定额统计规则库“" + path + u"”：")) << refusal.GetMessage();
+            EXPECT_TRUE(refusal.GetMessage().StartsWith(u"无法读取钢筋定额统计规则库“" + path + u"”："))
+                << refusal.GetMessage();
         }
     }
     EXPECT_FALSE(EvaluateLeashCondition(nullptr, {}));
