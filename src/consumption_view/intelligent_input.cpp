@@ -12,10 +12,12 @@
 #include "platform/foundation/text.h"
 #include "platform/interfaces/resource_input.h"
 #include "platform/model/wastage.h"
+#include "platform/os/desktop.h"
 #include "platform/services/bill_res_input_service.h"
 #include "platform/services/res_intel_input_service.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace VrQdProjectLib;
 using CommonResManager::KqResourceDbType;
@@ -52,6 +54,7 @@ public:
             popup_ = service->CreatePopup(*this);
             context_.List().SetEditorKeyHook(&popup_->GetKeyHook());
         }
+        TellUnreadableConfiguration();
     }
 
     void OnDeactivated() override
@@ -158,6 +161,16 @@ private:
     }
 
     CResourceLibSearch& Search() { return search_ ? *search_ : search_.emplace(); }
+
+    // Told as the view is built rather than while a code is typed, and once for each reason, however many pages
+    // search.
+    void TellUnreadableConfiguration()
+    {
+        static std::set<CString> told;
+        const CString unreadable = UnreadableSearchConfiguration(Search());
+        if (!unreadable.IsEmpty() && told.insert(unreadable).second)
+            os::ShowMessageBox(unreadable, u"资源库检索", os::MessageButtons::Ok, os::MessageIcon::Warning);
+    }
 
     bool OnInputConfirm(Library* library, IWastNode*, const CString& text, int row) override
     {

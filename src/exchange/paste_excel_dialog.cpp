@@ -127,6 +127,9 @@ void CPasteExcelQTYDlg::AddColumns()
 
 void CPasteExcelQTYDlg::PasteClipboard()
 {
+    // The pasted codes tell the rows' types only by the configured libraries.
+    if (const CString unreadable = UnreadableSearchConfiguration(search_); !unreadable.IsEmpty())
+        os::ShowMessageBox(unreadable, kCaption, os::MessageButtons::Ok, os::MessageIcon::Warning);
     {
         const os::WaitCursor wait;
         rows_.PasteText(os::GetClipboardText().value_or(CString()));

@@ -54,6 +54,20 @@ void WarnFailed(const libxl::CKqExcleWrapper& workbook)
     Warn(reason.IsEmpty() ? CString(u"导出项目工程量失败。") : u"导出项目工程量失败：" + reason, kCaption);
 }
 
+// A workbook that is there is replaced only when nobody holds it; one that cannot be opened at all says why.
+CString RefusalOfTarget(const CString& path)
+{
+    if (!CFileToolkit::FileExist(path) && !CFileToolkit::DirectoryExist(path))
+        return {};
+    const CFileMonopolize lock(path);
+    if (lock.IsHeldElsewhere())
+        return CString::Format(u"您选择的工程量文件:%s,正被占用，请先关闭后再导出！", path);
+    if (!lock.IsHeld())
+        return CString::Format(u"您选择的工程量文件:%s,无法打开：%s，请重新选择后再导出！", path,
+                               lock.GetOpenFailure());
+    return {};
+}
+
 } // namespace
 
 namespace bill::toolkit::CPluginToolkit {
@@ -136,8 +150,8 @@ void CPrjQuantityExcelExporter::Export()
     if (chosen.empty())
         return;
     const CString& path = chosen.front();
-    if (CFileToolkit::FileExist(path) && !CFileMonopolize(path).IsHeld()) {
-        Warn(CString::Format(u"您选择的工程量文件:%s,正被占用，请先关闭后再导出！", path), caption);
+    if (const CString refusal = RefusalOfTarget(path); !refusal.IsEmpty()) {
+        Warn(refusal, caption);
         return;
     }
     const int dot = path.ReverseFind(u'.');

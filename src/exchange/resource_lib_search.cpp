@@ -15,7 +15,7 @@ namespace {
 
 using Library = CResourceLibSearch::Library;
 
-constexpr char16_t kConfigFile[] = u"PluginsConfig\\KqResourceInput\\资源库检索配置.xml";
+constexpr char16_t kConfigFile[] = u"PluginsConfig/KqResourceInput/资源库检索配置.xml";
 
 bool BeginsWithNonZeroNumber(const CString& text) { return CStringToolkit::StrToInt(text) != 0; }
 
@@ -52,7 +52,9 @@ CResourceLibSearch::CResourceLibSearch() { LoadConfig(); }
 void CResourceLibSearch::LoadConfig()
 {
     trelvo::access::CXmlDocument document;
-    document.LoadFile(CLibToolkit::GetAppModulePath() + kConfigFile);
+    const CString path = CLibToolkit::GetAppModulePath() + kConfigFile;
+    if (!document.LoadFile(path))
+        configError_ = CString::Format(u"无法读取资源库检索配置“%s”：%s", path, document.GetLastError());
     for (const auto& library : document.GetElementRoot()->GetChildElements())
         configured_.push_back({library->GetAttrValue(u"名称"), library->GetAttrValue(u"代码")});
 }
@@ -120,6 +122,12 @@ bool CResourceLibSearch::MayHoldCode(const Library& library, const CString& capi
         return true;
     const ConfiguredLibrary* entry = FindConfigured(library);
     return entry && entry->code.Contains(prefix);
+}
+
+CString UnreadableSearchConfiguration(const CResourceLibSearch& search)
+{
+    const CString& error = search.GetConfigError();
+    return error.IsEmpty() ? error : error + u"\n\n按名称或以字母开头的编码检索资源时，将找不到资源库中的资源。";
 }
 
 bool EndsWithDigitOrDash(const CString& text)

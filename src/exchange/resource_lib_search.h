@@ -24,6 +24,8 @@ public:
     CResourceLibSearch();
 
     const std::vector<ConfiguredLibrary>& GetConfiguredLibraries() const { return configured_; }
+    // Why the configuration could not be read, with its path; empty when it was read.
+    const CString& GetConfigError() const { return configError_; }
 
     // `current` is tried first, or `fallback` when it is null, and is left naming the library that the results belong
     // to. `completed` is searched for in place of `typed` unless it is empty. A text that begins with `prefixLength`
@@ -44,8 +46,12 @@ private:
     bool MayHoldCode(const Library& library, const CString& capitals) const;
 
     std::vector<ConfiguredLibrary> configured_;
+    CString configError_;
     int prefixLength_ = 2;
 };
+
+// What the user is told of a configuration that could not be read; empty when it was read.
+CString UnreadableSearchConfiguration(const CResourceLibSearch& search);
 
 // Whether the text ends as a code does.
 bool EndsWithDigitOrDash(const CString& text);

@@ -359,6 +359,22 @@ void CProjectStoreCustomResDlg::OnSave()
     WriteUserTasteLog();
 }
 
+// A library whose file was damaged since it was read is left out of the list from now on, which the user is told.
+CString CProjectStoreCustomResDlg::ReloadUserLibraries()
+{
+    ResControler::IResouceDbControler& libraries = ResControler::IResouceDbControler::Shared();
+    const std::vector<CString> known = libraries.GetErrors();
+    libraries.ReloadUserLibraries();
+    std::vector<CString> fresh;
+    for (const CString& error : libraries.GetErrors()) {
+        if (std::ranges::find(known, error) == known.end())
+            fresh.push_back(error);
+    }
+    return fresh.empty()
+               ? CString()
+               : u"以下资源库已无法读取，不再列出，它们的文件也不会被改写：\n\n" + CString::Join(fresh, u"\n");
+}
+
 CString CProjectStoreCustomResDlg::SaveCustomResources()
 {
     if (!folder_ || !library_)
@@ -383,11 +399,12 @@ CString CProjectStoreCustomResDlg::SaveCustomResources()
     if (outcome == Aborted || outcome == Failed) {
         // Nothing of this store may reach the disk with a later one.
         const CString name = library_->GetName();
-        ResControler::IResouceDbControler::Shared().ReloadUserLibraries();
+        const CString unreadable = ReloadUserLibraries();
         FillLibraryCombo();
         libraryBox_->select(libraryBox_->indexOf(name));
         OnLibraryChanged();
-        return outcome == Aborted ? CString() : CString(kFailed);
+        const CString result = outcome == Aborted ? CString() : CString(kFailed);
+        return unreadable.IsEmpty() ? result : result + (result.IsEmpty() ? u"" : u"\n\n") + unreadable;
     }
     if (outcome == NothingChosen)
         return u"没有选择保存的自定义资源，请重新选择。";

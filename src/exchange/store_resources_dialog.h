@@ -125,6 +125,8 @@ private:
     void OnClose();
     CString GetCodePrefix() const;
     CString SaveCustomResources();
+    // Names the libraries that could be read before and not now; empty when there are none.
+    CString ReloadUserLibraries();
     void WriteUserTasteLog() const;
     void KeepPrefix() const;
 

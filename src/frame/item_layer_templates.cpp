@@ -27,8 +27,8 @@ CString RefusalOf(const IBillProject& project, bpBillItemTypeEnum page, const CS
     ItemLayerTemplate file;
     try {
         file = ReadItemLayerTemplate(path);
-    } catch (const trelvo::Exception&) {
-        return kBadFormat;
+    } catch (const trelvo::Exception& failure) {
+        return failure.GetMessage();
     }
     const CString pageText = bpBillItemTypeEnumToText(page);
     const CString styleText = bpBillPrjStyleEnumToText(project.GetOption().GetStyle());
@@ -80,7 +80,8 @@ CString Choose(const CString& folderKey)
 
 bool Import(const IBillProject& project, bpBillItemTypeEnum page, const CString& path, const Apply& apply)
 {
-    if (!CTemplateManagerTool::CheckTemplate(path))
+    // Nothing was chosen; a path that names no file is refused below with the reason.
+    if (path.IsEmpty())
         return false;
     if (const CString refusal = RefusalOf(project, page, path); !refusal.IsEmpty())
         return Refuse(refusal);

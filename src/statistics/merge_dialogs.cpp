@@ -190,7 +190,7 @@ CString CCombinationPrjQuantityDlg::ChooseProjectFile() const
 void CCombinationPrjQuantityDlg::OnChooseProject()
 {
     const CString path = ChooseProjectFile();
-    if (path.IsEmpty() || !CFileToolkit::FileExist(path))
+    if (path.IsEmpty())
         return;
     if (path.Upper() == project_.GetFilePath().Upper()) {
         Warn(u"同一个工程不能合并工程量。");
@@ -208,9 +208,14 @@ void CCombinationPrjQuantityDlg::OnChooseProject()
 // The chosen file is only read: its lock is tried without writing, and only the copy becomes writable.
 bool CCombinationPrjQuantityDlg::CopyToTempFile(const CString& path, CString& temporary, CString& message)
 {
-    if (!CFileMonopolize(path).IsHeld()) {
+    const CFileMonopolize lock(path);
+    if (lock.IsHeldElsewhere()) {
         message = CString::Format(u"文件：%s 正被另一个人或程序使用。\n提示您先保存后再进行该操作，以确保数据最新。\n",
                                   CFileToolkit::GetFileBaseName(path));
+        return false;
+    }
+    if (!lock.IsHeld()) {
+        message = CString::Format(u"无法读取文件“%s”：%s。", path, lock.GetOpenFailure());
         return false;
     }
     temporary = NewTemporaryPath();

@@ -1,6 +1,7 @@
 #include "statistics/steel_statistics.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/exception.h"
 #include "platform/foundation/formula/analysis_formula.h"
 #include "platform/foundation/paths.h"
 #include "platform/foundation/xml/xml_document.h"
@@ -104,8 +105,9 @@ CSteelRatStatRuleLib::CSteelRatStatRuleLib(const CString& path) { Load(path); }
 void CSteelRatStatRuleLib::Load(const CString& path)
 {
     trelvo::access::CXmlDocument document;
+    // Without its rules the statistic would find no steel, and the run would take the earlier results away.
     if (!document.LoadFile(path, trelvo::access::DocumentFormat::Xmdx))
-        return;
+        throw trelvo::Exception(CString::Format(u"无法读取钢筋定额统计规则库“%s”：%s", path, document.GetLastError()));
     std::deque<const trelvo::access::CXmlElement*> queue{document.GetElementRoot()};
     while (!queue.empty()) {
         const trelvo::access::CXmlElement* element = queue.front();

@@ -68,6 +68,7 @@ bool EvaluateLeashCondition(const SteelRatStatRule* rule, const SteelConditions&
 // The rules of the file, in file order. A file that cannot be read has none.
 class CSteelRatStatRuleLib {
 public:
+    // Throws trelvo::Exception, with the file's name and why, for a file that cannot be read.
     explicit CSteelRatStatRuleLib(const CString& path);
 
     const SteelRatStatRule* FindBillItemRule(const CString& key, const SteelConditions& conditions) const;

@@ -2,6 +2,7 @@
 
 #include "platform/interfaces/editor_command.h"
 #include "platform/interfaces/work_view.h"
+#include "platform/os/desktop.h"
 #include "platform/os/menu.h"
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
@@ -110,7 +111,15 @@ bool AddStoredTemplates(os::Menu& menu, const ActiveView& view, const INetworkTe
             page->UseTemplate(path);
         });
     }
-    return !templates.empty();
+    const std::vector<CString> unreadable = store.GetUnreadableCards();
+    if (!unreadable.empty()) {
+        menu.Add(u"无法读取的模板...", [unreadable] {
+            os::ShowMessageBox(u"以下模板的说明文件无法读取，它们没有列在菜单中：\n\n" +
+                                   CString::Join(unreadable, u"\n"),
+                               u"模板库", os::MessageButtons::Ok, os::MessageIcon::Warning);
+        });
+    }
+    return !templates.empty() || !unreadable.empty();
 }
 
 bool EditFocusedText(const CString& editName)

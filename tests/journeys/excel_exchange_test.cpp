@@ -10,9 +10,12 @@
 #include "platform/model/item_bill.h"
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
+#include "support/damaged_data.h"
 #include "support/layout_faults.h"
 #include "support/small_project_journey.h"
 #include "support/ui_input.h"
+
+#include <gmock/gmock.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -190,6 +193,29 @@ TEST_F(ExcelExchange, FormattedFiguresAreReadWholeAndACellThatIsNoNumberIsShownA
     EXPECT_EQ(SavedBytes(), before);
 }
 
+TEST_F(ExcelExchange, AnUnreadableSearchConfigurationIsNamedOnceAtTheStartAndAgainAtEachPaste)
+{
+    const CString configuration = u"PluginsConfig/KqResourceInput/资源库检索配置.xml";
+    const DamagedData damaged(configuration, "<?xml version=\"1.0\"?>\n<资源库检索配置>\n  <资源库 名称=\"建筑");
+    const CString says = u"无法读取资源库检索配置“" + damaged.Path(configuration);
+    OpenProject(*built.project);
+    const auto atStart = TakeMessages();
+    ASSERT_EQ(atStart.size(), 1u);
+    EXPECT_EQ(atStart[0].title, "资源库检索");
+    EXPECT_TRUE(atStart[0].text.StartsWith(says)) << atStart[0].text;
+
+    Tree().Click("主控通信楼");
+    List().Click("挖基坑土方");
+    os::SetClipboardText(u"YX1-1\t挖土\t100m3\t3.5");
+    PasteFromMenu([&](UiWindow dialog) {
+        dialog.ClickButton("粘贴");
+        const Message told = LastMessage();
+        EXPECT_EQ(told.title, "粘贴EXCEL工程量");
+        EXPECT_TRUE(told.text.StartsWith(says)) << told.text;
+        dialog.ClickButton("取消");
+    });
+}
+
 TEST_F(ExcelExchange, CancelOrAnEmptyClipboardChangesNothing)
 {
     Open();
@@ -299,6 +325,32 @@ TEST_F(ExcelExport, AFailedExportSaysSoAndKeepsTheOldWorkbook)
     ExportTo("建筑工程量.XLSX");
     EXPECT_EQ(LastMessage(),
               (Message{"导出建筑工程量", "导出文件的后缀名称是“.XLSX”,不是Excel文件的后缀名称，请重新导出！"}));
+}
+
+TEST_F(ExcelExport, AWorkbookThatIsHeldIsInUseAndOneThatCannotBeOpenedSaysWhy)
+{
+    Open();
+    const CString held = ExportTo("建筑工程量.xlsx");
+    EXPECT_EQ(LastMessage(), (Message{"导出项目工程量", CString("导出项目工程量到 ") + held + u" 成功。"}));
+    const trelvo::commkit::CFileMonopolize holder(held);
+    const std::string before = trelvo::commkit::CFileToolkit::ReadFile(held);
+    const CString directory = folder.Path() + u"文件夹.xlsx";
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(directory);
+    const struct {
+        const char* name;
+        CString path;
+        CString message;
+    } cases[] = {
+        {"held", held, u"您选择的工程量文件:" + held + u",正被占用，请先关闭后再导出！"},
+        {"a folder", directory,
+         u"您选择的工程量文件:" + directory + u",无法打开：这不是一个普通文件，请重新选择后再导出！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportTo(trelvo::commkit::CFileToolkit::GetFileName(c.path));
+        EXPECT_EQ(LastMessage(), (Message{"导出建筑工程量", c.message}));
+    }
+    EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(held), before);
 }
 
 TEST_F(ExcelExport, ASettlementMarksTheBillsThatNoLongerStand)
@@ -708,6 +760,34 @@ TEST_F(StoreResources, AUserDefinedMaterialIsStoredOnceAndOverwrittenOnRequest)
     for (int id = 0; id < library->GetItemCount(); ++id)
         stored += library->GetItem(id)->code == u"ABC 001";
     EXPECT_EQ(stored, 1);
+}
+
+TEST_F(StoreResources, AUserLibraryDamagedSinceItWasReadIsNamedWhenItLeavesTheList)
+{
+    Open();
+    List().Click("挖基坑土方");
+    const CString file = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + u"libraries/自定义材料库.txt";
+    Store([&](UiWindow dialog) {
+        const UiWindow libraries(dialog.Find<os::ComboBox>(1));
+        dialog.Find<os::ComboBox>().SetFocus();
+        UiWindow(dialog.Find<os::ComboBox>()).Choose("自定义主材");
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存自定义资源", "保存自定义资源成功。"}));
+        EXPECT_THAT(libraries.Items(), testing::Contains(u"自定义材料库"));
+
+        trelvo::commkit::CFileToolkit::WriteFile(file, std::string("PK\x03\x04\0\x01", 6));
+        ExpectDialog("资源属性相同", [](UiWindow question) { question.ClickButton("取消"); });
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(),
+                  (Message{"保存自定义资源",
+                           CString::Format(u"以下资源库已无法读取，不再列出，它们的文件也不会被改写：\n\n无法读取资源库"
+                                           u"“自定义材料库”。文件“%s”不是文本文件，或者已损坏。",
+                                           file)}));
+        EXPECT_THAT(libraries.Items(), testing::Not(testing::Contains(u"自定义材料库")));
+        dialog.ClickButton("关闭");
+    });
+    trelvo::commkit::CFileToolkit::DeleteFile(file);
+    ResControler::IResouceDbControler::Shared().ReloadUserLibraries();
 }
 
 // What may be stored depends on the project: its own materials only where the project is not new building.

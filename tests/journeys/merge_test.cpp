@@ -88,6 +88,12 @@ TEST_F(Merge, AFileThatCannotBeMergedIsRefusedBeforeAnythingChanges)
     const CString otherStandard = Sample::Copy(Sample::kMaintenance);
     const CString notAProject = Sample::Copy(Sample::kToMerge) + u".txt";
     trelvo::commkit::CFileToolkit::WriteFile(notAProject, "这不是工程文件");
+    // A file that cannot be read says why; only one that someone holds is in use.
+    const CString folder = Sample::Copy(Sample::kToMerge) + u".文件夹";
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(folder);
+    const CString gone = Sample::Copy(Sample::kToMerge) + u".已删除";
+    const CString held = Sample::Copy(Sample::kToMerge);
+    const trelvo::commkit::CFileMonopolize holder(held);
     const struct {
         const char* name;
         CString path;
@@ -97,6 +103,11 @@ TEST_F(Merge, AFileThatCannotBeMergedIsRefusedBeforeAnythingChanges)
         {"another bill standard", otherStandard, u"清单规范不同，不能合并工程量，请重新选择。"},
         {"no project", notAProject,
          u"打开工程：" + trelvo::commkit::CFileToolkit::GetFileBaseName(notAProject) + u" 失败。"},
+        {"a folder", folder, u"无法读取文件“" + folder + u"”：这不是一个普通文件。"},
+        {"a file gone after the choice", gone, u"无法读取文件“" + gone + u"”：文件或文件夹不存在。"},
+        {"a file that another holds", held,
+         u"文件：" + trelvo::commkit::CFileToolkit::GetFileBaseName(held) +
+             u" 正被另一个人或程序使用。\n提示您先保存后再进行该操作，以确保数据最新。\n"},
     };
     ExpectDialog("合并工程量", [&](UiWindow dialog) {
         for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // Shaping the project division in the tree: by menu, key, clipboard, drag and template.
 #include "platform/commands/item_layer_template.h"
+#include "platform/foundation/files.h"
 #include "platform/interfaces/editor_command.h"
 #include "platform/model/project_builder.h"
 #include "support/journey.h"
@@ -457,6 +458,12 @@ TEST_F(LayerTemplates, AForeignOrDamagedFileChangesNothing)
     const CString damaged = folder_.Path("损坏.qdt");
     std::ofstream(damaged.ToUtf8()) << "<模板";
     EXPECT_EQ(Import(damaged), (std::vector{Message{"导入模板", "导入模板文件格式错误"}}));
+    const CString folder = folder_.Path("文件夹.qdt");
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(folder);
+    EXPECT_EQ(Import(folder),
+              (std::vector{Message{"导入模板", u"无法读取文件“" + folder + u"”：这不是一个普通文件。"}}));
+    const CString gone = folder_.Path("已删除.qdt");
+    EXPECT_EQ(Import(gone), (std::vector{Message{"导入模板", u"无法读取文件“" + gone + u"”：文件或文件夹不存在。"}}));
     EXPECT_EQ(
         Import(file_),
         (std::vector{Message{"导入模板", "导入模板为变电站变电建筑专业，实际应需变电站变电安装专业，请重新导入"}}));

@@ -4,6 +4,7 @@
 #include "platform/libraries/resource_manager.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
+#include "support/damaged_data.h"
 #include "support/journey.h"
 #include "support/samples.h"
 
@@ -371,6 +372,22 @@ TEST_F(ResourceInput, AQuotaEnteredWithoutItsMaterialsTakesThemAndItsSteelQuotaL
     ChooseMenu({"工程量", "录入钢筋定额"});
     EXPECT_EQ(Codes(Bill("独立基础").GetWastages()).back(), "YX4-14");
     ExpectUndoneBy(4);
+}
+
+TEST_F(ResourceInput, SteelQuotasWhoseFileCannotBeReadAreOfferedAndSayWhy)
+{
+    const CString file = u"AssistantData/钢筋材机定额.xml";
+    const DamagedData damaged(file, std::nullopt);
+    Open(Sample::kSubstation);
+    List().Click("独立基础");
+    Pick("YX4-4");
+    List().Click("YX4-4");
+    const auto entered = SavedBytes();
+    ChooseMenu({"工程量", "录入钢筋定额"});
+    EXPECT_EQ(LastMessage(),
+              (Message{"录入钢筋定额", u"无法读取钢筋材机定额“" + damaged.Path(file) + u"”：无法读取文件“" +
+                                           damaged.Path(file) + u"”：这不是一个普通文件。"}));
+    EXPECT_EQ(SavedBytes(), entered);
 }
 
 TEST_F(ResourceInput, ReadyMixedConcreteHasNoIngredientsAndAnIncrementQuotaIsOffered)

@@ -1,6 +1,7 @@
 // The statistics of the 统计 menu: the steel that quotas consume, and the quantities of a line's components.
 #include "platform/commands/project_command_manager.h"
 #include "platform/foundation/files.h"
+#include "platform/foundation/paths.h"
 #include "platform/model/groupware.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/resources.h"
@@ -8,6 +9,7 @@
 #include "platform/os/desktop.h"
 #include "platform/os/rich_text/rich_edit.h"
 #include "platform/services/stat_quantity_service.h"
+#include "support/damaged_data.h"
 #include "support/small_project_journey.h"
 
 using namespace VrQdProjectLib;
@@ -56,6 +58,24 @@ TEST_F(SteelStatistics, TheRuleGivesItsBillAndQuotaInTonnesOnceAndOneUndoTakesBo
 
     Undo();
     EXPECT_EQ(SavedBytes(), before);
+}
+
+TEST_F(SteelStatistics, ADamagedRuleLibraryIsNamedAndTheEarlierResultsStay)
+{
+    Open("电缆沟道");
+    CountSteel("所有项目划分");
+    const auto counted = SavedBytes();
+    const CString rules = u"rules/钢筋定额统计规则库.xmd";
+    const std::string whole =
+        trelvo::commkit::CFileToolkit::ReadFile(trelvo::commkit::CLibToolkit::GetAppModulePath() + rules);
+    const DamagedData damaged(rules, whole.substr(0, whole.size() / 2));
+
+    CountSteel("所有项目划分");
+    const Message told = LastMessage();
+    EXPECT_EQ(told.title, "统计钢筋量");
+    EXPECT_TRUE(told.text.StartsWith(u"无法读取钢筋定额统计规则库“" + damaged.Path(rules) + u"”：")) << told.text;
+    EXPECT_EQ(SavedBytes(), counted);
+    EXPECT_TRUE(Find<IItemBillNode>("现浇构件钢筋").IsAutoStat());
 }
 
 } // namespace

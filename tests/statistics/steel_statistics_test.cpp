@@ -1,3 +1,5 @@
+#include "platform/foundation/exception.h"
+#include "platform/foundation/files.h"
 #include "platform/foundation/xml/xml_document.h"
 #include "platform/model/project_builder.h"
 #include "platform/model/resources.h"
@@ -126,11 +128,22 @@ TEST_F(SteelStatisticsTest, OnlyLowestLayersAreReadAndEachOnce)
     EXPECT_EQ(rations.Entries()[1].first, &other);
 }
 
-TEST(SteelRuleLibrary, AFileThatCannotBeReadHasNoRules)
+TEST_F(SteelStatisticsTest, ARuleFileThatCannotBeReadIsRefusedWithItsNameAndWhy)
 {
-    const CSteelRatStatRuleLib missing(u"/nonexistent/钢筋定额统计规则库.xmd");
-    EXPECT_EQ(missing.GetBillItemRuleCount(), 0);
-    EXPECT_EQ(missing.FindBillItemRule(u"C0101", {}), nullptr);
+    const std::string whole = trelvo::commkit::CFileToolkit::ReadFile(folder.Path(u"rules.xmd"));
+    trelvo::commkit::CFileToolkit::WriteFile(folder.Path(u"cut.xmd"), whole.substr(0, whole.size() / 2));
+    trelvo::commkit::CFileToolkit::CreateDirectoryW(folder.Path(u"folder.xmd"));
+    for (const char* name : {"missing.xmd", "cut.xmd", "folder.xmd"}) {
+        SCOPED_TRACE(name);
+        const CString path = folder.Path(CString(name));
+        try {
+            const CSteelRatStatRuleLib rules(path);
+            ADD_FAILURE() << "read";
+        } catch (const trelvo::Exception& refusal) {
+            EXPECT_TRUE(refusal.GetMessage().StartsWith(u"无法读取钢筋定额统计规则库“" + path + u"”："))
+                << refusal.GetMessage();
+        }
+    }
     EXPECT_FALSE(EvaluateLeashCondition(nullptr, {}));
 }
 

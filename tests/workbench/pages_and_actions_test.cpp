@@ -2,6 +2,7 @@
 
 #include "platform/commands/wastage_commands.h"
 #include "platform/foundation/files.h"
+#include "platform/foundation/paths.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/model/project.h"
 #include "platform/services/network_temp_service.h"
@@ -185,6 +186,24 @@ TEST_F(Bars, TheTemplateStoreOffersThePageTheTemplatesOfItsKind)
     EXPECT_THAT(TakeEvents(), ElementsAre(u"建筑 uploaded", u"used layers"));
     ShowTab("安装工程量");
     EXPECT_THAT(MainWindow().OpenMenu("模板").Open("套用模板库中的模板").Entries(), ElementsAre(u"（无）"));
+}
+
+TEST_F(Bars, ATemplateWhoseCardCannotBeReadIsNamedInTheMenuAndSaysWhy)
+{
+    const TemporaryFolder folder;
+    const auto store = Host().GetServices().getServiceAs<INetworkTempService>(kNetworkTempServiceId);
+    trelvo::commkit::CFileToolkit::WriteFile(folder.Path("模板"), "layers");
+    ASSERT_TRUE(store->UploadTemplate(folder.Path("模板"), {.name = "户内站", .kind = "建筑"}, {}));
+    const CString cards = vrqd::toolkit::CConfigToolkit::GetSystemTempDirectory() + u"网络模板/";
+    const CString card = cards + trelvo::commkit::CFileToolkit::ListFiles(cards, u".txt").front();
+    trelvo::commkit::CFileToolkit::WriteFile(card, std::string("PK\x03\x04\0\x01", 6));
+    OpenEmptyProject();
+
+    ChooseMenu({"模板", "套用模板库中的模板", "无法读取的模板"});
+    const Message told = LastMessage();
+    EXPECT_EQ(told.title, "模板库");
+    EXPECT_TRUE(told.text.Contains(card)) << told.text;
+    EXPECT_THAT(MainWindow().OpenMenu("模板").Open("套用模板库中的模板").Entries(), ElementsAre(u"无法读取的模板"));
 }
 
 struct Disposer final : CShenHeXiuDingAutoDisposer {

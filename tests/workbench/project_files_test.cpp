@@ -144,6 +144,7 @@ TEST(Program, ExplainsItselfAndWhyItCannotStart)
 
 TEST(Program, NamesACommandOfItsLayoutThatDoesNotExist)
 {
+    const CString shipped = CLibToolkit::GetAppModulePath();
     const TemporaryFolder damaged;
     CFileToolkit::WriteFile(damaged.Path("workbench.xml"),
                             "<workbench><menu text='视图'><item text='展开' command='ExpandAll'/></menu></workbench>");
@@ -151,7 +152,7 @@ TEST(Program, NamesACommandOfItsLayoutThatDoesNotExist)
     std::ostringstream text;
     EXPECT_EQ(workbench::RunProgram({}, text, text), 1);
     EXPECT_THAT(text.str(), HasSubstr("“展开”要执行的命令“ExpandAll”不存在"));
-    setenv("QD_DATA_DIR", CLibToolkit::GetAppModulePath().ToUtf8().c_str(), 1);
+    setenv("QD_DATA_DIR", shipped.ToUtf8().c_str(), 1);
 }
 
 } // namespace

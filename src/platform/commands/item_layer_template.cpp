@@ -1,6 +1,7 @@
 #include "platform/commands/item_layer_template.h"
 
 #include "platform/foundation/exception.h"
+#include "platform/foundation/files.h"
 #include "platform/foundation/xmdx/xmdx_reader.h"
 #include "platform/foundation/xmdx/xmdx_writer.h"
 #include "platform/model/node_storage.h"
@@ -80,6 +81,10 @@ ItemLayerTemplate ReadItemLayerTemplate(const CString& path)
 {
     CXmdxDocument document;
     const IXmdxElementReader* root = document.LoadFile(path) ? document.GetElementRoot() : nullptr;
+    // A file that cannot be read is told with the reason, and not as one of a wrong format: reading it says why.
+    namespace CFileToolkit = trelvo::commkit::CFileToolkit;
+    if (!root && !CFileToolkit::FileExist(path))
+        static_cast<void>(CFileToolkit::ReadFile(path));
     if (!root || root->GetName() != kRoot || root->GetLong(kVersion) > kCurrentVersion)
         Refuse();
 

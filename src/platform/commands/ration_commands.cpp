@@ -49,10 +49,12 @@ void OfferSteelRations(const CString& file, const CString& materialCode, double 
     }
 }
 
-bool HasOffer(const RatUnCalcTypeProps& rows, CString& message)
+bool HasOffer(const CString& file, const RatUnCalcTypeProps& rows, CString& message)
 {
-    message = rows.empty() ? u"没有可录入的钢筋定额！" : u"";
-    return !rows.empty();
+    message = !SteelRationsError(file).IsEmpty() ? SteelRationsError(file)
+              : rows.empty()                     ? CString(u"没有可录入的钢筋定额！")
+                                                 : CString();
+    return message.IsEmpty();
 }
 
 LibraryEntry EntryOf(const RatUnCalcTypeProp& row, const CString& file)
@@ -115,7 +117,7 @@ bool CToolKit::IsInputGjRatOfMat(const IWastNode& material, const IInputUnCalcTy
 {
     OfferSteelRations(event.GetSteelRationFile(), material.GetLibraryCode(), material.GetQuantity(),
                       material.GetParentRecord(), rows);
-    return HasOffer(rows, message);
+    return HasOffer(event.GetSteelRationFile(), rows, message);
 }
 
 bool CToolKit::IsInputGjRatOfRat(const IWastRatNode& ration, const IInputUnCalcTypeEvent& event,
@@ -127,7 +129,7 @@ bool CToolKit::IsInputGjRatOfRat(const IWastRatNode& ration, const IInputUnCalcT
                               ration.GetQuantity() * line->GetBaseConsumption(), &ration, rows);
         }
     }
-    return HasOffer(rows, message);
+    return HasOffer(event.GetSteelRationFile(), rows, message);
 }
 
 CCmd_InputUnCalcWastResource::CCmd_InputUnCalcWastResource(IWastRatNode& ration, IInputUnCalcTypeEvent& event)

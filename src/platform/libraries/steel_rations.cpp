@@ -11,13 +11,19 @@ namespace {
 
 using RationsByMaterial = std::map<CString, std::vector<SteelRation>>;
 
-RationsByMaterial Read(const CString& file)
+struct Table {
+    RationsByMaterial rations;
+    CString error; // why the file could not be read
+};
+
+Table Read(const CString& file)
 {
     trelvo::access::CXmlDocument document;
-    document.LoadFile(file);
-    RationsByMaterial table;
+    if (!document.LoadFile(file))
+        return {{}, CString::Format(u"无法读取钢筋材机定额“%s”：%s", file, document.GetLastError())};
+    Table table;
     for (const auto& material : document.GetElementRoot()->GetChildElements()) {
-        std::vector<SteelRation>& rations = table[material->GetAttrValue(u"编码")];
+        std::vector<SteelRation>& rations = table.rations[material->GetAttrValue(u"编码")];
         for (const auto& ration : material->GetChildElements()) {
             rations.push_back({{ration->GetAttrValue(u"定额库"), ration->GetAttrValue(u"编号")},
                                trelvo::commkit::CStringToolkit::StrToDouble(ration->GetAttrValue(u"含量"))});
@@ -26,11 +32,11 @@ RationsByMaterial Read(const CString& file)
     return table;
 }
 
-// The statistics load records on a worker.
-const RationsByMaterial& TableOf(const CString& file)
+// Records are loaded on a worker too, by the statistics.
+const Table& TableOf(const CString& file)
 {
     static std::mutex lock;
-    static std::map<CString, RationsByMaterial> tables;
+    static std::map<CString, Table> tables;
     const std::lock_guard guard(lock);
     const auto found = tables.find(file);
     return found != tables.end() ? found->second : tables.emplace(file, Read(file)).first->second;
@@ -41,13 +47,16 @@ const RationsByMaterial& TableOf(const CString& file)
 const std::vector<SteelRation>& FindSteelRations(const CString& file, const CString& materialCode)
 {
     static const std::vector<SteelRation> none;
-    const RationsByMaterial& table = TableOf(file);
+    const RationsByMaterial& table = TableOf(file).rations;
     const auto found = table.find(materialCode);
     return found == table.end() ? none : found->second;
 }
 
+const CString& SteelRationsError(const CString& file) { return TableOf(file).error; }
+
 bool HasSteelRations(const CString& materialCode)
 {
-    static const CString shipped = vrqd::toolkit::CConfigToolkit::GetProjectAssistantFile(kSteelRationFileName);
-    return !FindSteelRations(shipped, materialCode).empty();
+    const CString shipped = vrqd::toolkit::CConfigToolkit::GetProjectAssistantFile(kSteelRationFileName);
+    // Without the file it is not known: the entry stays open and says why when it is chosen.
+    return !SteelRationsError(shipped).IsEmpty() || !FindSteelRations(shipped, materialCode).empty();
 }

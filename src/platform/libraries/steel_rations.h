@@ -23,5 +23,7 @@ struct SteelRation {
 
 // None for a material that the file does not name, and for a file that cannot be read. Each file is read once.
 const std::vector<SteelRation>& FindSteelRations(const CString& file, const CString& materialCode);
-// By the shipped file.
+// Why the file could not be read, with its path; empty when it was read.
+const CString& SteelRationsError(const CString& file);
+// By the shipped file; true while that cannot be read, for then it is not known.
 bool HasSteelRations(const CString& materialCode);

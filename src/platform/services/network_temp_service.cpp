@@ -48,12 +48,11 @@ public:
     std::vector<StoredTemplate> GetTemplates(const CString& kind) const override
     {
         std::vector<StoredTemplate> templates;
-        for (const CString& name : CFileToolkit::ListFiles(Folder(), kCardExtension)) {
-            const vrqd::TextRecord card = ReadCard(Folder() + name);
-            if (!card.cells.empty() && card.Cell(0) == kind) {
-                templates.push_back({{card.Cell(1), card.Cell(2), kind},
-                                     {card.Cell(3)},
-                                     Folder() + CFileToolkit::GetFileBaseName(name) + kContentExtension});
+        for (const Card& card : ReadCards()) {
+            if (card.error.IsEmpty() && card.record.Cell(0) == kind) {
+                templates.push_back({{card.record.Cell(1), card.record.Cell(2), kind},
+                                     {card.record.Cell(3)},
+                                     Folder() + CFileToolkit::GetFileBaseName(card.path) + kContentExtension});
             }
         }
         std::sort(templates.begin(), templates.end(), [](const StoredTemplate& a, const StoredTemplate& b) {
@@ -62,18 +61,42 @@ public:
         return templates;
     }
 
+    std::vector<CString> GetUnreadableCards() const override
+    {
+        std::vector<CString> errors;
+        for (const Card& card : ReadCards()) {
+            if (!card.error.IsEmpty())
+                errors.push_back(card.error);
+        }
+        return errors;
+    }
+
 private:
+    struct Card {
+        CString path;
+        vrqd::TextRecord record;
+        CString error; // why the card describes no template
+    };
+
     static CString Folder() { return vrqd::toolkit::CConfigToolkit::GetSystemTempDirectory() + u"网络模板/"; }
 
-    // A card that cannot be read hides only its own template.
-    static vrqd::TextRecord ReadCard(const CString& path)
+    // A card that cannot be read leaves out only its own template.
+    static std::vector<Card> ReadCards()
     {
-        try {
-            const std::vector<vrqd::TextRecord> lines = vrqd::ReadTextRecords(path);
-            return lines.empty() ? vrqd::TextRecord() : lines.front();
-        } catch (const trelvo::Exception&) {
-            return {};
+        std::vector<Card> cards;
+        for (const CString& name : CFileToolkit::ListFiles(Folder(), kCardExtension)) {
+            Card& card = cards.emplace_back(Card{.path = Folder() + name});
+            try {
+                const std::vector<vrqd::TextRecord> lines = vrqd::ReadTextRecords(card.path);
+                if (lines.empty() || lines.front().cells.empty())
+                    card.error = CString::Format(u"模板说明文件“%s”是空的。", card.path);
+                else
+                    card.record = lines.front();
+            } catch (const trelvo::Exception& failure) {
+                card.error = failure.GetMessage();
+            }
         }
+        return cards;
     }
 
     static void Remove(const CString& contentPath)

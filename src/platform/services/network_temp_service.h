@@ -31,4 +31,6 @@ public:
 
     // Sorted by name.
     virtual std::vector<StoredTemplate> GetTemplates(const CString& kind) const = 0;
+    // Why each card that could not be read describes no template, naming its file. Its kind is not known either.
+    virtual std::vector<CString> GetUnreadableCards() const = 0;
 };
