@@ -1,5 +1,6 @@
-// Commands that other editors of the same project build. The views and the audit revision only tell them apart by
-// their class, and read what every ProjectCommand tells; those editors derive from them and supply Apply.
+// Commands that other editors of the same project build. They stay, though nothing here makes them, because the views'
+// reactions to finished commands and the audit revision name them: they tell them apart by their class and read what
+// every ProjectCommand tells, and those editors derive from them and supply Apply.
 #pragma once
 
 #include "platform/commands/project_command.h"
