@@ -263,10 +263,7 @@ void PricedRow::DescribeEquipment(SchemaBuilder& schema)
     schema.Computed<&PricedRow::GetFreight>(W::Freight);
 }
 
-bool PricedRow::TakesFees() const
-{
-    return !GetFeeType().StartsWith(u"不取费") && !GetFeeType().StartsWith(u"不计取");
-}
+bool PricedRow::TakesFees() const { return !GetFeeType().StartsWith(u"不取费") && !GetFeeType().StartsWith(u"不计取"); }
 
 const CString& PricedRow::GetTransportType() const { return GetProperty(kTransportType); }
 

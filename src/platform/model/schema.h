@@ -183,7 +183,8 @@ private:
             Add(key, FieldType::Choice).choices = TextsOf(Value{});
             return Last();
         }
-        return Add(key, std::is_same_v<Value, CString> || std::is_same_v<Value, RareText> ? FieldType::Text
+        constexpr bool isText = std::is_same_v<Value, CString> || std::is_same_v<Value, RareText>;
+        return Add(key, isText                          ? FieldType::Text
                         : std::is_same_v<Value, double> ? FieldType::Number
                         : std::is_same_v<Value, bool>   ? FieldType::Flag
                                                         : FieldType::Integer);

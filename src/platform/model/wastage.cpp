@@ -90,10 +90,7 @@ void IWastNode::Enumerate(std::vector<IBillNode*>& nodes) const
         records->Enumerate(nodes);
 }
 
-IWastRatNode::IWastRatNode(bpResTypeEnum kind) : IWastNode(kind)
-{
-    Adopt(resources_);
-}
+IWastRatNode::IWastRatNode(bpResTypeEnum kind) : IWastNode(kind) { Adopt(resources_); }
 
 double IWastRatNode::GetCoefficientOf(bpResTypeEnum kind) const
 {

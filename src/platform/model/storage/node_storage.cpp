@@ -54,11 +54,10 @@ bool IsBlank(const IBillNode& node)
         return false;
     return std::none_of(schema.fields.begin(), schema.fields.end(),
                         [&](const Field& field) { return field.read && field.read(node) != field.initial; }) &&
-           std::all_of(schema.parts.begin(), schema.parts.end(),
-                       [&](const NodePart& part) {
-                           const IBillNode* made = part.Made(node);
-                           return !made || IsBlank(*made);
-                       });
+           std::all_of(schema.parts.begin(), schema.parts.end(), [&](const NodePart& part) {
+               const IBillNode* made = part.Made(node);
+               return !made || IsBlank(*made);
+           });
 }
 
 void WriteValue(IXmdxElementWriter& element, std::string_view tag, const FieldValue& value)
