@@ -249,16 +249,17 @@ void CPrjQuantityExcelExporter::ExportWastage(const IWastNode* record)
         return;
     }
     WriteRow(RowKind::Wastage, *record);
-    const int children = record->GetResType() == bpResTypeEnum::MainMaterial ? record->GetSubRecords().GetCount() : 0;
+    const bool hasChildren = record->GetResType() == bpResTypeEnum::MainMaterial && record->HasSubRecords();
+    const int children = hasChildren ? record->GetSubRecords().GetCount() : 0;
     const IWastageManager* list = record->GetOwnerManager();
     if (ratioPriced_ && !(list && list->GetOwnerType() == WastageOwner::Material)) {
         WriteSerial(row_ + kFirstDataRow);
         if (children >= 1)
             sheet_->setMerge(row_ + kFirstDataRow, row_ + kFirstDataRow + children, 0, 0);
     }
+    if (children == 0)
+        return;
     for (const IWastNode* child : record->GetSubRecords()) {
-        if (children == 0)
-            break;
         ++row_;
         ExportWastage(child);
     }

@@ -68,7 +68,8 @@ void CWastNodeBrowserEx::Collect(const IWastageManager& records)
             continue;
         if (Wants(*record))
             items_.push_back(record);
-        Collect(record->GetSubRecords());
+        if (record->HasSubRecords())
+            Collect(record->GetSubRecords());
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include "platform/model/enum_texts.h"
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <variant>
 
 namespace VrQdProjectLib {
@@ -11,6 +13,56 @@ namespace VrQdProjectLib {
 class IBillNode;
 
 enum class FieldType : std::uint8_t { Text, Number, Integer, Flag, Choice };
+
+// A text member that most records leave empty, such as a row's library: it takes one pointer until it holds something.
+class RareText {
+public:
+    const CString& Get() const
+    {
+        static const CString kNone;
+        return text_ ? *text_ : kNone;
+    }
+    operator const CString&() const { return Get(); }
+
+    RareText& operator=(CString text)
+    {
+        if (text.IsEmpty())
+            text_.reset();
+        else if (text_)
+            *text_ = std::move(text);
+        else
+            text_ = std::make_unique<CString>(std::move(text));
+        return *this;
+    }
+
+private:
+    std::unique_ptr<CString> text_;
+};
+
+// Numbers that most records leave at 0, kept apart until one of them is set to another.
+template <class Values>
+class RareValues {
+public:
+    const Values& Get() const
+    {
+        static const Values kInitial;
+        return values_ ? *values_ : kInitial;
+    }
+
+    void Set(double Values::*member, double value)
+    {
+        if (!values_) {
+            const double initial = Values{}.*member;
+            if (value == initial && std::signbit(value) == std::signbit(initial))
+                return;
+            values_ = std::make_unique<Values>();
+        }
+        values_.get()->*member = value;
+    }
+
+private:
+    std::unique_ptr<Values> values_;
+};
 
 // A value exactly as it is stored. Flags (0 or 1) and choices are integers.
 using FieldValue = std::variant<CString, double, std::int64_t>;

@@ -66,7 +66,6 @@ IItemBillNode::IItemBillNode()
 {
     Adopt(wastages_);
     Adopt(characters_);
-    Adopt(contents_);
 }
 
 IItemLayerNode* IItemBillNode::GetItemLayer() const { return static_cast<IItemLayerNode*>(GetParent()); }
@@ -155,7 +154,7 @@ const NodeSchema& IItemBillNode::GetSchema() const
         schema.Computed(W::Kind, FieldType::Text,
                         [](const IBillNode&) -> FieldValue { return bpResTypeEnumToText(bpResTypeEnum::Bill); });
         schema.Part<&Self::GetCharacters>("xmtz");
-        schema.Part<&Self::GetContents>("gcnr");
+        schema.RarePart<&Self::contents_>("gcnr");
         schema.Part<&Self::GetWastages>("Wastages");
     });
     return kSchema;

@@ -63,7 +63,7 @@ public:
     IWastageManager& GetWastages() const { return wastages_; }
     bool HasWastages() const { return !wastages_.IsEmpty(); }
     IBillCharTable& GetCharacters() const { return characters_; }
-    IBillContTable& GetContents() const { return contents_; }
+    IBillContTable& GetContents() const { return contents_.Of(*this); }
 
     // Tells bills of one code apart. The full code is the code followed by it.
     const CString& GetSequenceCode() const { return sequenceCode_; }
@@ -107,7 +107,7 @@ private:
 
     mutable IWastageManager wastages_;
     mutable IBillCharTable characters_;
-    mutable IBillContTable contents_;
+    RareList<IBillContTable> contents_;
     CString sequenceCode_;
     double lumpSumPrice_ = 0;
     double pricingQuantity_ = 0;

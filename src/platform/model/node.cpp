@@ -227,8 +227,10 @@ void IBillNode::CloneInto(IBillNode& copy) const
             field.write(copy, field.read(*this));
     }
     copy.properties_ = GetProperties().empty() ? nullptr : std::make_unique<std::vector<NodeProperty>>(*properties_);
-    for (const NodePart& part : schema.parts)
-        part.of(*this).CloneInto(part.of(copy));
+    for (const NodePart& part : schema.parts) {
+        if (const IBillNode* mine = part.Made(*this))
+            mine->CloneInto(part.of(copy));
+    }
     if (isList_) {
         const NodeArray& records = static_cast<const IBillManager*>(this)->records_;
         auto& list = static_cast<IBillManager&>(copy);
@@ -252,8 +254,10 @@ void IBillNode::ExchangeContents(IBillNode& other)
         }
     }
     std::swap(properties_, other.properties_);
-    for (const NodePart& part : schema.parts)
-        part.of(*this).ExchangeContents(part.of(other));
+    for (const NodePart& part : schema.parts) {
+        if (part.Made(*this) || part.Made(other))
+            part.of(*this).ExchangeContents(part.of(other));
+    }
     if (isList_) {
         auto& mine = static_cast<IBillManager&>(*this);
         auto& theirs = static_cast<IBillManager&>(other);

@@ -152,6 +152,8 @@ private:
     friend class Calculation;
     friend class IBillManager;
     friend class NodeReader;
+    template <class List>
+    friend class RareList;
 
     const Field* FindEditedField(std::u16string_view key) const;
     void MarkChanged();
@@ -268,6 +270,27 @@ public:
     {
         return Append(std::make_unique<U>());
     }
+};
+
+// A list that few records have, such as a quota's adjustment items. It is made when it is first asked for and lives as
+// long as its owner, so that every record without one spends a pointer on it, not a whole list.
+template <class List>
+class RareList {
+public:
+    List& Of(const IBillNode& owner) const
+    {
+        if (!list_) {
+            list_ = std::make_unique<List>();
+            list_->container_ = const_cast<IBillNode*>(&owner);
+        }
+        return *list_;
+    }
+    // Null until it is asked for.
+    List* Find() const { return list_.get(); }
+    bool IsEmpty() const { return !list_ || list_->IsEmpty(); }
+
+private:
+    mutable std::unique_ptr<List> list_;
 };
 
 } // namespace VrQdProjectLib

@@ -44,7 +44,7 @@ bool AnyRow(const IBillNode& node, const Test& test)
     if (!row || row->IsDeleted())
         return false;
     if (const auto* record = dynamic_cast<const IWastNode*>(row))
-        return test(*row, record->GetResType()) || AnyRow(record->GetSubRecords(), test);
+        return test(*row, record->GetResType()) || (record->HasSubRecords() && AnyRow(record->GetSubRecords(), test));
     if (const auto* bill = dynamic_cast<const IItemBillNode*>(row))
         return test(*row, bpResTypeEnum::Bill) || AnyRow(bill->GetWastages(), test);
     const auto* layer = dynamic_cast<const IItemLayerNode*>(row);

@@ -95,7 +95,7 @@ const NodeSchema& IWastDisRecord::GetSchema() const
     return kSchema;
 }
 
-IWastRatRcjRecord::IWastRatRcjRecord() { Adopt(splitRecords_); }
+IWastRatRcjRecord::IWastRatRcjRecord() = default;
 
 IWastRatNode* IWastRatRcjRecord::GetRation() const { return static_cast<IWastRatNode*>(GetParent()); }
 
@@ -112,7 +112,7 @@ double IWastRatRcjRecord::PriceOf(Price price) const
     if (!IsPricedBySplit())
         return this->*price;
     double sum = 0;
-    for (const IWastDisRecord* split : splitRecords_)
+    for (const IWastDisRecord* split : GetSplitRecords())
         sum += split->GetBaseConsumption() * split->GetGivenPrice(price);
     return RoundMoney(sum);
 }
@@ -138,7 +138,7 @@ const NodeSchema& IWastRatRcjRecord::GetSchema() const
         DescribeQuantity<Self>(schema);
         schema.Stored<&Self::commercialConcrete_>(R::CommercialConcrete, "commercialConcrete");
         schema.Stored<&Self::unpriced_>(R::Unpriced, "unpriced");
-        schema.Part<&Self::GetSplitRecords>("SplitResources");
+        schema.RarePart<&Self::splitRecords_>("SplitResources");
     });
     return kSchema;
 }

@@ -71,7 +71,7 @@ public:
     IWastRatRcjRecord();
 
     IWastRatNode* GetRation() const;
-    IWastDisList& GetSplitRecords() const { return splitRecords_; }
+    IWastDisList& GetSplitRecords() const { return splitRecords_.Of(*this); }
     bool IsComposite() const { return !splitRecords_.IsEmpty(); }
     // Bought ready-mixed: it has its own price, whatever it is split into.
     bool IsCommercialConcrete() const { return commercialConcrete_; }
@@ -94,7 +94,7 @@ private:
 
     bool commercialConcrete_ = false;
     bool unpriced_ = false;
-    mutable IWastDisList splitRecords_;
+    RareList<IWastDisList> splitRecords_;
     double adjustedConsumption_ = 0;
 };
 

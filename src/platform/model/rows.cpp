@@ -73,7 +73,7 @@ const NodeSchema& IStatSourceRecord::GetSchema() const
 
 const NodeSchema& IStatSourceList::GetSchema() const { return ListSchema<IStatSourceList>("StatSources"); }
 
-EstimateRow::EstimateRow() { Adopt(statSources_); }
+EstimateRow::EstimateRow() = default;
 
 void EstimateRow::Describe(SchemaBuilder& schema)
 {
@@ -105,7 +105,7 @@ void EstimateRow::Describe(SchemaBuilder& schema)
     schema.Computed<&Self::GetFeeTableName>(W::FeeTableName).EditedAs(ItemLayerNodeEnum::FeeTable);
     schema.Computed(W::MainMaterialCost, FieldType::Number, &CostOf<CostPart::MainMaterial>);
     schema.Computed(W::EquipmentCost, FieldType::Number, &CostOf<CostPart::Equipment>);
-    schema.Part<&Self::GetStatSources>("StatSources");
+    schema.RarePart<&Self::statSources_>("StatSources");
 }
 
 void EstimateRow::DescribeResourceCosts(SchemaBuilder& schema)
@@ -231,8 +231,9 @@ void PricedRow::DescribePrices(SchemaBuilder& schema)
     schema.Stored<&Self::marketPrice_>(W::MarketPrice, "marketPrice");
     schema.Stored<&Self::budgetPriceWithTax_>(W::BudgetPriceWithTax, "budgetPriceWithTax");
     schema.Stored<&Self::marketPriceWithTax_>(W::MarketPriceWithTax, "marketPriceWithTax");
-    schema.Stored<&Self::settlementPrice_>(W::SettlementPrice, "settlementPrice");
-    schema.Stored<&Self::settlementPriceWithTax_>(W::SettlementPriceWithTax, "settlementPriceWithTax");
+    schema.Stored<&Self::goods_, &GoodsFigures::settlementPrice>(W::SettlementPrice, "settlementPrice");
+    schema.Stored<&Self::goods_, &GoodsFigures::settlementPriceWithTax>(W::SettlementPriceWithTax,
+                                                                        "settlementPriceWithTax");
     schema.Stored<&Self::priceLink_>(W::PriceLink, "priceLink");
     schema.Stored<&Self::provisional_>(W::Provisional, "provisional");
     schema.Stored<&Self::supplier_>(W::Supplier, "supplier");
@@ -243,26 +244,26 @@ void PricedRow::DescribeGoods(SchemaBuilder& schema)
 {
     DescribePrices(schema);
     schema.Stored<&PricedRow::supervised_>(W::Supervised, "supervised");
-    schema.Stored<&PricedRow::unitWeight_>(W::UnitWeight, "unitWeight");
+    schema.Stored<&PricedRow::goods_, &GoodsFigures::unitWeight>(W::UnitWeight, "unitWeight");
     schema.Rare(W::TransportType, kTransportType);
 }
 
 void PricedRow::DescribeMaterial(SchemaBuilder& schema)
 {
     DescribeGoods(schema);
-    schema.Stored<&PricedRow::lossRate_>(W::LossRate, "lossRate");
-    schema.Computed<&PricedRow::lossQuantity_>(W::LossQuantity);
+    schema.Stored<&PricedRow::goods_, &GoodsFigures::lossRate>(W::LossRate, "lossRate");
+    schema.Computed<&PricedRow::GetLossQuantity>(W::LossQuantity);
 }
 
 void PricedRow::DescribeEquipment(SchemaBuilder& schema)
 {
     DescribeGoods(schema);
     schema.Stored<&PricedRow::equipType_>(W::EquipType, "equipType");
-    schema.Stored<&PricedRow::freightRate_>(W::FreightRate, "freightRate");
-    schema.Computed<&PricedRow::freight_>(W::Freight);
+    schema.Stored<&PricedRow::goods_, &GoodsFigures::freightRate>(W::FreightRate, "freightRate");
+    schema.Computed<&PricedRow::GetFreight>(W::Freight);
 }
 
-bool PricedRow::TakesFees() const { return !feeType_.StartsWith(u"不取费") && !feeType_.StartsWith(u"不计取"); }
+bool PricedRow::TakesFees() const { return !GetFeeType().StartsWith(u"不取费") && !GetFeeType().StartsWith(u"不计取"); }
 
 const CString& PricedRow::GetTransportType() const { return GetProperty(kTransportType); }
 

@@ -125,7 +125,7 @@ public:
     bool IsUserDefined() const { return userDefined_; }
     // Made by the statistics, from these sources.
     bool IsAutoStat() const { return autoStat_; }
-    IStatSourceList& GetStatSources() const { return statSources_; }
+    IStatSourceList& GetStatSources() const { return statSources_.Of(*this); }
 
     // The key that the row itself names, and the table that applies: that one, else its layers', else its page's.
     const CString& GetOwnFeeTableKey() const { return feeTableKey_; }
@@ -160,8 +160,8 @@ private:
     bpPhaseTypeEnum phase_ = bpPhaseTypeEnum::Tender;
     std::uint32_t colorSign_ = kNoColorSign;
     CString code_, name_, unit_, formula_;
-    CString libraryName_, libraryCode_, feeTableKey_;
-    mutable IStatSourceList statSources_;
+    RareText libraryName_, libraryCode_, feeTableKey_;
+    RareList<IStatSourceList> statSources_;
 
     double quantity_ = 0;
     double total_ = 0;
@@ -171,6 +171,13 @@ private:
 
 // Every row can carry a colour mark.
 using IBillColorSign = EstimateRow;
+
+// The figures of goods that a quota has none of, and a material seldom more than its prices.
+struct GoodsFigures {
+    double settlementPrice = 0, settlementPriceWithTax = 0;
+    double lossRate = 0, freightRate = 0, unitWeight = 0;
+    double lossQuantity = 0, freight = 0;
+};
 
 // A row that is bought at a price: a consumption record or a purchased record.
 class PricedRow : public EstimateRow {
@@ -193,12 +200,12 @@ public:
     bool TakesFees() const;
 
     // Rates are per cent. The loss is a material's, the freight and the type an equipment's.
-    double GetLossRate() const { return lossRate_; }
-    double GetLossQuantity() const { return lossQuantity_; }
-    double GetFreightRate() const { return freightRate_; }
-    double GetFreight() const { return freight_; }
+    double GetLossRate() const { return goods_.Get().lossRate; }
+    double GetLossQuantity() const { return goods_.Get().lossQuantity; }
+    double GetFreightRate() const { return goods_.Get().freightRate; }
+    double GetFreight() const { return goods_.Get().freight; }
     EquipTypeEnum GetEquipType() const { return equipType_; }
-    double GetUnitWeight() const { return unitWeight_; }
+    double GetUnitWeight() const { return goods_.Get().unitWeight; }
     // The name of a site-transport record.
     const CString& GetTransportType() const;
 
@@ -221,13 +228,10 @@ private:
     bool priceLink_ = false;
     bool provisional_ = false;
     bool supervised_ = false;
-    CString spec_, feeType_;
+    RareText spec_, feeType_;
     double budgetPrice_ = 0, marketPrice_ = 0, budgetPriceWithTax_ = 0, marketPriceWithTax_ = 0;
-    double settlementPrice_ = 0, settlementPriceWithTax_ = 0;
-    double lossRate_ = 0, freightRate_ = 0, unitWeight_ = 0;
-
-    double lossQuantity_ = 0;
-    double freight_ = 0;
+    // With the loss quantity and the freight, which are worked out.
+    RareValues<GoodsFigures> goods_;
 };
 
 } // namespace VrQdProjectLib

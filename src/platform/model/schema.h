@@ -14,6 +14,11 @@ namespace VrQdProjectLib {
 struct NodePart {
     std::string_view tag;
     std::function<IBillNode&(const IBillNode&)> of;
+    // Of a part that is made only when it is first asked for: the part, or null before that.
+    IBillNode* (*find)(const IBillNode&) = nullptr;
+
+    // Without making it.
+    IBillNode* Made(const IBillNode& node) const { return find ? find(node) : &of(node); }
 };
 
 class NodeSchema {
@@ -76,10 +81,28 @@ public:
         field.read = &Read<member>;
         field.write = [](IBillNode& node, FieldValue&& value) {
             Value& target = static_cast<Class>(&node)->*member;
-            if constexpr (std::is_same_v<Value, CString> || std::is_same_v<Value, double>)
+            if constexpr (std::is_same_v<Value, RareText>)
+                target = std::get<CString>(std::move(value));
+            else if constexpr (std::is_same_v<Value, CString> || std::is_same_v<Value, double>)
                 target = std::get<Value>(std::move(value));
             else
                 target = static_cast<Value>(std::get<std::int64_t>(value));
+        };
+        return *this;
+    }
+
+    // A number of a RareValues member.
+    template <auto holder, auto member>
+    SchemaBuilder& Stored(const FieldKey& key, std::string_view tag)
+    {
+        using Class = decltype(ClassOf(holder));
+        Field& field = Add(key, FieldType::Number);
+        field.tag = tag;
+        field.read = [](const IBillNode& node) -> FieldValue {
+            return (static_cast<Class>(const_cast<IBillNode*>(&node))->*holder).Get().*member;
+        };
+        field.write = [](IBillNode& node, FieldValue&& value) {
+            (static_cast<Class>(&node)->*holder).Set(member, std::get<double>(value));
         };
         return *this;
     }
@@ -123,6 +146,19 @@ public:
         });
     }
     SchemaBuilder& Part(std::string_view tag, std::function<IBillNode&(const IBillNode&)> of);
+    // A RareList member.
+    template <auto member>
+    SchemaBuilder& RarePart(std::string_view tag)
+    {
+        using Owner = decltype(ClassOf(member));
+        Part(tag, [](const IBillNode& node) -> IBillNode& {
+            return (static_cast<Owner>(const_cast<IBillNode*>(&node))->*member).Of(node);
+        });
+        schema_.parts.back().find = [](const IBillNode& node) -> IBillNode* {
+            return (static_cast<Owner>(const_cast<IBillNode*>(&node))->*member).Find();
+        };
+        return *this;
+    }
 
     template <class Record>
     SchemaBuilder& Holds()
@@ -140,7 +176,9 @@ private:
     {
         const auto& value = std::invoke(getter, static_cast<decltype(ClassOf(getter))>(const_cast<IBillNode*>(&node)));
         using Value = std::remove_cvref_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, CString> || std::is_same_v<Value, double>)
+        if constexpr (std::is_same_v<Value, RareText>)
+            return value.Get();
+        else if constexpr (std::is_same_v<Value, CString> || std::is_same_v<Value, double>)
             return value;
         else
             return static_cast<std::int64_t>(value);
@@ -153,7 +191,8 @@ private:
             Add(key, FieldType::Choice).choices = TextsOf(Value{});
             return Last();
         }
-        return Add(key, std::is_same_v<Value, CString>  ? FieldType::Text
+        constexpr bool isText = std::is_same_v<Value, CString> || std::is_same_v<Value, RareText>;
+        return Add(key, isText                          ? FieldType::Text
                         : std::is_same_v<Value, double> ? FieldType::Number
                         : std::is_same_v<Value, bool>   ? FieldType::Flag
                                                         : FieldType::Integer);

@@ -38,7 +38,7 @@ WastageOwner IWastageManager::GetOwnerType() const
 
 const NodeSchema& IWastageManager::GetSchema() const { return ListSchema<IWastageManager>("Wastages"); }
 
-IWastNode::IWastNode(bpResTypeEnum kind) : PricedRow(kind) { Adopt(subRecords_); }
+IWastNode::IWastNode(bpResTypeEnum kind) : PricedRow(kind) {}
 
 void IWastNode::Describe(SchemaBuilder& schema, EnumTexts kinds)
 {
@@ -47,7 +47,7 @@ void IWastNode::Describe(SchemaBuilder& schema, EnumTexts kinds)
     schema.Rare(W::Marks, kMarks);
     schema.Computed<&IWastNode::unitPrice_>(W::Price).EditedAs(W::MarketPrice);
     schema.Computed<&IWastNode::unitPrice_>(W::UnitPrice);
-    schema.Part<&IWastNode::GetSubRecords>("Wastages");
+    schema.RarePart<&IWastNode::subRecords_>("Wastages");
 }
 
 IWastageManager* IWastNode::GetOwnerManager() const { return static_cast<IWastageManager*>(GetList()); }
@@ -84,13 +84,13 @@ void IWastNode::AddChanges(const Field& field, const CString& text, std::vector<
     // NOLINTEND(bugprone-parent-virtual-call)
 }
 
-void IWastNode::Enumerate(std::vector<IBillNode*>& nodes) const { subRecords_.Enumerate(nodes); }
-
-IWastRatNode::IWastRatNode(bpResTypeEnum kind) : IWastNode(kind)
+void IWastNode::Enumerate(std::vector<IBillNode*>& nodes) const
 {
-    Adopt(resources_);
-    Adopt(adjustments_);
+    if (const IWastageManager* records = subRecords_.Find())
+        records->Enumerate(nodes);
 }
+
+IWastRatNode::IWastRatNode(bpResTypeEnum kind) : IWastNode(kind) { Adopt(resources_); }
 
 double IWastRatNode::GetCoefficientOf(bpResTypeEnum kind) const
 {
@@ -151,7 +151,7 @@ const NodeSchema& IWastRatNode::GetSchema() const
         schema.Stored<&Self::mixedOnSite_>(W::MixedOnSite, "mixedOnSite");
         schema.Stored<&Self::fairFaced_>(W::FairFaced, "fairFaced");
         schema.Part<&Self::GetResources>("Resources");
-        schema.Part<&Self::GetAdjustments>("Adjustments");
+        schema.RarePart<&Self::adjustments_>("Adjustments");
     });
     return kSchema;
 }

@@ -28,7 +28,8 @@ public:
     bool IsLocked() const;
 
     // A quota's main materials, or what a composite material or part is made of.
-    IWastageManager& GetSubRecords() const { return subRecords_; }
+    IWastageManager& GetSubRecords() const { return subRecords_.Of(*this); }
+    bool HasSubRecords() const { return !subRecords_.IsEmpty(); }
     // A material or part that is priced by its sub-records.
     bool IsComposite() const;
 
@@ -52,8 +53,8 @@ private:
     // A market price that equals the budget price follows it.
     void AddChanges(const Field& field, const CString& text, std::vector<FieldChange>& changes) const override;
 
-    CString category_;
-    mutable IWastageManager subRecords_;
+    RareText category_;
+    RareList<IWastageManager> subRecords_;
     double unitPrice_ = 0;
 };
 
@@ -63,7 +64,7 @@ public:
     explicit IWastRatNode(bpResTypeEnum kind = bpResTypeEnum::Ration);
 
     IWastRatRcjList& GetResources() const { return resources_; }
-    IRatAdjustXsList& GetAdjustments() const { return adjustments_; }
+    IRatAdjustXsList& GetAdjustments() const { return adjustments_.Of(*this); }
 
     // The first applies to the whole quota. They come on top of the ticked adjustment items.
     double GetRationCoefficient() const { return rationCoefficient_; }
@@ -103,7 +104,7 @@ private:
     double GetEnteredCost(bpResTypeEnum kind) const;
 
     mutable IWastRatRcjList resources_;
-    mutable IRatAdjustXsList adjustments_;
+    RareList<IRatAdjustXsList> adjustments_;
     double rationCoefficient_ = 1, labourCoefficient_ = 1, materialCoefficient_ = 1, machineCoefficient_ = 1;
     double enteredLabour_ = 0, enteredMaterial_ = 0, enteredMachine_ = 0;
     ConcreteUse concreteUse_ = ConcreteUse::None;

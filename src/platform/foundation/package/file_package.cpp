@@ -1,6 +1,7 @@
 #include "platform/foundation/package/file_package.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <mutex>
@@ -69,33 +70,87 @@ std::optional<std::string> ContentOf(zip_source_t* source)
 
 } // namespace
 
-// A libzip handle serves one thread at a time, so each reader borrows one; all are opened on the same bytes.
+// The archive is parsed once, and its one libzip handle serves one thread at a time. Readers take an entry's deflated
+// bytes from it, which is a copy, and inflate them on their own threads.
 class CFilePackage::Archive {
 public:
-    explicit Archive(c_buffer_ptr bytes) : bytes_(std::move(bytes)) {}
+    struct Slot {
+        zip_uint64_t index = 0;
+        zip_uint64_t deflatedSize = 0;
+        std::uint32_t crc = 0;
+        std::uint16_t method = ZIP_CM_STORE;
+    };
 
-    Zip Borrow()
-    {
-        const std::scoped_lock lock(mutex_);
-        if (idle_.empty())
-            return OpenZip(SourceOver(*bytes_), ZIP_RDONLY);
-        Zip zip = std::move(idle_.back());
-        idle_.pop_back();
-        return zip;
-    }
+    explicit Archive(c_buffer_ptr bytes) : bytes_(std::move(bytes)), zip_(OpenZip(SourceOver(*bytes_), ZIP_RDONLY)) {}
 
-    void GiveBack(Zip zip)
+    // Only while the package is opened, on one thread.
+    zip_t* Handle() const { return zip_.get(); }
+
+    // Null when the entry turns out damaged.
+    c_buffer_ptr Read(const PackageEntry& entry, const Slot& slot)
     {
-        const std::scoped_lock lock(mutex_);
-        idle_.push_back(std::move(zip));
+        if (slot.method != ZIP_CM_DEFLATE && slot.method != ZIP_CM_STORE)
+            return InflatedByLibzip(entry, slot);
+        const std::optional<std::string> packed = Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED);
+        if (!packed)
+            return nullptr;
+        std::optional<std::string> bytes = slot.method == ZIP_CM_STORE ? packed : Inflated(*packed, entry.size);
+        if (!bytes || bytes->size() != entry.size ||
+            crc32_z(0, reinterpret_cast<const Bytef*>(bytes->data()), bytes->size()) != slot.crc)
+            return nullptr;
+        return MakeBuffer(std::move(*bytes));
     }
 
     std::unordered_map<CString, std::size_t> indexOfName;
+    std::vector<Slot> slots;
 
 private:
+    // Exactly `size` bytes of the entry, as libzip hands them out with these flags.
+    std::optional<std::string> Take(zip_uint64_t index, zip_uint64_t size, zip_flags_t flags)
+    {
+        const std::scoped_lock lock(mutex_);
+        const ZipFile file(zip_fopen_index(zip_.get(), index, flags));
+        if (!file)
+            return std::nullopt;
+        std::string bytes(size, '\0');
+        if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes))
+            return std::nullopt;
+        // Reading on finds an entry that is longer than it claims, and makes libzip compare the checksum.
+        char surplus;
+        return zip_fread(file.get(), &surplus, 1) == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    }
+
+    // A method other than ours, which libzip may know.
+    c_buffer_ptr InflatedByLibzip(const PackageEntry& entry, const Slot& slot)
+    {
+        std::optional<std::string> bytes = Take(slot.index, entry.size, 0);
+        return bytes ? MakeBuffer(std::move(*bytes)) : nullptr;
+    }
+
+    // Refuses a stream that ends early, or late: the room has a byte to spare for finding that.
+    static std::optional<std::string> Inflated(std::string_view deflated, std::uint64_t size)
+    {
+        if (deflated.size() > UINT32_MAX || size >= UINT32_MAX)
+            return std::nullopt;
+        std::string bytes(size + 1, '\0');
+        z_stream stream{};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+            return std::nullopt;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+        stream.avail_in = static_cast<uInt>(deflated.size());
+        stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+        stream.avail_out = static_cast<uInt>(bytes.size());
+        const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.total_out == size;
+        inflateEnd(&stream);
+        if (!whole)
+            return std::nullopt;
+        bytes.resize(size);
+        return bytes;
+    }
+
     c_buffer_ptr bytes_;
+    Zip zip_;
     std::mutex mutex_;
-    std::vector<Zip> idle_;
 };
 
 class CFilePackage::EntryStream : public IDataReadStream {
@@ -106,30 +161,13 @@ public:
 
     c_buffer_ptr ReadAll(CString& error) override
     {
-        c_buffer_ptr bytes;
-        if (Zip zip = archive_.Borrow()) {
-            bytes = Inflate(zip.get());
-            archive_.GiveBack(std::move(zip));
-        }
+        c_buffer_ptr bytes = archive_.Read(entry_, archive_.slots[index_]);
         if (!bytes)
             error = u"文件中的数据已损坏。";
         return bytes;
     }
 
 private:
-    c_buffer_ptr Inflate(zip_t* zip) const
-    {
-        const ZipFile file(zip_fopen_index(zip, index_, 0));
-        if (!file)
-            return nullptr;
-        std::string bytes(entry_.size, '\0');
-        if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes))
-            return nullptr;
-        // Reading on finds an entry that is longer than it claims, and makes libzip compare the checksum.
-        char surplus;
-        return zip_fread(file.get(), &surplus, 1) == 0 ? MakeBuffer(std::move(bytes)) : nullptr;
-    }
-
     Archive& archive_;
     const PackageEntry& entry_;
     std::size_t index_;
@@ -154,22 +192,24 @@ bool CFilePackage::OpenBytes(c_buffer_ptr bytes)
         return Fail(kDamaged);
     std::uint64_t room = std::min(kInflationAllowance + kMaxInflationRatio * bytes->size(), kMaxInflatedSize);
     archive_ = std::make_unique<Archive>(bytes);
-    Zip zip = archive_->Borrow();
+    zip_t* zip = archive_->Handle();
     if (!zip)
         return Fail(kDamaged);
 
-    for (zip_int64_t index = 0, count = zip_get_num_entries(zip.get(), 0); index < count; ++index) {
+    constexpr zip_uint64_t kNeeded =
+        ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+    for (zip_int64_t index = 0, count = zip_get_num_entries(zip, 0); index < count; ++index) {
         zip_stat_t stat;
-        if (zip_stat_index(zip.get(), index, ZIP_FL_ENC_RAW, &stat) != 0)
+        if (zip_stat_index(zip, index, ZIP_FL_ENC_RAW, &stat) != 0 || (stat.valid & kNeeded) != kNeeded)
             return Fail(kDamaged);
         if (stat.size > room)
             return Fail(u"文件解压后过大。");
         room -= stat.size;
         entries_.push_back({CString::FromUtf8(stat.name), stat.size});
+        archive_->slots.push_back({static_cast<zip_uint64_t>(index), stat.comp_size, stat.crc, stat.comp_method});
         if (!archive_->indexOfName.emplace(entries_.back().name, index).second)
             return Fail(kDamaged);
     }
-    archive_->GiveBack(std::move(zip));
     return true;
 }
 

@@ -311,15 +311,18 @@ void Calculation::CalculateRecords(IWastageManager& records, bool all)
 void Calculation::CalculateRecord(IWastNode& record)
 {
     SetQuantity(record);
+    IWastageManager* subRecords = record.subRecords_.Find();
     // Their formulas may name this record's quantity.
-    CalculateRecords(record.GetSubRecords(), true);
+    if (subRecords)
+        CalculateRecords(*subRecords, true);
 
     if (auto* ration = dynamic_cast<IWastRatNode*>(&record)) {
         PriceRation(*ration);
     } else if (record.IsComposite()) {
         record.costs_ = {};
-        record.lossQuantity_ = record.freight_ = 0;
-        record.total_ = RoundTotal(TotalOf(record.GetSubRecords()));
+        record.goods_.Set(&GoodsFigures::lossQuantity, 0);
+        record.goods_.Set(&GoodsFigures::freight, 0);
+        record.total_ = RoundTotal(TotalOf(*subRecords));
         record.unitPrice_ = record.quantity_ == 0 ? 0 : RoundMoney(record.total_ / record.quantity_);
     } else {
         record.unitPrice_ = PriceGoods(record);
@@ -330,8 +333,8 @@ void Calculation::CalculateRecord(IWastNode& record)
     if (record.IsDeleted()) {
         record.costs_ = {};
         record.total_ = 0;
-    } else if (!record.GetSubRecords().IsEmpty()) {
-        record.costs_ += CostsOf(record.GetSubRecords());
+    } else if (!record.subRecords_.IsEmpty()) {
+        record.costs_ += CostsOf(*subRecords);
         record.costs_ = Rounded(record.costs_);
     }
     CompareWithContract(record, grossPrice);
@@ -340,7 +343,9 @@ void Calculation::CalculateRecord(IWastNode& record)
 void Calculation::PriceRation(IWastRatNode& ration)
 {
     using enum bpResTypeEnum;
-    const IRatAdjustXsList& adjustments = ration.GetAdjustments();
+    static const IRatAdjustXsList kNoAdjustments;
+    const IRatAdjustXsList* found = ration.adjustments_.Find();
+    const IRatAdjustXsList& adjustments = found ? *found : kNoAdjustments;
     const ResourceFactors adjustment = adjustments.GetCombinedFactors();
     const double terrain = TerrainFactor(ration);
     const auto coefficient = [&](bpResTypeEnum kind) {
@@ -405,16 +410,20 @@ double Calculation::PriceGoods(PricedRow& row)
 {
     double price = MarketOrBudget(PriceOf(row.marketPrice_, row.marketPriceWithTax_),
                                   PriceOf(row.budgetPrice_, row.budgetPriceWithTax_));
-    if (settlement_)
-        price = MarketOrBudget(PriceOf(row.settlementPrice_, row.settlementPriceWithTax_), price);
+    if (settlement_) {
+        const GoodsFigures& goods = row.goods_.Get();
+        price = MarketOrBudget(PriceOf(goods.settlementPrice, goods.settlementPriceWithTax), price);
+    }
 
-    row.lossQuantity_ = DataConvert::FloatRound(row.quantity_ * row.lossRate_ / 100,
+    const double loss = DataConvert::FloatRound(row.quantity_ * row.GetLossRate() / 100,
                                                 static_cast<int>(PrecisionOf(row).GetLossDigits()));
-    const double amount = RoundMoney((row.quantity_ + row.lossQuantity_) * price);
-    row.freight_ = RoundMoney(amount * row.freightRate_ / 100);
+    row.goods_.Set(&GoodsFigures::lossQuantity, loss);
+    const double amount = RoundMoney((row.quantity_ + loss) * price);
+    const double freight = RoundMoney(amount * row.GetFreightRate() / 100);
+    row.goods_.Set(&GoodsFigures::freight, freight);
     row.costs_ = {};
-    row.costs_[PartOf(row)] = RoundMoney(amount + row.freight_);
-    row.total_ = RoundTotal(amount + row.freight_);
+    row.costs_[PartOf(row)] = RoundMoney(amount + freight);
+    row.total_ = RoundTotal(amount + freight);
     return price;
 }
 

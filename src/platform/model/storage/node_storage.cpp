@@ -55,8 +55,10 @@ bool IsBlank(const IBillNode& node)
         return false;
     return std::none_of(schema.fields.begin(), schema.fields.end(),
                         [&](const Field& field) { return field.read && field.read(node) != field.initial; }) &&
-           std::all_of(schema.parts.begin(), schema.parts.end(),
-                       [&](const NodePart& part) { return IsBlank(part.of(node)); });
+           std::all_of(schema.parts.begin(), schema.parts.end(), [&](const NodePart& part) {
+               const IBillNode* made = part.Made(node);
+               return !made || IsBlank(*made);
+           });
 }
 
 void WriteValue(IXmdxElementWriter& element, std::string_view tag, const FieldValue& value)
@@ -206,9 +208,9 @@ void WriteNode(IXmdxElementWriter& element, const IBillNode& node, bool withIden
     }
     WriteProperties(element, node);
     for (const NodePart& part : schema.parts) {
-        const IBillNode& held = part.of(node);
-        if (!part.tag.empty() && !IsBlank(held) && !IsLeftOut(node, held, contents))
-            WriteNode(*CXmdxAutoWriteElement(element, part.tag), held, withIdentity, contents);
+        const IBillNode* held = part.Made(node);
+        if (held && !part.tag.empty() && !IsBlank(*held) && !IsLeftOut(node, *held, contents))
+            WriteNode(*CXmdxAutoWriteElement(element, part.tag), *held, withIdentity, contents);
     }
     if (!schema.accepts)
         return;

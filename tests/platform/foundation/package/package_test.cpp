@@ -100,6 +100,21 @@ TEST(FilePackage, RefusesDamageAndFalseClaims)
     EXPECT_EQ(package.GetLastError(), "文件解压后过大。");
 }
 
+// Another program may store an entry as it is: it is read, and its checksum is still compared.
+TEST(FilePackage, ReadsAnEntryThatIsStoredUncompressed)
+{
+    static constexpr char kStored[] =
+        "PK\x03\x04\x14\x00\x00\x00\x00\x00\x00\x00\x21\x00\xb8\x0f\x0b\x44\x0a\x00\x00\x00\x0a\x00\x00\x00\x06\x00"
+        "\x00\x00storedplain textPK\x01\x02\x14\x03\x14\x00\x00\x00\x00\x00\x00\x00\x21\x00\xb8\x0f\x0b\x44\x0a\x00"
+        "\x00\x00\x0a\x00\x00\x00\x06\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00storedPK\x05"
+        "\x06\x00\x00\x00\x00\x01\x00\x01\x00\x34\x00\x00\x00\x2e\x00\x00\x00\x00\x00";
+    const std::string bytes(kStored, sizeof kStored - 1);
+    EXPECT_EQ(EntriesOf(bytes), (Entries{{"stored", "plain text"}}));
+    std::string damaged = bytes;
+    damaged[bytes.find("plain")] = 'P';
+    EXPECT_FALSE(EntriesOf(damaged));
+}
+
 struct Layer : IXmdxStorage {
     bool ReadFromXmdx(const IXmdxElementReader& reader, bool) override
     {
