@@ -20,6 +20,7 @@ AttributePanes::AttributePanes(ParentRef parent) : splitter_(createChild<RcpButt
 
 void AttributePanes::SetList(os::Window& list)
 {
+    list_ = &list;
     splitter_->SetSplitterPanes(&list, nullptr);
     splitter_->SetSinglePaneMode(CSplitterWindow::kFirstPane);
 }
@@ -38,6 +39,7 @@ void AttributePanes::ShowAttributeView(VrQdProjectLib::IBillNode* node)
     const CString tab = shown_ ? shown_->GetSelectedTabTitle() : CString();
     const auto slot = std::ranges::find_if(slots_, [node](const Slot& s) { return node && s.pane->Suits(*node); });
     AttributePane* const pane = slot == slots_.end() ? nullptr : slot->pane;
+    const bool keyboardWasInPane = HoldsKeyboard(shown_);
     AttributePane* const before = std::exchange(shown_, pane);
     if (before && before != pane)
         before->OnPaneHidden();
@@ -49,7 +51,17 @@ void AttributePanes::ShowAttributeView(VrQdProjectLib::IBillNode* node)
     if (before != pane) {
         splitter_->SetSplitterPane(CSplitterWindow::kSecondPane, pane ? slot->parent->getHandle() : nullptr);
         splitter_->SetSinglePaneMode(pane ? CSplitterWindow::kNoPane : CSplitterWindow::kFirstPane);
+        // A pane that goes, after an undo say, leaves the keyboard to the list rather than to no window, so that the
+        // arrows and the editing keys act on the rows again.
+        if (keyboardWasInPane && list_)
+            list_->SetFocus();
     }
+}
+
+bool AttributePanes::HoldsKeyboard(const AttributePane* pane) const
+{
+    const auto slot = std::ranges::find(slots_, pane, &Slot::pane);
+    return pane && slot != slots_.end() && slot->parent->containsFocus();
 }
 
 void AttributePanes::Dispose()

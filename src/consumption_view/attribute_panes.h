@@ -19,6 +19,8 @@ public:
     void Dispose();
 
 private:
+    bool HoldsKeyboard(const AttributePane* pane) const;
+
     struct Slot {
         AttributePane* pane;
         trelvo::share_ptr<rcp::swt::widgets::Composite> parent;
@@ -27,4 +29,5 @@ private:
     trelvo::share_ptr<RcpButtonSplitterImpl<false>> splitter_;
     std::vector<Slot> slots_;
     AttributePane* shown_ = nullptr;
+    os::Window* list_ = nullptr;
 };

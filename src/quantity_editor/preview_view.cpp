@@ -138,8 +138,9 @@ void CBillWastAndPreviewWorkView::ExecuteCommand(CommandId id)
 void CBillWastAndPreviewWorkView::QueryCommandState(CommandId id, int& state)
 {
     const IBillNode* selected = GetConsumptionView().GetFirstSelectedNode();
-    // Layers are added in the tree.
-    if (!selected || (id == CommandId::Add && dynamic_cast<const IItemLayerNode*>(selected)))
+    // Undo takes back the page's last step whichever rows are chosen, none included: a Ctrl+click may have taken the
+    // only one out of the choice. Layers are added in the tree.
+    if ((!selected && id != CommandId::Undo) || (id == CommandId::Add && dynamic_cast<const IItemLayerNode*>(selected)))
         state = 0;
     else if (ShowsConsumption())
         GetConsumptionView().QueryCommandState(id, state);

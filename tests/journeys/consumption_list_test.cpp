@@ -243,4 +243,25 @@ TEST_F(ConsumptionRows, AReleasedProjectKeepsItsMarksAndExplainsALock)
     EXPECT_TRUE(TipOver("独立基础").Contains(u"锁定"));
 }
 
+// Undo takes back the page's last step whatever rows are chosen, none included, and the list keeps the keyboard.
+TEST_F(ConsumptionRows, CtrlZUndoesAlsoWhenCtrlClickLeftNoRowChosen)
+{
+    Open();
+    const auto before = SavedBytes();
+    List().Type("独立基础", "计算式", "12");
+    const auto afterFirst = SavedBytes();
+    List().Type("挖基坑土方", "计算式", "3");
+    // Ctrl+click takes the only chosen row out of the choice.
+    List().Click("挖基坑土方", "名称");
+    List().Click("挖基坑土方", "名称", {.control = true});
+    ASSERT_TRUE(List().Selected("名称").empty());
+    EXPECT_TRUE(CanUndo());
+    Press("Ctrl+Z");
+    EXPECT_TRUE(List()->HasFocus());
+    EXPECT_EQ(SavedBytes(), afterFirst);
+    Press("Ctrl+Z");
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
 } // namespace

@@ -249,3 +249,35 @@ TEST_F(LineStatistics, TheKeyboardUndoesTheRunsAndTheCorrectionStepByStep)
 }
 
 } // namespace
+
+namespace {
+
+// The undo shows the layer without the pane of the bill, and the keyboard that was in the pane goes to the list.
+TEST_F(LineStatistics, AfterTheUndoHidesThePaneWithTheKeyboardTheListHasIt)
+{
+    OpenSample(Sample::kLine);
+    const auto before = SavedBytes();
+    Tree().Click("杆塔工程");
+    List().Type("角钢塔组立", "计算式", "100");
+    const auto afterEdit = SavedBytes();
+    ExpectDialog("统计说明", [](UiWindow remark) { remark.ClickButton("确定"); });
+    ExpectDialog("统计工程量", [&](UiWindow progress) {
+        ExpectDialog("生成提示", [&](UiWindow review) { review.ClickButton("我已知上述问题"); });
+        WaitUntilClosed(progress);
+    });
+    ClickTool("线路统计");
+    List().Click("角钢塔组立");
+    MainWindow().ClickTab("统计来源");
+    ASSERT_FALSE(List()->HasFocus());
+
+    Press("Ctrl+Z");
+    EXPECT_EQ(WithoutInformation(SavedBytes()), WithoutInformation(afterEdit));
+    EXPECT_TRUE(List()->HasFocus());
+    EXPECT_EQ(List().Selected("名称"), UiList::Texts{"杆塔工程"});
+    Press("Down");
+    EXPECT_EQ(List().Selected("名称"), UiList::Texts{"角钢塔组立"});
+    Press("Ctrl+Z");
+    EXPECT_EQ(WithoutInformation(SavedBytes()), WithoutInformation(before));
+}
+
+} // namespace
