@@ -33,7 +33,9 @@ protected:
 
 private:
     bool OpenRowsAbove(const Row* row);
-    void CollectShownBelow(CBillNodeAdapter& row, std::vector<void*>& shown) const;
+    // Visits the rows in view below the row, in their order.
+    template <class Visit>
+    void ForEachShownBelow(CBillNodeAdapter& row, const Visit& visit) const;
 
     std::unique_ptr<CBillNodeAdapters> rows_;
     // Only the nodes that are not as they start out.

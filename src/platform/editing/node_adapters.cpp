@@ -108,6 +108,9 @@ private:
     template <class T>
     void Append(CBillNodeAdapter& row, const NodeList<T>& list) const
     {
+        // Most records have no sub-records.
+        if (list.GetCount() == 0)
+            return;
         std::vector<CBillNodeAdapter>& children = row.GetChilds()->Rows();
         // A layer has reserved for all its lists already, so this never moves a row.
         children.reserve(children.size() + list.GetCount());
