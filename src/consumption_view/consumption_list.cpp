@@ -12,6 +12,9 @@ constexpr int kTallestRow = 40;
 // What a quota or a composite material is made of would bury the bills.
 bool StartsOpen(const IBillNode& node)
 {
+    // Most rows with rows below them are bills, and a type that matches is told at once.
+    if (typeid(node) == typeid(IItemBillNode))
+        return true;
     if (typeid(node) == typeid(IWastRatNode))
         return static_cast<const IWastRatNode&>(node).GetResources().IsEmpty();
     return typeid(node) != typeid(IWastMatNode) || !static_cast<const IWastMatNode&>(node).IsComposite();
