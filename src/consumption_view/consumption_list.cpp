@@ -60,13 +60,13 @@ std::unique_ptr<CBillNodeAdapters> ConsumptionList::Fill(IBillNode* root, EmptyL
     return oldRows;
 }
 
-std::vector<CBillNodeAdapter> ConsumptionList::RefillBelow(CBillNodeAdapter& row)
+ReplacedRows ConsumptionList::RefillBelow(CBillNodeAdapter& row)
 {
     const int first = GetNodeRow(&row) + 1;
     int end = first;
     while (IsBelow(GetItem(end), row))
         ++end;
-    std::vector<CBillNodeAdapter> oldRows = CItemBillWastAdapters::RefillBelow(row);
+    ReplacedRows oldRows = CItemBillWastAdapters::RefillBelow(row);
     SetTreeNodeExpand(&row, true);
     std::vector<void*> shown;
     ForEachShownBelow(row, [&](Row* below) { shown.push_back(below); });
@@ -78,7 +78,7 @@ std::vector<CBillNodeAdapter> ConsumptionList::RefillBelow(CBillNodeAdapter& row
 template <class Visit>
 void ConsumptionList::ForEachShownBelow(CBillNodeAdapter& row, const Visit& visit) const
 {
-    std::vector<CBillNodeAdapter>& children = row.GetChilds()->Rows();
+    RowVector& children = row.GetChilds()->Rows();
     if (children.empty() || !GetTreeNodeExpand(&row))
         return;
     for (CBillNodeAdapter& child : children) {
