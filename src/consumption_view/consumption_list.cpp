@@ -12,6 +12,9 @@ constexpr int kTallestRow = 40;
 // What a quota or a composite material is made of would bury the bills.
 bool StartsOpen(const IBillNode& node)
 {
+    // Most rows with rows below them are bills, and a type that matches is told at once.
+    if (typeid(node) == typeid(IItemBillNode))
+        return true;
     if (typeid(node) == typeid(IWastRatNode))
         return static_cast<const IWastRatNode&>(node).GetResources().IsEmpty();
     return typeid(node) != typeid(IWastMatNode) || !static_cast<const IWastMatNode&>(node).IsComposite();
@@ -57,28 +60,30 @@ std::unique_ptr<CBillNodeAdapters> ConsumptionList::Fill(IBillNode* root, EmptyL
     return oldRows;
 }
 
-std::vector<CBillNodeAdapter> ConsumptionList::RefillBelow(CBillNodeAdapter& row)
+ReplacedRows ConsumptionList::RefillBelow(CBillNodeAdapter& row)
 {
     const int first = GetNodeRow(&row) + 1;
     int end = first;
     while (IsBelow(GetItem(end), row))
         ++end;
-    std::vector<CBillNodeAdapter> oldRows = CItemBillWastAdapters::RefillBelow(row);
+    ReplacedRows oldRows = CItemBillWastAdapters::RefillBelow(row);
     SetTreeNodeExpand(&row, true);
     std::vector<void*> shown;
-    CollectShownBelow(row, shown);
+    ForEachShownBelow(row, [&](Row* below) { shown.push_back(below); });
     selectionKnown_ = false;
     SpliceRows(first, end - first, shown);
     return oldRows;
 }
 
-void ConsumptionList::CollectShownBelow(CBillNodeAdapter& row, std::vector<void*>& shown) const
+template <class Visit>
+void ConsumptionList::ForEachShownBelow(CBillNodeAdapter& row, const Visit& visit) const
 {
-    if (!GetTreeNodeExpand(&row))
+    RowVector& children = row.GetChilds()->Rows();
+    if (children.empty() || !GetTreeNodeExpand(&row))
         return;
-    for (CBillNodeAdapter& child : row.GetChilds()->Rows()) {
-        shown.push_back(static_cast<Row*>(&child));
-        CollectShownBelow(child, shown);
+    for (CBillNodeAdapter& child : children) {
+        visit(static_cast<Row*>(&child));
+        ForEachShownBelow(child, visit);
     }
 }
 
@@ -105,7 +110,8 @@ bool ConsumptionList::OpenRowsAbove(const Row* row)
 bool ConsumptionList::GetTreeNodeExpand(Row* row) const
 {
     const IBillNode* node = NodeOfRow(row);
-    const auto remembered = expansion_.find(node);
+    // Asked for every row with children whenever the list is filled, while as a rule none has been opened or closed.
+    const auto remembered = expansion_.empty() ? expansion_.end() : expansion_.find(node);
     return remembered != expansion_.end() ? remembered->second : node && StartsOpen(*node);
 }
 
@@ -134,10 +140,16 @@ const SelectedRows& ConsumptionList::GetSelectedRows() const
     return selected_;
 }
 
+// The roots are rows of our own set, so their children are walked as they are, not asked for one by one.
 void ConsumptionList::UpdateVisibleNodes()
 {
     selectionKnown_ = false;
-    DragTreeList::UpdateVisibleNodes();
+    const auto append = [this](Row* row) { AppendRow(row); };
+    for (int index = 0; index < GetRootNodeCount(); ++index) {
+        Row* root = GetRootNode(index);
+        append(root);
+        ForEachShownBelow(static_cast<CBillNodeAdapter&>(*root), append);
+    }
 }
 
 bool ConsumptionList::wmNotifyChild(tabrin::listctrl::CListNotify& notification)

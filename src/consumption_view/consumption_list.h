@@ -16,7 +16,7 @@ public:
     std::unique_ptr<CBillNodeAdapters> Fill(VrQdProjectLib::IBillNode* root, EmptyLayers empty,
                                             const std::vector<VrQdProjectLib::IBillNode*>& revealed);
     // The same for what is below one row, which is opened and must be in view. It touches no other row.
-    std::vector<CBillNodeAdapter> RefillBelow(CBillNodeAdapter& row);
+    ReplacedRows RefillBelow(CBillNodeAdapter& row);
     // At every depth, those inside closed rows too.
     const CBillNodeAdapters& GetRows() const { return *rows_; }
     // Opens the rows above it, which clears the selection if any was closed. Null when the node has no row.
@@ -33,7 +33,9 @@ protected:
 
 private:
     bool OpenRowsAbove(const Row* row);
-    void CollectShownBelow(CBillNodeAdapter& row, std::vector<void*>& shown) const;
+    // Visits the rows in view below the row, in their order.
+    template <class Visit>
+    void ForEachShownBelow(CBillNodeAdapter& row, const Visit& visit) const;
 
     std::unique_ptr<CBillNodeAdapters> rows_;
     // Only the nodes that are not as they start out.

@@ -7,6 +7,8 @@
 #include "platform/model/project.h"
 #include "platform/services/load_system_config_service.h"
 
+#include <algorithm>
+
 using namespace VrQdProjectLib;
 
 namespace {
@@ -17,6 +19,13 @@ public:
     {
         if (const auto service = Services().GetLoadSystemConfigService())
             names_ = &service->GetConfig().GetDeletableRationNames();
+        if (!names_)
+            return;
+        for (const CString& name : *names_) {
+            const size_t length = name.View().size();
+            lengths_.resize(std::max(lengths_.size(), length + 1));
+            lengths_[length] = true;
+        }
     }
 
     bool AreConfigured() const { return names_ && !names_->empty(); }
@@ -61,10 +70,18 @@ private:
     bool Qualifies(const IWastNode& record) const
     {
         return IsRationKind(record.GetResType()) && !record.IsDeleted() && !record.IsAutoStat() &&
-               names_->contains(record.GetName());
+               IsListed(record.GetName());
+    }
+
+    // The length rules out most names, which spares reading and hashing their characters in a walk over every record.
+    bool IsListed(const CString& name) const
+    {
+        const size_t length = name.View().size();
+        return length < lengths_.size() && lengths_[length] && names_->contains(name);
     }
 
     const std::unordered_set<CString>* names_ = nullptr;
+    std::vector<bool> lengths_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/os/font.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <utility>
 
 using namespace VrQdProjectLib;
@@ -59,18 +60,47 @@ bool IsEmptyLayer(const IBillNode& node)
     return layer && !layer->ContainsBills() && !layer->ContainsWastages();
 }
 
-// Builds the rows of one set, each group of siblings in a single allocation.
+} // namespace
+
+class RowArena : public std::enable_shared_from_this<RowArena> {
+public:
+    std::pmr::monotonic_buffer_resource memory;
+};
+
+template <class T>
+T* RowAllocator<T>::allocate(std::size_t count)
+{
+    if (!arena_)
+        return std::allocator<T>().allocate(count);
+    return static_cast<T*>(arena_->memory.allocate(count * sizeof(T), alignof(T)));
+}
+
+template <class T>
+void RowAllocator<T>::deallocate(T* rows, std::size_t count) noexcept
+{
+    if (!arena_)
+        std::allocator<T>().deallocate(rows, count);
+}
+
+template class RowAllocator<CBillNodeAdapter>;
+
+namespace {
+
+// Builds the rows of one set, each group of siblings in a single allocation. With an arena, all of them are put there.
 class RowBuilder {
 public:
-    RowBuilder(bool withContents, EmptyLayers empty) : withContents_(withContents), empty_(empty) {}
+    RowBuilder(bool withContents, EmptyLayers empty, RowArena* arena = nullptr)
+        : withContents_(withContents), empty_(empty), arena_(arena)
+    {}
 
     void AddRoots(CBillNodeAdapters& set, IBillNode* root) const
     {
         if (const auto* list = dynamic_cast<const IBillManager*>(root)) {
-            set.Rows().reserve(list->GetCount());
+            Reserve(set.Rows(), list->GetCount());
             for (int index = 0; index < list->GetCount(); ++index)
                 Add(set.Rows().emplace_back(*list->GetAt(index), nullptr));
         } else if (root) {
+            Reserve(set.Rows(), 1);
             Add(set.Rows().emplace_back(*root, nullptr));
         }
     }
@@ -90,7 +120,7 @@ private:
     void AddChildren(CBillNodeAdapter& row, const IItemLayerNode& layer) const
     {
         const int contents = withContents_ ? layer.GetBills().GetCount() + layer.GetWastages().GetCount() : 0;
-        row.GetChilds()->Rows().reserve(layer.GetChildLayers().GetCount() + contents);
+        Reserve(row.GetChilds()->Rows(), layer.GetChildLayers().GetCount() + contents);
         for (IItemLayerNode* child : layer.GetChildLayers()) {
             if (empty_ == EmptyLayers::Shown || !IsEmptyLayer(*child))
                 AddChildren(row.GetChilds()->Rows().emplace_back(*child, &row), *child);
@@ -108,15 +138,26 @@ private:
     template <class T>
     void Append(CBillNodeAdapter& row, const NodeList<T>& list) const
     {
-        std::vector<CBillNodeAdapter>& children = row.GetChilds()->Rows();
+        // Most records have no sub-records.
+        if (list.GetCount() == 0)
+            return;
+        RowVector& children = row.GetChilds()->Rows();
         // A layer has reserved for all its lists already, so this never moves a row.
-        children.reserve(children.size() + list.GetCount());
+        Reserve(children, children.size() + list.GetCount());
         for (T* node : list)
             AddChildren(children.emplace_back(*node, &row), *node);
     }
 
+    void Reserve(RowVector& rows, size_t count) const
+    {
+        if (rows.capacity() == 0 && arena_ && count > 0)
+            rows = RowVector(RowAllocator<CBillNodeAdapter>(arena_));
+        rows.reserve(count);
+    }
+
     bool withContents_;
     EmptyLayers empty_;
+    RowArena* arena_;
 };
 
 } // namespace
@@ -212,13 +253,16 @@ CItemLayerNodeAdapters::CItemLayerNodeAdapters(IItemLayerManager* page, EmptyLay
 }
 
 CItemBillWastAdapters::CItemBillWastAdapters(IBillNode* root, EmptyLayers empty)
+    : RowArenaHolder{std::make_shared<RowArena>()}
 {
-    RowBuilder(true, empty).AddRoots(*this, root);
+    RowBuilder(true, empty, arena.get()).AddRoots(*this, root);
 }
 
-std::vector<CBillNodeAdapter> CItemBillWastAdapters::RefillBelow(CBillNodeAdapter& row)
+// The new rows come from the heap, so that a set that is refilled again and again does not grow.
+ReplacedRows CItemBillWastAdapters::RefillBelow(CBillNodeAdapter& row)
 {
-    std::vector<CBillNodeAdapter> old = std::exchange(row.GetChilds()->Rows(), {});
+    RowVector old = std::exchange(row.GetChilds()->Rows(), {});
     RowBuilder(true, EmptyLayers::Shown).Add(row);
-    return old;
+    RowArena* arena = old.get_allocator().Arena();
+    return {arena ? arena->shared_from_this() : nullptr, std::move(old)};
 }

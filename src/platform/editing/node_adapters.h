@@ -5,6 +5,7 @@
 #include "platform/grid/standard_data.h"
 #include "platform/model/model_fwd.h"
 
+#include <memory>
 #include <vector>
 
 class IGetbpBillNodeObject {
@@ -22,6 +23,46 @@ tabrin::listctrl::DataValue EditValueOf(const VrQdProjectLib::IBillNode& node, c
 
 class CBillNodeAdapter;
 
+// Where a set's rows are kept, one block after another and all given back together. It is shared by the set and by
+// rows that were replaced but are still in use. Vectors without one take their rows from the heap.
+class RowArena;
+
+template <class T>
+class RowAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    RowAllocator() = default;
+    explicit RowAllocator(RowArena* arena) : arena_(arena) {}
+    template <class U>
+    RowAllocator(const RowAllocator<U>& other) : arena_(other.Arena())
+    {}
+
+    T* allocate(std::size_t count);
+    // Rows of an arena stay until the arena goes.
+    void deallocate(T* rows, std::size_t count) noexcept;
+
+    RowArena* Arena() const { return arena_; }
+    template <class U>
+    bool operator==(const RowAllocator<U>& other) const
+    {
+        return arena_ == other.Arena();
+    }
+
+private:
+    RowArena* arena_ = nullptr;
+};
+
+using RowVector = std::vector<CBillNodeAdapter, RowAllocator<CBillNodeAdapter>>;
+
+// Rows taken out of a set, with what keeps their memory.
+struct ReplacedRows {
+    std::shared_ptr<RowArena> arena;
+    RowVector rows;
+};
+
 // Rows side by side: the roots of a set, or the children of a row.
 class CBillNodeAdapters : public tabrin::listctrl::IStandardDatas {
 public:
@@ -32,7 +73,7 @@ public:
     int GetCount() const override;
     tabrin::listctrl::IStandardData* GetRecord(int index) const override;
 
-    std::vector<CBillNodeAdapter>& Rows() const { return rows_; }
+    RowVector& Rows() const { return rows_; }
     // Visits the rows at every depth, each before its children.
     template <class Visit>
     void ForEachRow(Visit&& visit) const;
@@ -43,7 +84,7 @@ private:
     CBillNodeAdapter* FindOwnRow(const VrQdProjectLib::IBillNode& node) const;
 
     // Filled once, so the rows keep their addresses.
-    mutable std::vector<CBillNodeAdapter> rows_;
+    mutable RowVector rows_;
 };
 
 class CBillNodeAdapter final : public IStandardDataEx, public IGetbpBillNodeObject {
@@ -67,6 +108,8 @@ private:
 
 using CItemLayerNodeAdapter = CBillNodeAdapter;
 
+extern template class RowAllocator<CBillNodeAdapter>;
+
 template <class Visit>
 void CBillNodeAdapters::ForEachRow(Visit&& visit) const
 {
@@ -85,11 +128,16 @@ public:
 };
 
 // Layers with all that they hold: child layers, bills, records and sub-records, those marked deleted too.
-class CItemBillWastAdapters : public CBillNodeAdapters {
+// Made before the rows that it holds and gone after them.
+struct RowArenaHolder {
+    std::shared_ptr<RowArena> arena;
+};
+
+class CItemBillWastAdapters : private RowArenaHolder, public CBillNodeAdapters {
 public:
     // The one root is the layer or bill; for a list, the roots are its records. Null gives no rows.
     explicit CItemBillWastAdapters(VrQdProjectLib::IBillNode* root, EmptyLayers empty = EmptyLayers::Shown);
 
     // Reads anew what a bill, a record or a lowest layer holds. Answers the rows that were below it.
-    static std::vector<CBillNodeAdapter> RefillBelow(CBillNodeAdapter& row);
+    static ReplacedRows RefillBelow(CBillNodeAdapter& row);
 };
