@@ -23,7 +23,6 @@
 #include "platform/services/share_price_service.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -156,14 +155,21 @@ bool Holds(const std::vector<Kind>& kinds, std::optional<Kind> kind)
     return kind && std::ranges::find(kinds, *kind) != kinds.end();
 }
 
-// The kind that a whole number names; none for a text that is anything else.
-template <class Kind>
-std::optional<Kind> KindOfNumber(const CString& text)
+// A whole number, read as a whole: none for a text that is anything else, and none for one begun by digits.
+std::optional<int> WholeNumberOf(const CString& text)
 {
     const std::optional<double> number = trelvo::commkit::CStringToolkit::ParseNumber(text);
     if (!number || *number != std::trunc(*number) || std::abs(*number) > std::numeric_limits<int>::max())
         return std::nullopt;
-    return static_cast<Kind>(static_cast<int>(*number));
+    return static_cast<int>(*number);
+}
+
+// The kind that a whole number names.
+template <class Kind>
+std::optional<Kind> KindOfNumber(const CString& text)
+{
+    const std::optional<int> number = WholeNumberOf(text);
+    return number ? std::optional(static_cast<Kind>(*number)) : std::nullopt;
 }
 
 CString AttributeIn(const trelvo::access::CXmlElement& root, const char16_t* child, const char16_t* attribute)
@@ -184,14 +190,6 @@ std::optional<FeeTableType> FeeTableTypeIn(const trelvo::access::CXmlElement& ro
     const CString key = AttributeIn(root, u"取费表", u"Key");
     const int separator = key.Find(u'_');
     return KindOfNumber<FeeTableType>(separator < 0 ? key : key.Left(separator));
-}
-
-std::int64_t WholeNumber(const CString& text)
-{
-    std::int64_t value = 0;
-    const std::string digits = text.Trimmed().ToUtf8();
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
 }
 
 // For each list of the trade, copies of the other project's records and the current project's list that they replace.
@@ -478,7 +476,9 @@ bool CUnionDisposeObject::Merge(const CString&, MergeKind kind)
     const auto copy = [&](Info key) { ours.SetProjectInfo(key, InfoOf(other, key)); };
     const CString highest = InfoOf(current_, Info::HighestNumber);
     const CString theirHighest = InfoOf(other, Info::HighestNumber);
-    ours.SetProjectInfo(Info::HighestNumber, WholeNumber(highest) > WholeNumber(theirHighest) ? highest : theirHighest);
+    // A highest number that is none counts as the lowest.
+    const auto rank = [](const CString& text) { return WholeNumberOf(text).value_or(std::numeric_limits<int>::min()); };
+    ours.SetProjectInfo(Info::HighestNumber, rank(highest) > rank(theirHighest) ? highest : theirHighest);
     const bool nature = ours.GetQuality() != bpProjectQuality::NewBuild;
     const bool lineStyle = IsLineStyle(ours.GetStyle());
     if (nature) {

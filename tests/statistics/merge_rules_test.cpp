@@ -220,4 +220,20 @@ TEST(MergeFeeTables, AClassOfWorkTakesTheTableThatTheOtherProjectGaveIt)
     EXPECT_EQ(installation.GetFeeTableKey(), installationKey);
 }
 
+// The highest number of either project is kept, each read as a whole: a text that only begins with digits is none.
+TEST(MergeProjectInfo, TheHigherOfTheTwoHighestNumbersIsKept)
+{
+    const struct {
+        const char16_t *ours, *theirs, *kept;
+    } cases[] = {{u"12", u"9", u"12"}, {u"9", u"12", u"12"}, {u"80x", u"12", u"12"}, {u"", u"3", u"3"}};
+    for (const auto& [ours, theirs, kept] : cases) {
+        IBillProject current, other;
+        current.GetOption().SetProjectInfo(ProjectInfoEnum::HighestNumber, ours);
+        other.GetOption().SetProjectInfo(ProjectInfoEnum::HighestNumber, theirs);
+        ASSERT_TRUE(MergeBuilding(other, current));
+        EXPECT_EQ(current.GetOption().GetProjectInfo(ProjectInfoEnum::HighestNumber), kept)
+            << CString(ours) << " " << CString(theirs);
+    }
+}
+
 } // namespace
