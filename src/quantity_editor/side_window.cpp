@@ -3,14 +3,9 @@
 #include "frame/active_view.h"
 #include "platform/toolkit/workbench/workbench.h"
 
+#include <algorithm>
+
 using namespace rcp::swt;
-
-namespace {
-
-// Leaves the menus and the toolbars uncovered.
-constexpr int kTopMargin = 120;
-
-} // namespace
 
 SideWindow::SideWindow(WorkbenchWindow workbench, CString title, int width, const CString& toggleKey)
     : ApplicationWindow(workbench->getShell()), workbench_(std::move(workbench)), title_(std::move(title)),
@@ -56,10 +51,15 @@ SideWindow::ControlPtr SideWindow::createContents(const CompositePtr& parent)
     return CreateWindowContents(parent);
 }
 
-os::Size SideWindow::getInitialSize() { return {width_, getParentShell()->getSize().height - kTopMargin}; }
+int SideWindow::Top() const
+{
+    const os::Rect workbench = getParentShell()->getBounds();
+    return std::clamp(Beside().ClientToScreen({}).y, workbench.top, workbench.bottom);
+}
+
+os::Size SideWindow::getInitialSize() { return {width_, getParentShell()->getBounds().bottom - Top()}; }
 
 os::Point SideWindow::getInitialLocation(os::Size size)
 {
-    const os::Rect workbench = getParentShell()->getBounds();
-    return {workbench.right - size.width, workbench.top + kTopMargin};
+    return {getParentShell()->getBounds().right - size.width, Top()};
 }

@@ -23,6 +23,8 @@ protected:
     SideWindow(WorkbenchWindow workbench, CString title, int width, const CString& toggleKey);
 
     virtual ControlPtr CreateWindowContents(const CompositePtr& parent) = 0;
+    // It starts level with the top of this window, so that the menus and the tool bars above it stay uncovered.
+    virtual const os::Window& Beside() const = 0;
     // Comes each time that it appears.
     virtual void OnShown() = 0;
     // Has the actions of the page in front read their states again.
@@ -32,6 +34,8 @@ private:
     ControlPtr createContents(const CompositePtr& parent) final;
     os::Size getInitialSize() final;
     os::Point getInitialLocation(os::Size size) final;
+
+    int Top() const;
 
     WorkbenchWindow workbench_;
     CString title_;

@@ -1,4 +1,5 @@
 // The two windows beside a page: 工程量查找 and 费用预览.
+#include "platform/os/menu.h"
 #include "support/layout_faults.h"
 #include "support/small_project_journey.h"
 
@@ -94,6 +95,29 @@ TEST_F(SideWindows, TheResultsShowTheirNumbersAndUnitsWhole)
     ASSERT_EQ(Results().Column("数量"), (Texts{"123456.789", "152.064"}));
     EXPECT_EQ(CutCells(Results().Get()), std::vector<std::string>());
     EXPECT_EQ(CutCaptions(Results().Get()), std::vector<std::string>());
+}
+
+// Both start beside the list, below every tool bar of the workbench and of the page.
+TEST_F(SideWindows, TheyLeaveTheToolBarsUncovered)
+{
+    Open();
+    const auto screenRect = [](const os::Window& window) {
+        const os::Point topLeft = window.ClientToScreen({});
+        const os::Size size = window.GetBounds().GetSize();
+        return os::Rect{topLeft.x, topLeft.y, topLeft.x + size.width, topLeft.y + size.height};
+    };
+    const std::vector<os::ToolBar*> toolBars = MainWindow().FindAll<os::ToolBar>();
+    ASSERT_GE(toolBars.size(), 3U);
+    for (const char* key : {"Ctrl+F", "F5"}) {
+        Press(key);
+        const UiWindow side = key == std::string_view("F5") ? Preview() : Search();
+        ASSERT_TRUE(side.IsOpen()) << key;
+        const os::Rect shown = side->GetBounds();
+        EXPECT_EQ(shown.top, screenRect(List().Get()).top) << key;
+        for (const os::ToolBar* toolBar : toolBars)
+            EXPECT_FALSE(shown.Intersects(screenRect(*toolBar))) << key;
+        side.Close();
+    }
 }
 
 TEST_F(SideWindows, ThePreviewFollowsTheFocusedBillThroughEditsAndUndo)

@@ -64,6 +64,8 @@ private:
         bool operator==(const Subject&) const = default;
     };
 
+    const os::Window& Beside() const override { return owner_.List(); }
+
     ControlPtr CreateWindowContents(const CompositePtr& parent) override
     {
         share_ptr<CTabPaneContainer> pane;

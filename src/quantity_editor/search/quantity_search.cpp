@@ -133,6 +133,8 @@ public:
     bool HasFocus() const { return IsShown() && getShell()->containsFocus(); }
 
 private:
+    const os::Window& Beside() const override { return owner_.List(); }
+
     ControlPtr CreateWindowContents(const CompositePtr& parent) override
     {
         const auto contents = createChild<Composite>(parent);
