@@ -68,7 +68,7 @@ double FillByBill(IBillProject& project)
         dialog.ClickButton(u"显示全部清单");
         dialog.Close();
     });
-    return Milliseconds([&] { CBatchSetCharacterByItemBillDlg(project, PageOf(project), history, nullptr).open(); });
+    return Milliseconds([&] { CBatchSetCharacterByItemBillDlg({project, PageOf(project), history, nullptr}).open(); });
 }
 
 // Lists the names with all their values, then every bill that has the first of them.
@@ -81,7 +81,7 @@ double FillByCharacteristic(IBillProject& project)
         UiList::In(dialog, u"序号").Click(0, u"特征名称");
         dialog.Close();
     });
-    return Milliseconds([&] { CBatchSetCharacterByCharacterDlg(project, PageOf(project), history, nullptr).open(); });
+    return Milliseconds([&] { CBatchSetCharacterByCharacterDlg({project, PageOf(project), history, nullptr}).open(); });
 }
 
 const Figure kFigures[] = {

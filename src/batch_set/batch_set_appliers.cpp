@@ -201,31 +201,36 @@ bool RunAsOne(CPrjCmdCaclNoWait& executor, std::vector<BatchSetWastInfo> infos)
     return executor.Execute(std::make_unique<Command>(std::move(infos))) != nullptr;
 }
 
-// An applier that goes record by record, each record's modifications made from the change list.
+// An applier that goes record by record, each record's modifications made from the change list by the function of
+// its kind. `accepts`, where there is one, may refuse the changes before any record is read.
 template <class Record, class Command = CCmd_BatchSetWastageNode>
-class Applier : public IBatchSetInfo {
+class Applier final : public IBatchSetInfo {
 public:
-    Applier(IBillProject& project, CPrjCmdCaclNoWait& executor, Reach reach)
-        : project_(project), executor_(executor), reach_(reach)
+    using ValuesOf = ModifyDataValues (*)(const Record&, const BatchSetChanges&, const IBillProject&);
+    using Accepts = bool (*)(const BatchSetChanges&);
+
+    Applier(IBillProject& project, CPrjCmdCaclNoWait& executor, Reach reach, ValuesOf valuesOf,
+            Accepts accepts = nullptr)
+        : project_(project), executor_(executor), reach_(reach), valuesOf_(valuesOf), accepts_(accepts)
     {}
 
     bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) override
     {
+        if (accepts_ && !accepts_(changes))
+            return false;
         std::vector<BatchSetWastInfo> infos;
         const bool withChildren = reach_ == Reach::TickedRowsAndChildren, onlyTicked = reach_ != Reach::EveryRecord;
         for (IBillNode* record : TickedRecords(rows, withChildren, onlyTicked))
-            infos.push_back({record, ValuesOf(static_cast<const Record&>(*record), changes)});
+            infos.push_back({record, valuesOf_(static_cast<const Record&>(*record), changes, project_)});
         return RunAsOne<Command>(executor_, std::move(infos));
     }
 
-protected:
-    virtual ModifyDataValues ValuesOf(const Record& record, const BatchSetChanges& changes) const = 0;
-
-    IBillProject& project_;
-
 private:
+    IBillProject& project_;
     CPrjCmdCaclNoWait& executor_;
     Reach reach_;
+    ValuesOf valuesOf_;
+    Accepts accepts_;
 };
 
 // "()*1.5" could not be calculated, so an empty formula stays empty.
@@ -261,19 +266,14 @@ constexpr RationOption kRationOptions[] = {
 };
 // clang-format on
 
-class CBatchSetRat final : public Applier<IWastRatNode> {
-public:
-    using Applier::Applier;
+// A quota takes the fields of its options and nothing else.
+ModifyDataValues RationValues(const IWastRatNode& ration, const BatchSetChanges& changes, const IBillProject&)
+{
+    return RunOptions<IWastRatNode, W>(ration, kRationOptions, changes,
+                                       [](const BatchSetChange&, ModifyDataValues&) {});
+}
 
-private:
-    ModifyDataValues ValuesOf(const IWastRatNode& ration, const BatchSetChanges& changes) const override
-    {
-        return RunOptions<IWastRatNode, W>(ration, kRationOptions, changes,
-                                           [](const BatchSetChange&, ModifyDataValues&) {});
-    }
-};
-
-using MaterialOption = FieldOption<IWastNode, W>;
+using RecordOption = FieldOption<IWastNode, W>;
 
 // Records that came with a released bill of quantities keep their supply terms.
 bool IsFree(const IWastNode& material) { return !material.HasReleaseFlag(); }
@@ -286,7 +286,7 @@ bool HasOwnFormula(const IWastNode& material)
 }
 
 // clang-format off
-constexpr MaterialOption kMaterialOptions[] = {
+constexpr RecordOption kMaterialOptions[] = {
     {kQuantityFactor, W::Formula,     Take::Formula,   &HasOwnFormula},
     {kLossRate,       W::LossRate,    Take::AsEntered, &IsFree},
     {kSupplier,       W::Supplier,    Take::AsEntered, &IsFree},
@@ -297,42 +297,34 @@ constexpr MaterialOption kMaterialOptions[] = {
 // clang-format on
 
 // Main materials, also those of components.
-class CBatchSetMat final : public Applier<IWastNode> {
-public:
-    using Applier::Applier;
-
-private:
-    ModifyDataValues ValuesOf(const IWastNode& material, const BatchSetChanges& changes) const override
-    {
-        WorkingPrices prices = WorkingPrices::Of(material);
-        bool budgetScaled = false;
-        const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
-            if (change.name == kBudgetPriceFactor) {
-                prices.budget.Scale(change);
-                prices.market = prices.budget;
-                budgetScaled = prices.changed = true;
-            } else if (change.name == kPriceConversion) {
-                // Both prices follow the converted budget price.
-                const Conversion conversion = ConversionOf(change.value);
-                prices.budget.Convert(conversion);
-                if (conversion.mode == kWithoutTax)
-                    prices.market.withoutTax = prices.budget.withoutTax;
-                else if (conversion.mode == kWithTax)
-                    prices.market.withTax = prices.budget.withTax;
-                prices.changed = true;
-            } else if (change.name == kProvisional && change.value == kYesText && !budgetScaled && IsFree(material)) {
-                prices.budget = prices.market;
-                prices.changed = true;
-            }
-        };
-        ModifyDataValues values = RunOptions<IWastNode, W>(material, kMaterialOptions, changes, also);
-        if (prices.changed)
-            prices.WriteAll(values, W::BudgetPrice, W::BudgetPriceWithTax, W::MarketPrice, W::MarketPriceWithTax);
-        return values;
-    }
-};
-
-using EquipmentOption = FieldOption<IWastNode, W>;
+ModifyDataValues MaterialValues(const IWastNode& material, const BatchSetChanges& changes, const IBillProject&)
+{
+    WorkingPrices prices = WorkingPrices::Of(material);
+    bool budgetScaled = false;
+    const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
+        if (change.name == kBudgetPriceFactor) {
+            prices.budget.Scale(change);
+            prices.market = prices.budget;
+            budgetScaled = prices.changed = true;
+        } else if (change.name == kPriceConversion) {
+            // Both prices follow the converted budget price.
+            const Conversion conversion = ConversionOf(change.value);
+            prices.budget.Convert(conversion);
+            if (conversion.mode == kWithoutTax)
+                prices.market.withoutTax = prices.budget.withoutTax;
+            else if (conversion.mode == kWithTax)
+                prices.market.withTax = prices.budget.withTax;
+            prices.changed = true;
+        } else if (change.name == kProvisional && change.value == kYesText && !budgetScaled && IsFree(material)) {
+            prices.budget = prices.market;
+            prices.changed = true;
+        }
+    };
+    ModifyDataValues values = RunOptions<IWastNode, W>(material, kMaterialOptions, changes, also);
+    if (prices.changed)
+        prices.WriteAll(values, W::BudgetPrice, W::BudgetPriceWithTax, W::MarketPrice, W::MarketPriceWithTax);
+    return values;
+}
 
 // A part of a composite part takes these from the part it belongs to.
 bool IsOwnPart(const IWastNode& equipment)
@@ -341,7 +333,7 @@ bool IsOwnPart(const IWastNode& equipment)
 }
 
 // clang-format off
-constexpr EquipmentOption kEquipmentOptions[] = {
+constexpr RecordOption kEquipmentOptions[] = {
     {kQuantityFactor, W::Formula,     Take::Formula,   &HasFormula<IWastNode>},
     {kEquipmentType,  W::EquipType,   Take::AsEntered},
     {kFreightRate,    W::FreightRate, Take::AsEntered, &IsOwnPart},
@@ -351,42 +343,37 @@ constexpr EquipmentOption kEquipmentOptions[] = {
 };
 // clang-format on
 
+// Installation work carries main equipment and other equipment at the project's two freight rates.
+void AddFreightOfType(ModifyDataValues& values, const IWastNode& equipment, const CString& type,
+                      const IBillProject& project)
+{
+    const IBillOption& option = project.GetOption();
+    const bpBillItemTypeEnum page = equipment.GetBillItemType();
+    if (option.GetSpeciality() == bpBillSpeTypeEnum::Line ||
+        (page != bpBillItemTypeEnum::Installation && page != bpBillItemTypeEnum::InstallationMeasures))
+        return;
+    const auto key = type == EquipTypeEnumToText(EquipTypeEnum::Main) ? ProjectInfoEnum::MainEquipmentFreightRate
+                                                                      : ProjectInfoEnum::OrdinaryEquipmentFreightRate;
+    values.push_back({WastageEditEnumToText(W::FreightRate), option.GetProjectInfo(key)});
+}
+
 // Equipment, or the parts of a maintenance project.
-class CBatchSetEuqip final : public Applier<IWastNode> {
-public:
-    using Applier::Applier;
-
-private:
-    ModifyDataValues ValuesOf(const IWastNode& equipment, const BatchSetChanges& changes) const override
-    {
-        WorkingPrices prices = WorkingPrices::Of(equipment);
-        const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
-            if (change.name == kPriceFactor)
-                prices.market.Scale(change);
-            else if (change.name == kPriceConversion)
-                prices.market.Convert(ConversionOf(change.value));
-            else if (change.name == kEquipmentType)
-                AddFreightOfType(values, equipment, change.value);
-        };
-        ModifyDataValues values = RunOptions<IWastNode, W>(equipment, kEquipmentOptions, changes, also);
-        prices.WriteChangedMarket(values, equipment, W::MarketPrice, W::MarketPriceWithTax);
-        return values;
-    }
-
-    // Installation work carries main equipment and other equipment at the project's two freight rates.
-    void AddFreightOfType(ModifyDataValues& values, const IWastNode& equipment, const CString& type) const
-    {
-        const IBillOption& option = project_.GetOption();
-        const bpBillItemTypeEnum page = equipment.GetBillItemType();
-        if (option.GetSpeciality() == bpBillSpeTypeEnum::Line ||
-            (page != bpBillItemTypeEnum::Installation && page != bpBillItemTypeEnum::InstallationMeasures))
-            return;
-        const auto key = type == EquipTypeEnumToText(EquipTypeEnum::Main)
-                             ? ProjectInfoEnum::MainEquipmentFreightRate
-                             : ProjectInfoEnum::OrdinaryEquipmentFreightRate;
-        values.push_back({WastageEditEnumToText(W::FreightRate), option.GetProjectInfo(key)});
-    }
-};
+ModifyDataValues EquipmentValues(const IWastNode& equipment, const BatchSetChanges& changes,
+                                 const IBillProject& project)
+{
+    WorkingPrices prices = WorkingPrices::Of(equipment);
+    const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
+        if (change.name == kPriceFactor)
+            prices.market.Scale(change);
+        else if (change.name == kPriceConversion)
+            prices.market.Convert(ConversionOf(change.value));
+        else if (change.name == kEquipmentType)
+            AddFreightOfType(values, equipment, change.value, project);
+    };
+    ModifyDataValues values = RunOptions<IWastNode, W>(equipment, kEquipmentOptions, changes, also);
+    prices.WriteChangedMarket(values, equipment, W::MarketPrice, W::MarketPriceWithTax);
+    return values;
+}
 
 bool SplitsAgree(const IWastDisList& splits)
 {
@@ -438,6 +425,14 @@ private:
 
 using PurchaseOption = FieldOption<PurchasedRecord, J>;
 
+bool IsContractor(const CString& supplier) { return supplier == OfferTypeEnumToText(OfferTypeEnum::Contractor); }
+
+// A record that the owner supplied without a price link loses its prices when the contractor supplies it.
+bool LosesPricesTo(const PurchasedRecord& record, const CString& supplier)
+{
+    return IsContractor(supplier) && record.GetSupplier() == OfferTypeEnum::Owner && !record.HasPriceLink();
+}
+
 // clang-format off
 constexpr PurchaseOption kPurchasedMaterialOptions[] = {
     {kQuantityFactor, J::BatchFormula, Take::Formula,   &HasFormula<PurchasedRecord>},
@@ -447,67 +442,54 @@ constexpr PurchaseOption kPurchasedMaterialOptions[] = {
 };
 // clang-format on
 
-bool IsContractor(const CString& supplier) { return supplier == OfferTypeEnumToText(OfferTypeEnum::Contractor); }
-
-// A record that the owner supplied without a price link loses its prices when the contractor supplies it.
-bool LosesPricesTo(const PurchasedRecord& record, const CString& supplier)
+ModifyDataValues PurchasedMaterialValues(const PurchasedRecord& record, const BatchSetChanges& changes,
+                                         const IBillProject&)
 {
-    return IsContractor(supplier) && record.GetSupplier() == OfferTypeEnum::Owner && !record.HasPriceLink();
-}
-
-class CBatchSetPurMat final : public Applier<PurchasedRecord> {
-public:
-    using Applier::Applier;
-
-private:
-    ModifyDataValues ValuesOf(const PurchasedRecord& record, const BatchSetChanges& changes) const override
-    {
-        const bool linked = record.HasPriceLink();
-        WorkingPrices prices = WorkingPrices::Of(record);
-        // Once the contractor supplies a record without a price link, its prices and loss rate are no longer set.
-        bool contractor = false, supplierWritten = false;
-        const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
-            const CString& name = change.name;
-            const bool passedOver = contractor && !linked;
-            if (name == kProvisional) {
-                if (change.value == kYesText)
-                    prices.budget = prices.market;
-                prices.changed = true;
-            } else if (name == kSupplier) {
-                if (!change.value.IsEmpty() && !supplierWritten) {
-                    values.push_back({JgMatAndYgEquipEnumToText(J::Supplier), change.value});
-                    supplierWritten = true;
-                }
-                contractor = IsContractor(change.value);
-                if (LosesPricesTo(record, change.value)) {
-                    prices.budget = prices.market = {};
-                    prices.changed = true;
-                }
-            } else if (name == kLossRate && !passedOver) {
-                values.push_back({JgMatAndYgEquipEnumToText(J::LossRate), change.value});
-            } else if (name == kBudgetPriceFactor && !passedOver) {
-                prices.budget.Scale(change);
-                if (linked)
-                    prices.market = prices.budget;
-                prices.changed = true;
-            } else if (name == kMarketPriceFactor && !passedOver) {
-                prices.market.Scale(change);
-                if (linked)
-                    prices.budget = prices.market;
-                prices.changed = true;
-            } else if (name == kPriceConversion) {
-                const Conversion conversion = ConversionOf(change.value);
-                prices.market.Convert(conversion);
-                prices.budget.Convert(conversion);
+    const bool linked = record.HasPriceLink();
+    WorkingPrices prices = WorkingPrices::Of(record);
+    // Once the contractor supplies a record without a price link, its prices and loss rate are no longer set.
+    bool contractor = false, supplierWritten = false;
+    const auto also = [&](const BatchSetChange& change, ModifyDataValues& values) {
+        const CString& name = change.name;
+        const bool passedOver = contractor && !linked;
+        if (name == kProvisional) {
+            if (change.value == kYesText)
+                prices.budget = prices.market;
+            prices.changed = true;
+        } else if (name == kSupplier) {
+            if (!change.value.IsEmpty() && !supplierWritten) {
+                values.push_back({JgMatAndYgEquipEnumToText(J::Supplier), change.value});
+                supplierWritten = true;
+            }
+            contractor = IsContractor(change.value);
+            if (LosesPricesTo(record, change.value)) {
+                prices.budget = prices.market = {};
                 prices.changed = true;
             }
-        };
-        ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedMaterialOptions, changes, also);
-        if (prices.changed)
-            prices.WriteAll(values, J::BudgetPrice, J::BudgetPriceWithTax, J::MarketPrice, J::MarketPriceWithTax);
-        return values;
-    }
-};
+        } else if (name == kLossRate && !passedOver) {
+            values.push_back({JgMatAndYgEquipEnumToText(J::LossRate), change.value});
+        } else if (name == kBudgetPriceFactor && !passedOver) {
+            prices.budget.Scale(change);
+            if (linked)
+                prices.market = prices.budget;
+            prices.changed = true;
+        } else if (name == kMarketPriceFactor && !passedOver) {
+            prices.market.Scale(change);
+            if (linked)
+                prices.budget = prices.market;
+            prices.changed = true;
+        } else if (name == kPriceConversion) {
+            const Conversion conversion = ConversionOf(change.value);
+            prices.market.Convert(conversion);
+            prices.budget.Convert(conversion);
+            prices.changed = true;
+        }
+    };
+    ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedMaterialOptions, changes, also);
+    if (prices.changed)
+        prices.WriteAll(values, J::BudgetPrice, J::BudgetPriceWithTax, J::MarketPrice, J::MarketPriceWithTax);
+    return values;
+}
 
 // clang-format off
 constexpr PurchaseOption kPurchasedEquipmentOptions[] = {
@@ -520,66 +502,49 @@ constexpr PurchaseOption kPurchasedEquipmentOptions[] = {
 };
 // clang-format on
 
-class CBatchSetPurEquip final : public Applier<PurchasedRecord> {
-public:
-    using Applier::Applier;
-
-private:
-    ModifyDataValues ValuesOf(const PurchasedRecord& record, const BatchSetChanges& changes) const override
-    {
-        WorkingPrices prices = WorkingPrices::Of(record);
-        const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
-            if (change.name == kPriceFactor)
-                prices.market.Scale(change);
-            else if (change.name == kPriceConversion)
-                prices.market.Convert(ConversionOf(change.value));
-            else if (change.name == kSupplier && LosesPricesTo(record, change.value))
-                prices.market = {};
-        };
-        ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedEquipmentOptions, changes, also);
-        prices.WriteChangedMarket(values, record, J::MarketPrice, J::MarketPriceWithTax);
-        return values;
-    }
-};
+ModifyDataValues PurchasedEquipmentValues(const PurchasedRecord& record, const BatchSetChanges& changes,
+                                          const IBillProject&)
+{
+    WorkingPrices prices = WorkingPrices::Of(record);
+    const auto also = [&](const BatchSetChange& change, ModifyDataValues&) {
+        if (change.name == kPriceFactor)
+            prices.market.Scale(change);
+        else if (change.name == kPriceConversion)
+            prices.market.Convert(ConversionOf(change.value));
+        else if (change.name == kSupplier && LosesPricesTo(record, change.value))
+            prices.market = {};
+    };
+    ModifyDataValues values = RunOptions<PurchasedRecord, J>(record, kPurchasedEquipmentOptions, changes, also);
+    prices.WriteChangedMarket(values, record, J::MarketPrice, J::MarketPriceWithTax);
+    return values;
+}
 
 // Market prices of the resource analysis: a material keeps three places, anything else two.
-class CBatchSetAnalysisRcj final : public Applier<ResourceRecord, CCmd_BatchModifyAnalysisRcjArray> {
-public:
-    using Applier::Applier;
-
-    bool Apply(const BatchSetRows& rows, const BatchSetChanges& changes) override
-    {
-        return CheckAnalysisChanges(changes) && Applier::Apply(rows, changes);
-    }
-
-private:
+ModifyDataValues AnalysisValues(const ResourceRecord& record, const BatchSetChanges& changes, const IBillProject&)
+{
     using A = AnalysisRcjEnum;
-
-    ModifyDataValues ValuesOf(const ResourceRecord& record, const BatchSetChanges& changes) const override
-    {
-        const int places = record.GetResType() == bpResTypeEnum::Material ? 3 : 2;
-        const bool secondPrice = record.HasPriceLink();
-        ModifyDataValues values;
-        for (const BatchSetChange& change : changes) {
-            if (change.name != kMarketPriceConversion)
-                continue;
-            const Conversion conversion = ConversionOf(change.value);
-            const auto write = [&](A field, A second, double price) {
-                const CString text = DataConvert::Float2Text(price, places, false);
-                values.push_back({AnalysisRcjEnumToText(field), text});
-                if (secondPrice)
-                    values.push_back({AnalysisRcjEnumToText(second), text});
-            };
-            if (conversion.mode == kMarketWithTax || conversion.mode == kUnitWithTax)
-                write(A::MarketPriceWithTax, A::BudgetPriceWithTax,
-                      DataConvert::FloatRound2(record.GetMarketPrice(), places) * conversion.rate);
-            else if (conversion.mode == kMarketWithoutTax || conversion.mode == kUnitWithoutTax)
-                write(A::MarketPrice, A::BudgetPrice,
-                      DataConvert::FloatRound2(record.GetMarketPriceWithTax(), places) / conversion.rate);
-        }
-        return values;
+    const int places = record.GetResType() == bpResTypeEnum::Material ? 3 : 2;
+    const bool secondPrice = record.HasPriceLink();
+    ModifyDataValues values;
+    for (const BatchSetChange& change : changes) {
+        if (change.name != kMarketPriceConversion)
+            continue;
+        const Conversion conversion = ConversionOf(change.value);
+        const auto write = [&](A field, A second, double price) {
+            const CString text = DataConvert::Float2Text(price, places, false);
+            values.push_back({AnalysisRcjEnumToText(field), text});
+            if (secondPrice)
+                values.push_back({AnalysisRcjEnumToText(second), text});
+        };
+        if (conversion.mode == kMarketWithTax || conversion.mode == kUnitWithTax)
+            write(A::MarketPriceWithTax, A::BudgetPriceWithTax,
+                  DataConvert::FloatRound2(record.GetMarketPrice(), places) * conversion.rate);
+        else if (conversion.mode == kMarketWithoutTax || conversion.mode == kUnitWithoutTax)
+            write(A::MarketPrice, A::BudgetPrice,
+                  DataConvert::FloatRound2(record.GetMarketPriceWithTax(), places) / conversion.rate);
     }
-};
+    return values;
+}
 
 } // namespace
 
@@ -621,17 +586,23 @@ std::unique_ptr<IBatchSetInfo> CreateBatchSetApplier(BatchSetKind kind, IBillPro
 {
     using enum Reach;
     switch (kind) {
-    case BatchSetKind::Rations: return std::make_unique<CBatchSetRat>(project, executor, EveryRecord);
+    case BatchSetKind::Rations:
+        return std::make_unique<Applier<IWastRatNode>>(project, executor, EveryRecord, &RationValues);
     case BatchSetKind::MainMaterials:
     case BatchSetKind::StatisticsMaterials:
-        return std::make_unique<CBatchSetMat>(project, executor, TickedRowsAndChildren);
-    case BatchSetKind::Equipment: return std::make_unique<CBatchSetEuqip>(project, executor, TickedRowsAndChildren);
+        return std::make_unique<Applier<IWastNode>>(project, executor, TickedRowsAndChildren, &MaterialValues);
+    case BatchSetKind::Equipment:
+        return std::make_unique<Applier<IWastNode>>(project, executor, TickedRowsAndChildren, &EquipmentValues);
     case BatchSetKind::Concrete: return std::make_unique<CBatchSetHnt>(executor);
-    case BatchSetKind::PurchasedMaterials: return std::make_unique<CBatchSetPurMat>(project, executor, EveryRecord);
-    case BatchSetKind::PurchasedEquipment: return std::make_unique<CBatchSetPurEquip>(project, executor, EveryRecord);
+    case BatchSetKind::PurchasedMaterials:
+        return std::make_unique<Applier<PurchasedRecord>>(project, executor, EveryRecord, &PurchasedMaterialValues);
+    case BatchSetKind::PurchasedEquipment:
+        return std::make_unique<Applier<PurchasedRecord>>(project, executor, EveryRecord, &PurchasedEquipmentValues);
     case BatchSetKind::AnalysisMaterials:
     case BatchSetKind::AnalysisMainMaterials:
-    case BatchSetKind::AnalysisEquipment: return std::make_unique<CBatchSetAnalysisRcj>(project, executor, TickedRows);
+    case BatchSetKind::AnalysisEquipment:
+        return std::make_unique<Applier<ResourceRecord, CCmd_BatchModifyAnalysisRcjArray>>(
+            project, executor, TickedRows, &AnalysisValues, &CheckAnalysisChanges);
     }
     return nullptr;
 }

@@ -37,6 +37,21 @@ const std::vector<CharacterTree::Column> kBillColumns = {{Content::Code, u"编�
                                                          {Content::Value, u"特征值", 100},
                                                          {Content::Link, u"操作", 100}};
 
+// The two batch dialogs: by characteristic, with the names of the characteristics beside the bills, and by bill,
+// with one characteristic compared across the bills.
+namespace by_name = characters_by_name;
+namespace by_bill = characters_by_bill;
+// clang-format off
+const CharacterBatchLayout kByCharacterLayout = {
+    by_name::kDialog, by_name::kFilter, by_name::kBills, by_name::kNames,
+    {{Content::Serial, u"序号", 50}, {Content::Name, u"特征名称", 150}, {Content::Value, u"特征值", 100}},
+    kShowAllCharacters, kShowEmptyCharacters};
+const CharacterBatchLayout kByBillLayout = {
+    by_bill::kDialog, by_bill::kFilter, by_bill::kBills, by_bill::kComparison,
+    {{Content::Code, u"编码", 100}, {Content::Name, u"特征名称", 100}, {Content::Value, u"特征值", 100}},
+    kShowAllBills, kShowBillsWithEmptyCharacters};
+// clang-format on
+
 CharacterList& ListIn(const SWTDialog& dialog, int place, const std::vector<CharacterTree::Column>& columns,
                       const PendingValues& pending)
 {
@@ -91,23 +106,35 @@ void CBatchSetCharacterChooseDlg::CreateDialogContents(const CompositePtr&, Auto
         GetDlgItem<Label>(kByCharacterPicture)->setImage(picture);
 }
 
-CharacterBatchDialog::CharacterBatchDialog(int dialogId, IBillProject& project, IItemLayerManager& layers,
-                                           CPrjCmdCaclNoWait& manager, trelvo::commkit::CommandCompleteNotify* notify)
-    : SWTTitleDialog(dialogId), project_(project), layers_(layers), manager_(manager), notify_(notify)
+CharacterBatchDialog::CharacterBatchDialog(const CharacterBatchLayout& layout, const CharacterBatchScope& scope)
+    : SWTTitleDialog(layout.dialog), project_(scope.project), layers_(scope.layers), manager_(scope.manager),
+      notify_(scope.notify), layout_(layout)
 {
     SetTitle(u"设置清单项目特征");
     SetSubTitle({});
     SetTitleImage(CString(kBannerImage));
 }
 
-void CharacterBatchDialog::ConnectButtons(int filterId, const std::function<void()>& filter)
+void CharacterBatchDialog::CreateDialogContents(const CompositePtr&, AutoUICreate&)
 {
+    const CharacterBatchLayout& layout = layout_;
     GetDlgItem<Button>(IDOK)->onSelected([this] {
         pending_.Store(manager_, notify_);
         closeWith(IDOK);
     });
     GetDlgItem<Button>(IDCANCEL)->onSelected([this] { closeWith(IDCANCEL); });
-    GetDlgItem<Button>(filterId)->onSelected(filter);
+    GetDlgItem<Button>(layout.filter)->onSelected([this] {
+        const auto filter = GetDlgItem<Button>(layout_.filter);
+        showAll_ = filter->getText() == layout_.showAll;
+        filter->setText(showAll_ ? layout_.showEmpty : layout_.showAll);
+        Refill();
+    });
+    GetDlgItem<Button>(layout.filter)->setText(layout.showAll);
+    bills_ = &ListIn(*this, layout.bills, kBillColumns, pending_);
+    beside_ = &ListIn(*this, layout.beside, layout.besideColumns, pending_);
+    bills_->onCell = [this](CListNotify& cell) { return OnBillCell(cell); };
+    beside_->onCell = [this](CListNotify& cell) { return OnBesideCell(cell); };
+    Refill();
 }
 
 void CharacterBatchDialog::ShowConsumption(const IItemBillNode& bill) const
@@ -134,20 +161,27 @@ std::vector<CString> CharacterBatchDialog::ChoicesFor(const std::vector<IBillCha
     return choices;
 }
 
-std::optional<bool> CharacterBatchDialog::OnBillTreeCell(CharacterList& bills, CListNotify& cell) const
+bool CharacterBatchDialog::OnBillCell(CListNotify& cell)
 {
-    CharacterRow* row = bills.GetItem(cell.row);
-    if (cell.code == ListNotification::LinkClick) {
+    CharacterRow* row = bills_->GetItem(cell.row);
+    const bool isValue = cell.column == bills_->ColumnOf(Content::Value);
+    switch (cell.code) {
+    case ListNotification::LinkClick:
         if (row && row->Bill())
             ShowConsumption(*row->Bill());
         return false;
+    case ListNotification::BeginEdit:
+        if (!row || !row->Record() || !isValue)
+            return true;
+        bills_->SetChoices(ChoicesFor({row->Record()}));
+        return false;
+    case ListNotification::Selected: OnBillSelected(row); return false;
+    case ListNotification::EndEdit:
+        if (row && row->Record() && isValue)
+            OnValueTyped(*row->Record(), cell);
+        return false;
+    default: return false;
     }
-    if (cell.code != ListNotification::BeginEdit)
-        return std::nullopt;
-    if (!row || !row->Record() || cell.column != bills.ColumnOf(Content::Value))
-        return true;
-    bills.SetChoices(ChoicesFor({row->Record()}));
-    return false;
 }
 
 CString CharacterBatchDialog::Typed(const CString& text)
@@ -157,27 +191,9 @@ CString CharacterBatchDialog::Typed(const CString& text)
 
 // ---- By characteristic
 
-CBatchSetCharacterByCharacterDlg::CBatchSetCharacterByCharacterDlg(IBillProject& project, IItemLayerManager& layers,
-                                                                   CPrjCmdCaclNoWait& manager,
-                                                                   trelvo::commkit::CommandCompleteNotify* notify)
-    : CharacterBatchDialog(characters_by_name::kDialog, project, layers, manager, notify)
+CBatchSetCharacterByCharacterDlg::CBatchSetCharacterByCharacterDlg(const CharacterBatchScope& scope)
+    : CharacterBatchDialog(kByCharacterLayout, scope)
 {}
-
-void CBatchSetCharacterByCharacterDlg::CreateDialogContents(const CompositePtr&, AutoUICreate&)
-{
-    using namespace characters_by_name;
-    ConnectButtons(kFilter, [this] { ToggleFilter(); });
-    GetDlgItem<Button>(kFilter)->setText(kShowAllCharacters);
-    bills_ = &ListIn(*this, kBills, kBillColumns, pending_);
-    names_ =
-        &ListIn(*this, kNames,
-                {{Content::Serial, u"序号", 50}, {Content::Name, u"特征名称", 150}, {Content::Value, u"特征值", 100}},
-                pending_);
-    bills_->onCell = [this](CListNotify& cell) { return OnBillCell(cell); };
-    names_->onCell = [this](CListNotify& cell) { return OnNameCell(cell); };
-    Collect(layers_, nullptr, nullptr, false);
-    FillNames();
-}
 
 void CBatchSetCharacterByCharacterDlg::Know(IBillCharRecord& record)
 {
@@ -235,7 +251,7 @@ void CBatchSetCharacterByCharacterDlg::Collect(const IItemLayerManager& layers, 
 
 void CBatchSetCharacterByCharacterDlg::FillNames()
 {
-    CharacterRow& root = names_->Clear();
+    CharacterRow& root = beside_->Clear();
     int serial = 0;
     for (const CString& name : knownNames_) {
         const std::vector<IBillCharRecord*>& records = recordsByName_[name];
@@ -245,7 +261,7 @@ void CBatchSetCharacterByCharacterDlg::FillNames()
             continue;
         root.Add({.code = CString::Format(u"%d", ++serial), .name = name, .image = StandardImage::Characteristic});
     }
-    names_->Show();
+    beside_->Show();
 }
 
 // Each name's common value is read afresh, so that an edit on either side shows at once.
@@ -259,26 +275,17 @@ void CBatchSetCharacterByCharacterDlg::FillBills()
 
 CString CBatchSetCharacterByCharacterDlg::SelectedName() const { return selectedName_; }
 
-bool CBatchSetCharacterByCharacterDlg::OnBillCell(CListNotify& cell)
+void CBatchSetCharacterByCharacterDlg::OnValueTyped(IBillCharRecord& record, const CListNotify& cell)
 {
-    CharacterRow* row = bills_->GetItem(cell.row);
-    const bool isValue = cell.column == bills_->ColumnOf(Content::Value);
-    if (const std::optional<bool> refused = OnBillTreeCell(*bills_, cell))
-        return *refused;
-    switch (cell.code) {
-    case ListNotification::EndEdit:
-        if (row && row->Record() && isValue && Typed(cell.newText) != Typed(cell.oldText)) {
-            pending_.Set(*row->Record(), Typed(cell.newText));
-            names_->redraw();
-        }
-        return false;
-    default: return false;
-    }
+    if (Typed(cell.newText) == Typed(cell.oldText))
+        return;
+    pending_.Set(record, Typed(cell.newText));
+    beside_->redraw();
 }
 
-bool CBatchSetCharacterByCharacterDlg::OnNameCell(CListNotify& cell)
+bool CBatchSetCharacterByCharacterDlg::OnBesideCell(CListNotify& cell)
 {
-    CharacterRow* row = names_->GetItem(cell.row);
+    CharacterRow* row = beside_->GetItem(cell.row);
     switch (cell.code) {
     case ListNotification::Selected:
         if (row && row->name != selectedName_) {
@@ -287,28 +294,25 @@ bool CBatchSetCharacterByCharacterDlg::OnNameCell(CListNotify& cell)
         }
         return false;
     case ListNotification::BeginEdit: {
-        if (!row || cell.column != names_->ColumnOf(Content::Value))
+        if (!row || cell.column != beside_->ColumnOf(Content::Value))
             return true;
-        names_->SetChoices(ChoicesFor(recordsByName_[row->name]));
+        beside_->SetChoices(ChoicesFor(recordsByName_[row->name]));
         return false;
     }
     case ListNotification::EndEdit:
-        if (row && cell.column == names_->ColumnOf(Content::Value) && Typed(cell.newText) != Typed(cell.oldText)) {
+        if (row && cell.column == beside_->ColumnOf(Content::Value) && Typed(cell.newText) != Typed(cell.oldText)) {
             for (IBillCharRecord* record : recordsByName_[row->name])
                 pending_.Set(*record, Typed(cell.newText));
             bills_->redraw();
-            names_->redraw();
+            beside_->redraw();
         }
         return false;
     default: return false;
     }
 }
 
-void CBatchSetCharacterByCharacterDlg::ToggleFilter()
+void CBatchSetCharacterByCharacterDlg::Refill()
 {
-    const auto button = GetDlgItem<Button>(characters_by_name::kFilter);
-    showAll_ = button->getText() == kShowAllCharacters;
-    button->setText(showAll_ ? kShowEmptyCharacters : kShowAllCharacters);
     selectedName_.Empty();
     ForgetKnown();
     Collect(layers_, nullptr, nullptr, false);
@@ -318,30 +322,9 @@ void CBatchSetCharacterByCharacterDlg::ToggleFilter()
 
 // ---- By bill
 
-CBatchSetCharacterByItemBillDlg::CBatchSetCharacterByItemBillDlg(IBillProject& project, IItemLayerManager& layers,
-                                                                 CPrjCmdCaclNoWait& manager,
-                                                                 trelvo::commkit::CommandCompleteNotify* notify)
-    : CharacterBatchDialog(characters_by_bill::kDialog, project, layers, manager, notify)
+CBatchSetCharacterByItemBillDlg::CBatchSetCharacterByItemBillDlg(const CharacterBatchScope& scope)
+    : CharacterBatchDialog(kByBillLayout, scope)
 {}
-
-void CBatchSetCharacterByItemBillDlg::CreateDialogContents(const CompositePtr&, AutoUICreate&)
-{
-    using namespace characters_by_bill;
-    ConnectButtons(kFilter, [this] {
-        const auto button = GetDlgItem<Button>(kFilter);
-        showAll_ = button->getText() == kShowAllBills;
-        button->setText(showAll_ ? kShowBillsWithEmptyCharacters : kShowAllBills);
-        Refill();
-    });
-    GetDlgItem<Button>(kFilter)->setText(kShowAllBills);
-    bills_ = &ListIn(*this, kBills, kBillColumns, pending_);
-    comparison_ = &ListIn(
-        *this, kComparison,
-        {{Content::Code, u"编码", 100}, {Content::Name, u"特征名称", 100}, {Content::Value, u"特征值", 100}}, pending_);
-    bills_->onCell = [this](CListNotify& cell) { return OnBillCell(cell); };
-    comparison_->onCell = [this](CListNotify& cell) { return OnComparisonCell(cell); };
-    Refill();
-}
 
 void CBatchSetCharacterByItemBillDlg::Refill()
 {
@@ -384,7 +367,7 @@ std::vector<IBillCharRecord*> CBatchSetCharacterByItemBillDlg::KnownOfName(const
 // The group row shows the value that all bills share, and nothing while they differ.
 void CBatchSetCharacterByItemBillDlg::FillComparison()
 {
-    CharacterRow& root = comparison_->Clear();
+    CharacterRow& root = beside_->Clear();
     CharacterRow& group = root.Add({.name = pickedName_, .image = StandardImage::Characteristic});
     const std::vector<IBillCharRecord*> records = KnownOfName(pickedName_);
     for (IBillCharRecord* record : records) {
@@ -394,42 +377,32 @@ void CBatchSetCharacterByItemBillDlg::FillComparison()
                    .image = StandardImage::Bill});
     }
     group.value = CommonValue(records, pending_);
-    comparison_->Show();
+    beside_->Show();
 }
 
-bool CBatchSetCharacterByItemBillDlg::OnBillCell(CListNotify& cell)
+void CBatchSetCharacterByItemBillDlg::OnBillSelected(CharacterRow* row)
 {
-    CharacterRow* row = bills_->GetItem(cell.row);
-    const bool isValue = cell.column == bills_->ColumnOf(Content::Value);
-    if (const std::optional<bool> refused = OnBillTreeCell(*bills_, cell))
-        return *refused;
-    switch (cell.code) {
-    case ListNotification::Selected: {
-        const CString name = row && row->Record() ? row->name : CString();
-        if (name != pickedName_ || !row) {
-            pickedName_ = name;
-            FillComparison();
-        }
-        return false;
-    }
-    case ListNotification::EndEdit:
-        if (row && row->Record() && isValue) {
-            pending_.Set(*row->Record(), Typed(cell.newText));
-            FillComparison();
-        }
-        return false;
-    default: return false;
+    const CString name = row && row->Record() ? row->name : CString();
+    if (name != pickedName_ || !row) {
+        pickedName_ = name;
+        FillComparison();
     }
 }
 
-bool CBatchSetCharacterByItemBillDlg::OnComparisonCell(CListNotify& cell)
+void CBatchSetCharacterByItemBillDlg::OnValueTyped(IBillCharRecord& record, const CListNotify& cell)
 {
-    CharacterRow* row = comparison_->GetItem(cell.row);
-    if (!row || cell.column != comparison_->ColumnOf(Content::Value))
+    pending_.Set(record, Typed(cell.newText));
+    FillComparison();
+}
+
+bool CBatchSetCharacterByItemBillDlg::OnBesideCell(CListNotify& cell)
+{
+    CharacterRow* row = beside_->GetItem(cell.row);
+    if (!row || cell.column != beside_->ColumnOf(Content::Value))
         return cell.code == ListNotification::BeginEdit;
     const bool isGroup = !row->Record();
     if (cell.code == ListNotification::BeginEdit) {
-        comparison_->SetChoices(ChoicesFor(isGroup ? KnownOfName(row->name) : std::vector{row->Record()}));
+        beside_->SetChoices(ChoicesFor(isGroup ? KnownOfName(row->name) : std::vector{row->Record()}));
     } else if (cell.code == ListNotification::EndEdit) {
         const CString text = Typed(cell.newText);
         // Leaving the group cell of bills that disagree must not wipe their values.
@@ -473,8 +446,9 @@ void RunCharacterBatchSetting(IBillProject& project, IItemLayerManager& layers, 
     CBatchSetCharacterChooseDlg chooser;
     if (chooser.open() != IDOK)
         return;
+    const CharacterBatchScope scope{project, layers, manager, notify};
     if (chooser.ChoosesByBill())
-        CBatchSetCharacterByItemBillDlg(project, layers, manager, notify).open();
+        CBatchSetCharacterByItemBillDlg(scope).open();
     else
-        CBatchSetCharacterByCharacterDlg(project, layers, manager, notify).open();
+        CBatchSetCharacterByCharacterDlg(scope).open();
 }

@@ -8,7 +8,6 @@
 #include "platform/grid/list_edit_config.h"
 #include "platform/grid/standard_data.h"
 
-#include <optional>
 #include <unordered_set>
 
 class CStandardTreeListCtrlEx;
@@ -27,16 +26,39 @@ private:
     bool byBill_ = true;
 };
 
-// What both batch dialogs share: the project, the page's layers, the pending values and OK.
+// What the batch dialogs work on: the project, the page's layers, and the manager that stores their values.
+struct CharacterBatchScope {
+    VrQdProjectLib::IBillProject& project;
+    VrQdProjectLib::IItemLayerManager& layers;
+    CPrjCmdCaclNoWait& manager;
+    trelvo::commkit::CommandCompleteNotify* notify;
+};
+
+// A batch dialog's template, where it puts the filter button and the two lists, the columns of the list beside the
+// bill tree, and what the filter button reads while a press would show all rows or those with an empty value.
+struct CharacterBatchLayout {
+    int dialog, filter, bills, beside;
+    std::vector<CharacterTree::Column> besideColumns;
+    const char16_t* showAll;
+    const char16_t* showEmpty;
+};
+
+// What both batch dialogs share: the project, the page's layers, the pending values, the bill tree, the filter and OK.
 class CharacterBatchDialog : public SWTTitleDialog {
 protected:
-    CharacterBatchDialog(int dialogId, VrQdProjectLib::IBillProject& project, VrQdProjectLib::IItemLayerManager& layers,
-                         CPrjCmdCaclNoWait& manager, trelvo::commkit::CommandCompleteNotify* notify);
+    using IBillCharRecord = VrQdProjectLib::IBillCharRecord;
 
-    void ConnectButtons(int filterId, const std::function<void()>& filter);
+    CharacterBatchDialog(const CharacterBatchLayout& layout, const CharacterBatchScope& scope);
+
+    // A row of the bill tree chosen, or none.
+    virtual void OnBillSelected(CharacterRow* /*row*/) {}
+    // A value typed into a characteristic's row of the bill tree, in `cell.newText`.
+    virtual void OnValueTyped(IBillCharRecord& record, const tabrin::listctrl::CListNotify& cell) = 0;
+    // True refuses the cell's edit.
+    virtual bool OnBesideCell(tabrin::listctrl::CListNotify& cell) = 0;
+    // Fills the lists from the project, as the filter has them.
+    virtual void Refill() = 0;
     void ShowConsumption(const VrQdProjectLib::IItemBillNode& bill) const;
-    // What both bill trees do with a link and with the start of an edit; nothing for other notifications.
-    std::optional<bool> OnBillTreeCell(CharacterList& bills, tabrin::listctrl::CListNotify& cell) const;
     // The values that the library knows for the records' characteristic, each once.
     static std::vector<CString> ChoicesFor(const std::vector<VrQdProjectLib::IBillCharRecord*>& records);
     static CString Typed(const CString& text);
@@ -47,18 +69,26 @@ protected:
     CPrjCmdCaclNoWait& manager_;
     trelvo::commkit::CommandCompleteNotify* notify_;
     PendingValues pending_;
+    CharacterList* bills_ = nullptr;
+    CharacterList* beside_ = nullptr;
     bool showAll_ = false;
+
+private:
+    // Connects the buttons and sets up the two lists, each handing its cells to the dialog; the filter button flips
+    // between all rows and those with an empty value, names what a press will show, and has the rows filled again.
+    void CreateDialogContents(const CompositePtr& parent, AutoUICreate& builder) final;
+    // A link shows the bill's consumption, and only a characteristic's value may be edited, with the library's values
+    // to choose from. True refuses the cell's edit.
+    bool OnBillCell(tabrin::listctrl::CListNotify& cell);
+
+    const CharacterBatchLayout& layout_;
 };
 
 class CBatchSetCharacterByCharacterDlg final : public CharacterBatchDialog {
 public:
-    CBatchSetCharacterByCharacterDlg(VrQdProjectLib::IBillProject& project, VrQdProjectLib::IItemLayerManager& layers,
-                                     CPrjCmdCaclNoWait& manager, trelvo::commkit::CommandCompleteNotify* notify);
+    explicit CBatchSetCharacterByCharacterDlg(const CharacterBatchScope& scope);
 
 private:
-    using IBillCharRecord = VrQdProjectLib::IBillCharRecord;
-
-    void CreateDialogContents(const CompositePtr& parent, AutoUICreate& builder) override;
     void Collect(const VrQdProjectLib::IItemLayerManager& layers, CharacterRow* parent,
                  VrQdProjectLib::IItemLayerNode* owner, bool building);
     void Know(IBillCharRecord& record);
@@ -66,12 +96,11 @@ private:
     void FillNames();
     void FillBills();
     CString SelectedName() const;
-    bool OnBillCell(tabrin::listctrl::CListNotify& cell);
-    bool OnNameCell(tabrin::listctrl::CListNotify& cell);
-    void ToggleFilter();
+    void OnValueTyped(IBillCharRecord& record, const tabrin::listctrl::CListNotify& cell) override;
+    // The list of characteristics' names, beside the bills.
+    bool OnBesideCell(tabrin::listctrl::CListNotify& cell) override;
+    void Refill() override;
 
-    CharacterList* bills_ = nullptr;
-    CharacterList* names_ = nullptr;
     std::vector<CString> knownNames_;
     std::unordered_map<CString, std::vector<IBillCharRecord*>> recordsByName_;
     std::unordered_set<const IBillCharRecord*> known_;
@@ -80,23 +109,19 @@ private:
 
 class CBatchSetCharacterByItemBillDlg final : public CharacterBatchDialog {
 public:
-    CBatchSetCharacterByItemBillDlg(VrQdProjectLib::IBillProject& project, VrQdProjectLib::IItemLayerManager& layers,
-                                    CPrjCmdCaclNoWait& manager, trelvo::commkit::CommandCompleteNotify* notify);
+    explicit CBatchSetCharacterByItemBillDlg(const CharacterBatchScope& scope);
 
 private:
-    using IBillCharRecord = VrQdProjectLib::IBillCharRecord;
-
-    void CreateDialogContents(const CompositePtr& parent, AutoUICreate& builder) override;
     void FillBills(const VrQdProjectLib::IItemLayerManager& layers, CharacterRow& parent,
                    VrQdProjectLib::IItemLayerNode* owner);
     void FillComparison();
     std::vector<IBillCharRecord*> KnownOfName(const CString& name) const;
-    bool OnBillCell(tabrin::listctrl::CListNotify& cell);
-    bool OnComparisonCell(tabrin::listctrl::CListNotify& cell);
-    void Refill();
+    void OnBillSelected(CharacterRow* row) override;
+    void OnValueTyped(IBillCharRecord& record, const tabrin::listctrl::CListNotify& cell) override;
+    // The comparison of one characteristic across the bills, beside them.
+    bool OnBesideCell(tabrin::listctrl::CListNotify& cell) override;
+    void Refill() override;
 
-    CharacterList* bills_ = nullptr;
-    CharacterList* comparison_ = nullptr;
     std::vector<IBillCharRecord*> known_;
     CString pickedName_;
 };

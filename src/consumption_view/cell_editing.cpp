@@ -35,19 +35,6 @@ CString Normalised(const CString& typed, WastageEditEnum field)
     return text.Trimmed();
 }
 
-// Nothing when the row has no node.
-std::optional<CellEdit> EditOf(const ConsumptionList& list, const Event& event)
-{
-    const tabrin::listctrl::CListNotify& cell = *event.getListNotify();
-    auto* row = dynamic_cast<EstimateRow*>(NodeOfRow(list.GetItem(cell.row)));
-    if (!row)
-        return std::nullopt;
-    const CString& key = list.ColumnIDToFieldName(cell.column);
-    const WastageEditEnum field = TextToWastageEditEnum(key);
-    const CString text = cell.newText == cell.oldText ? cell.oldText : Normalised(cell.newText, field);
-    return CellEdit{*row, cell.row, key, field, text, text != cell.oldText};
-}
-
 bool IsRationText(const CellEdit& edit)
 {
     const auto* record = dynamic_cast<const IWastNode*>(&edit.node);
@@ -65,6 +52,23 @@ void CellEditing::OnBuilt()
     list.onTypingRefused = [this](int, int column) { TellNotEditable(column); };
 }
 
+std::optional<CellEdit> CellEditing::EditOf(const tabrin::listctrl::CListNotify& cell)
+{
+    const ConsumptionList& list = context_.List();
+    const tabrin::listctrl::IStandardData* shown = list.GetItem(cell.row);
+    if (!target_ || target_->shown != shown || target_->row != cell.row || target_->column != cell.column) {
+        target_.reset();
+        if (auto* node = dynamic_cast<EstimateRow*>(NodeOfRow(shown))) {
+            const CString& key = list.ColumnIDToFieldName(cell.column);
+            target_ = Target{shown, cell.row, cell.column, node, key, TextToWastageEditEnum(key)};
+        }
+    }
+    if (!target_)
+        return std::nullopt;
+    const CString text = cell.newText == cell.oldText ? cell.oldText : Normalised(cell.newText, target_->field);
+    return CellEdit{*target_->node, cell.row, target_->key, target_->field, text, text != cell.oldText};
+}
+
 void CellEditing::TellNotEditable(int column)
 {
     toldNotEditable_ = true;
@@ -80,13 +84,14 @@ void CellEditing::widgetSelected(rcp::swt::event::SelectionEvent&)
 
 void CellEditing::beginEdit(Event& event)
 {
-    const auto edit = EditOf(context_.List(), event);
+    target_.reset();
+    const auto edit = EditOf(*event.getListNotify());
     event.doit = edit && MayEditCell(context_, *edit);
 }
 
 void CellEditing::endEditing(Event& event)
 {
-    const auto edit = EditOf(context_.List(), event);
+    const auto edit = EditOf(*event.getListNotify());
     event.doit = edit && !edit->changesText;
     if (!edit || event.doit || (IsRationText(*edit) && !std::exchange(admitsRationText_, false)))
         return;
@@ -98,6 +103,8 @@ void CellEditing::endEditing(Event& event)
 
 void CellEditing::endEdit(Event& event)
 {
-    if (const auto edit = EditOf(context_.List(), event); edit && edit->changesText)
+    const auto edit = EditOf(*event.getListNotify());
+    target_.reset();
+    if (edit && edit->changesText)
         CommitCell(context_, *edit);
 }

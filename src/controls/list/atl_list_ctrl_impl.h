@@ -28,7 +28,6 @@ public:
     {
         this->setThemeClass(u"AtlListCtrl");
         this->SetBorder((style & SWT::BORDER) != 0);
-        this->onNotify = [this](tabrin::listctrl::CListNotify& notification) { return wmNotifyChild(notification); };
     }
 
     void addAtlListCtrlListener(const trelvo::share_ptr<event::AtlListCtrlListener>& listener)
@@ -53,6 +52,8 @@ protected:
     {
         return SendListEvent(*this, notification);
     }
+    // The list tells the widget, never onNotify.
+    bool NotifyOwner(tabrin::listctrl::CListNotify& notification) final { return wmNotifyChild(notification); }
     void createThemeDraw() override { this->setControlDraw(std::make_unique<AtlListCtrlDraw>()); }
 };
 

@@ -29,15 +29,21 @@ CListImpl::~CListImpl()
 CListImpl::Reply CListImpl::Notify(ListNotification code, int row, int column, const CString& oldText,
                                    const CString& newText)
 {
-    if (!onNotify)
-        return Reply::Accepted;
     const auto alive = Watch();
-    const auto owner = onNotify;
     CListNotify notification{this, code, row, column, oldText, newText};
-    const bool refused = owner(notification);
+    const bool refused = NotifyOwner(notification);
     if (alive.expired())
         return Reply::Destroyed;
     return refused ? Reply::Refused : Reply::Accepted;
+}
+
+bool CListImpl::NotifyOwner(CListNotify& notification)
+{
+    if (!onNotify)
+        return false;
+    // The owner may replace its ear while it listens.
+    const auto owner = onNotify;
+    return owner(notification);
 }
 
 CString CListImpl::GetItemText(int, int) const { return {}; }

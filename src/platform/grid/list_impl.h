@@ -68,8 +68,8 @@ public:
     CListImpl();
     ~CListImpl() override;
 
-    // The owner's ear; answers true to refuse. It may open dialogs, refill the list or destroy it. A list widget sets
-    // this itself and has listeners instead.
+    // The owner's ear; answers true to refuse. It may open dialogs, refill the list or destroy it. A list widget has
+    // listeners instead, and hears through NotifyOwner.
     std::function<bool(CListNotify&)> onNotify;
     // Hears of text typed into the focused cell when no editor opens there, so that the user can be told why.
     std::function<void(int row, int column)> onTypingRefused;
@@ -279,6 +279,8 @@ protected:
     virtual bool DragItem() { return false; }
     // The room that a tree takes at the left of a cell.
     virtual int GetItemIndent(int row, int column) const;
+    // Every notification goes to the owner here; true refuses. By default it goes to onNotify.
+    virtual bool NotifyOwner(CListNotify& notification);
 
     void OnCreate() override;
     void OnDestroy() override;
