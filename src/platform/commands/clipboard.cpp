@@ -1,10 +1,12 @@
 #include "platform/commands/clipboard.h"
 
+#include "platform/commands/disposal.h"
 #include "platform/foundation/data_convert.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/quantity_formula.h"
 
 #include <unordered_set>
+#include <utility>
 
 using namespace VrQdProjectLib;
 
@@ -73,7 +75,8 @@ NodeArray CBatchClipboardDataItem::NewCopiesFor(const IBillManager& list) const
 
 void CClipboardDataManager::SetDataItem(ClipboardItemPtr item)
 {
-    item_ = item && !item->IsEmpty() ? std::move(item) : nullptr;
+    // The rows of a large cut take long to free, and nobody is waiting for them.
+    trelvo::commkit::FreeInBackground(std::exchange(item_, item && !item->IsEmpty() ? std::move(item) : nullptr));
 }
 
 void CClipboardDataManager::Copy(CString type, const std::vector<IBillNode*>& nodes)

@@ -35,13 +35,6 @@ std::unique_ptr<ProjectEdit::Step> StepOf(Function swap)
     return std::make_unique<SwapStep<Function>>(std::move(swap));
 }
 
-std::unique_ptr<ProjectEdit::Step> FieldStep(IBillNode& node, FieldChange change)
-{
-    return StepOf([&node, change = std::move(change)]() mutable {
-        change.value = node.Exchange(*change.field, std::move(change.value));
-    });
-}
-
 // Puts the records that it holds into the list or, when it holds none, takes them out again.
 class ListStep final : public ProjectEdit::Step {
 public:
@@ -104,12 +97,51 @@ XDObjectInfo Modification(IBillNode& node, std::u16string_view key)
 
 } // namespace
 
+// The field changes that follow one another, as a batch makes them, held together rather than a step each.
+class ProjectEdit::FieldSteps final : public ProjectEdit::Step {
+public:
+    // Makes the change at once; when that throws, nothing is kept.
+    void Add(IBillNode& node, FieldChange change)
+    {
+        Change& added = changes_.emplace_back(Change{&node, std::move(change)});
+        try {
+            added.Swap();
+        } catch (...) {
+            changes_.pop_back();
+            throw;
+        }
+    }
+
+    bool IsEmpty() const { return changes_.empty(); }
+
+    // Taken back the last first, and done again in their order.
+    void Swap() override
+    {
+        if (undone_)
+            std::ranges::for_each(changes_, &Change::Swap);
+        else
+            std::ranges::for_each(changes_.rbegin(), changes_.rend(), &Change::Swap);
+        undone_ = !undone_;
+    }
+
+private:
+    struct Change {
+        IBillNode* node;
+        FieldChange change;
+        void Swap() { change.value = node->Exchange(*change.field, std::move(change.value)); }
+    };
+
+    std::vector<Change> changes_;
+    bool undone_ = false;
+};
+
 ProjectEdit::ProjectEdit() = default;
 
 ProjectEdit::~ProjectEdit() = default;
 
 void ProjectEdit::Run(std::unique_ptr<Step> step)
 {
+    fieldSteps_ = nullptr;
     steps_.push_back(std::move(step));
     try {
         steps_.back()->Swap();
@@ -120,8 +152,28 @@ void ProjectEdit::Run(std::unique_ptr<Step> step)
     ++done_;
 }
 
+void ProjectEdit::ChangeField(IBillNode& node, FieldChange change)
+{
+    if (!fieldSteps_) {
+        steps_.push_back(std::make_unique<FieldSteps>());
+        fieldSteps_ = static_cast<FieldSteps*>(steps_.back().get());
+        ++done_;
+    }
+    try {
+        fieldSteps_->Add(node, std::move(change));
+    } catch (...) {
+        if (fieldSteps_->IsEmpty()) {
+            steps_.pop_back();
+            --done_;
+            fieldSteps_ = nullptr;
+        }
+        throw;
+    }
+}
+
 void ProjectEdit::Undo()
 {
+    fieldSteps_ = nullptr;
     for (; done_ > 0; --done_)
         steps_[done_ - 1]->Swap();
 }
@@ -133,7 +185,7 @@ bool ProjectEdit::Edit(IBillNode& node, std::u16string_view key, const CString& 
         if (node.GetStoredValue(*change.field) == change.value)
             continue;
         RecordChange(node, change);
-        Run(FieldStep(node, std::move(change)));
+        ChangeField(node, std::move(change));
     }
     return !changes.empty();
 }
@@ -163,7 +215,7 @@ void ProjectEdit::Store(IBillNode& node, std::u16string_view key, const CString&
         throw trelvo::Exception(CString::Format(u"记录中没有可修改的“%s”。", key));
     FieldValue value = ParseFieldValue(*field, text);
     if (node.GetStoredValue(*field) != value)
-        Run(FieldStep(node, {field, std::move(value)}));
+        ChangeField(node, {field, std::move(value)});
 }
 
 void ProjectEdit::SetProperty(IBillNode& node, std::u16string_view name, const CString& value)
@@ -216,6 +268,7 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
 
 void ProjectEdit::Remove(const Nodes& nodes)
 {
+    entries_.reserve(entries_.size() + nodes.size());
     std::vector<Nodes> groups;
     std::unordered_map<IBillManager*, size_t> groupOfList;
     for (IBillNode* node : nodes) {

@@ -80,10 +80,16 @@ public:
     bool IsEmpty() const { return steps_.empty(); }
 
 private:
+    class FieldSteps;
+
     void Run(std::unique_ptr<Step> step);
+    // Joins the field changes that follow one another in one step.
+    void ChangeField(IBillNode& node, VrQdProjectLib::FieldChange change);
     void RecordChange(IBillNode& node, const VrQdProjectLib::FieldChange& change);
 
     std::vector<std::unique_ptr<Step>> steps_;
     size_t done_ = 0;
+    // The last step, while it is one of field changes.
+    FieldSteps* fieldSteps_ = nullptr;
     XDObjectInfos entries_;
 };

@@ -10,6 +10,9 @@
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace VrQdProjectLib;
 using namespace trelvo::commkit;
 
@@ -50,6 +53,28 @@ TEST_F(SmallEstimate, CopyingNothingEmptiesTheClipboard)
               (std::vector{bpResTypeEnum::Equipment, bpResTypeEnum::MainMaterial}));
     clipboard.Copy(u"@清单", {});
     EXPECT_EQ(clipboard.GetLastDataItemType(), u"");
+}
+
+// The rows that a copy replaces are freed on a thread of their own; a paste that has taken them keeps them.
+TEST_F(SmallEstimate, TheRowsThatACopyReplacesAreFreedUnlessAPasteHoldsThem)
+{
+    const auto freed = [](const std::weak_ptr<const IClipboardDataItem>& item) {
+        for (int wait = 0; wait < 1000 && !item.expired(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return item.expired();
+    };
+    clipboard.Copy(u"@消耗量", {&pump});
+    const std::weak_ptr<const IClipboardDataItem> pumps = clipboard.GetLastDataItem();
+    auto paste = std::make_unique<CCmd_BatchPasteItemBillNode>(road, nullptr, clipboard);
+    clipboard.Copy(u"@清单", {&wall});
+    const std::weak_ptr<const IClipboardDataItem> walls = clipboard.GetLastDataItem();
+    Run<CCmd_BatchCutItemBillNode>(clipboard, u"@清单", BillArray{&backfill});
+
+    EXPECT_TRUE(freed(walls));
+    EXPECT_FALSE(pumps.expired());
+    paste.reset();
+    EXPECT_TRUE(freed(pumps));
+    EXPECT_EQ(clipboard.GetLastDataItem()->GetResTypeList(), std::vector{bpResTypeEnum::Bill});
 }
 
 // Records hold whole quantities, so a typical bill that comes with another quantity brings them in proportion.

@@ -1,0 +1,38 @@
+// The steps of an edit: a run of field changes, with other steps between them, is taken back to the very same bytes.
+#include "small_estimate.h"
+
+#include "platform/commands/project_edit.h"
+#include "platform/foundation/exception.h"
+
+using namespace VrQdProjectLib;
+
+namespace {
+
+TEST_F(SmallEstimate, FieldChangesOfOneRowInARunAreTakenBackInOrder)
+{
+    using W = WastageEditEnum;
+    Remember();
+    {
+        ProjectEdit edit;
+        edit.Store(cable, W::ColorSign, u"255");
+        edit.Store(cable, W::ColorSign, u"16");
+        edit.Edit(pump, W::Formula, u"7");
+        edit.SetProperty(cable, u"bds", u"2*3");
+        edit.Store(cable, W::ColorSign, u"9");
+        edit.Edit(cable, W::Formula, u"5");
+        // A change that the row refuses leaves the rest as it was.
+        EXPECT_THROW(edit.Store(cable, u"没有的字段", u"1"), trelvo::Exception);
+        edit.Edit(cable, W::Formula, u"6");
+        project.Recalculate();
+        EXPECT_EQ(cable.GetText(W::ColorSign), u"9");
+        EXPECT_EQ(cable.GetText(W::Formula), u"6");
+        EXPECT_EQ(pump.GetText(W::Formula), u"7");
+
+        edit.Undo();
+        project.Recalculate();
+        ExpectAsRemembered();
+        ExpectCalculated();
+    }
+}
+
+} // namespace
