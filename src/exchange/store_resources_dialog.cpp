@@ -419,20 +419,9 @@ CustomResourceStore::CustomResourceStore(IResourceDbObject& library, IResourceFo
     : library_(library), folder_(folder), prefix_(std::move(prefix)), ask_(std::move(ask))
 {
     for (KqResLib::IResourceItem* item : folder_.GetItems()) {
-        if (KqResLib::IResourceItem*& known = ItemOfKey(GetCustomResourceKey(*item, library_)); !known)
+        if (KqResLib::IResourceItem*& known = folderItems_[GetCustomResourceKey(*item, library_)]; !known)
             known = item;
     }
-}
-
-KqResLib::IResourceItem*& CustomResourceStore::ItemOfKey(std::u16string_view key)
-{
-    auto found = folderItems_.find(key);
-    if (found == folderItems_.end()) {
-        auto* kept = static_cast<char16_t*>(arena_.allocate(key.size() * sizeof(char16_t), alignof(char16_t)));
-        std::ranges::copy(key, kept);
-        found = folderItems_.emplace(std::u16string_view(kept, key.size()), nullptr).first;
-    }
-    return found->second;
 }
 
 // Only a store that keeps both of two equal resources asks which codes are taken, so the codes are gathered then.
@@ -451,7 +440,7 @@ CustomResourceStore::Outcome CustomResourceStore::Store(Type type, const std::ve
 {
     int written = 0;
     Outcome outcome = Outcome::Stored;
-    folderItems_.reserve(folderItems_.size() + records.size());
+    folderItems_.Reserve(records.size());
     for (EstimateRow* record : records) {
         try {
             StoreRecord(*record, type);
@@ -525,7 +514,7 @@ void CustomResourceStore::StoreRecord(EstimateRow& record, Type type)
         return;
     }
     const CString& prefix = prefix_;
-    KqResLib::IResourceItem*& stored = ItemOfKey(prefix + GetCustomResourceKey(record));
+    KqResLib::IResourceItem*& stored = folderItems_[prefix + GetCustomResourceKey(record)];
     KqResLib::IResourceItem* old = stored;
     CString code = prefix + record.GetCode();
     const int position = static_cast<int>(folder_.GetItems().size());
@@ -577,7 +566,7 @@ void CustomResourceStore::StoreRecord(EstimateRow& record, Type type)
 // A bill takes no prefix and no question: an equal one is brought up to date.
 void CustomResourceStore::StoreBill(const IItemBillNode& bill)
 {
-    KqResLib::IResourceItem*& stored = ItemOfKey(GetCustomResourceKey(bill));
+    KqResLib::IResourceItem*& stored = folderItems_[GetCustomResourceKey(bill)];
     auto* item = dynamic_cast<KqResLib::IBillItem*>(
         stored ? stored : library_.NewItem(&folder_, static_cast<int>(folder_.GetItems().size())));
     if (!item)

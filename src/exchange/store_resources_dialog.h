@@ -3,12 +3,12 @@
 #pragma once
 
 #include "controls/title/plain_dialog.h"
+#include "exchange/resource_key_index.h"
 #include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
 #include <functional>
 #include <map>
-#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,8 +72,6 @@ private:
     void StoreRecord(VrQdProjectLib::EstimateRow& record, VrQdProjectLib::bpResTypeEnum type);
     void StoreBill(const VrQdProjectLib::IItemBillNode& bill);
     const std::unordered_multimap<CString, KqResLib::IResourceItem*>& LibraryCodes();
-    // The item stored under that key; null for a key not seen yet, which is kept from now on.
-    KqResLib::IResourceItem*& ItemOfKey(std::u16string_view key);
 
     CommonResManager::IResourceDbObject& library_;
     CommonResManager::IResourceFolder& folder_;
@@ -83,10 +81,8 @@ private:
     bool applyAll_ = false;
     bool cover_ = false;
     bool aborted_ = false;
-    // The folder's items by key, the first of equal ones, and the library's codes. The keys and their index are
-    // many small pieces that all go with the store, so they come from one arena.
-    std::pmr::monotonic_buffer_resource arena_;
-    std::pmr::unordered_map<std::u16string_view, KqResLib::IResourceItem*> folderItems_{&arena_};
+    // The folder's items by key, the first of equal ones, and the library's codes.
+    ResourceKeyIndex folderItems_;
     std::optional<std::unordered_multimap<CString, KqResLib::IResourceItem*>> libraryCodes_;
 };
 
