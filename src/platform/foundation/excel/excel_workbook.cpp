@@ -198,9 +198,9 @@ void ISheet::writeStr(int row, int col, CString text, IFormat* format)
     if (row >= static_cast<int>(rows_.size()))
         rows_.resize(row + 1);
     auto& cells = rows_[row];
-    // A new row is written as wide as the sheet, mostly.
-    if (cells.capacity() == 0)
-        cells.reserve(lastCol_ + 1);
+    // A new row is mostly as wide as the one before it.
+    if (cells.capacity() == 0 && row > 0)
+        cells.reserve(rows_[row - 1].size());
     if (cells.empty() || cells.back().col < col) {
         cells.push_back({col, format, std::move(text)});
     } else {
