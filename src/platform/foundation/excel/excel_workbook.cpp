@@ -4,6 +4,7 @@
 #include "platform/foundation/package/file_package.h"
 
 #include <pugixml.hpp>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <array>
@@ -68,37 +69,17 @@ void AppendNumber(std::string& out, long long value)
     out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
 }
 
-// As CString::ToUtf8 has it: a surrogate without its partner becomes U+FFFD.
-void AppendUtf8(std::string& out, std::u16string_view utf16)
+// As CString::ToUtf8 has it, a surrogate without its partner becoming U+FFFD, but into a buffer that is used again.
+void ToUtf8(std::string& utf8, std::u16string_view utf16)
 {
-    for (size_t i = 0; i < utf16.size(); ++i) {
-        char32_t c = utf16[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            const bool paired = c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF;
-            c = paired ? 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00) : 0xFFFD;
-        }
-        char bytes[4];
-        int count;
-        if (c < 0x800) {
-            bytes[0] = static_cast<char>(0xC0 | c >> 6);
-            count = 2;
-        } else if (c < 0x10000) {
-            bytes[0] = static_cast<char>(0xE0 | c >> 12);
-            bytes[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            count = 3;
-        } else {
-            bytes[0] = static_cast<char>(0xF0 | c >> 18);
-            bytes[1] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            bytes[2] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            count = 4;
-        }
-        bytes[count - 1] = static_cast<char>(0x80 | (c & 0x3F));
-        out.append(bytes, count);
-    }
+    constexpr UChar32 kReplacementCharacter = 0xFFFD;
+    constexpr size_t kMostUtf8BytesPerUnit = 3;
+    utf8.resize(utf16.size() * kMostUtf8BytesPerUnit);
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, utf16.data(),
+                       static_cast<int32_t>(utf16.size()), kReplacementCharacter, nullptr, &status);
+    utf8.resize(U_SUCCESS(status) ? length : 0);
 }
 
 // Text for an element or an attribute. A control character, which XML cannot carry, is written as _xHHHH_, and an
@@ -499,8 +480,7 @@ void CKqExcleWrapper::AppendRows(std::string& xml, const std::function<int(const
                 continue;
             }
             xml += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
-            utf8.clear();
-            AppendUtf8(utf8, cell.text.View());
+            ToUtf8(utf8, cell.text.View());
             AppendEscaped(xml, utf8);
             xml += "</t></is></c>";
         }
