@@ -114,6 +114,38 @@ void AppendEscaped(std::string& out, std::string_view utf8)
     out.append(utf8, plain);
 }
 
+// A cell's text as it was before AppendEscaped: _xHHHH_ is the character of that code.
+CString Unescaped(const CString& text)
+{
+    constexpr std::u16string_view kOpening = u"_x";
+    constexpr size_t kEscapeLength = 7;
+    constexpr int kHexadecimal = 16;
+    std::u16string_view rest = text.View();
+    if (rest.find(kOpening) == std::u16string_view::npos)
+        return text;
+    std::u16string plain;
+    for (size_t at; (at = rest.find(kOpening)) != std::u16string_view::npos;) {
+        plain += rest.substr(0, at);
+        rest.remove_prefix(at);
+        // Four hexadecimal digits; any other character, also one beyond ASCII, makes no escape.
+        char digits[4] = {};
+        std::ranges::transform(rest.substr(2, 4), digits,
+                               [](char16_t c) { return c < 0x80 ? static_cast<char>(c) : 'g'; });
+        unsigned code = 0;
+        const bool escape = rest.size() >= kEscapeLength && rest[kEscapeLength - 1] == u'_' &&
+                            std::from_chars(digits, std::end(digits), code, kHexadecimal).ptr == std::end(digits);
+        if (!escape) {
+            plain += rest.front();
+            rest.remove_prefix(1);
+            continue;
+        }
+        plain += static_cast<char16_t>(code);
+        rest.remove_prefix(kEscapeLength);
+    }
+    plain += rest;
+    return CString(plain);
+}
+
 std::string Serialised(const pugi::xml_document& document)
 {
     std::ostringstream stream;
@@ -379,7 +411,7 @@ bool CKqExcleWrapper::Open(const CString& path)
                 const size_t index = cell.child("v").text().as_uint();
                 text = index < shared.size() ? shared[index] : std::string();
             }
-            sheet->writeStr(r, c, CString::FromUtf8(text), formatOf(cell.attribute("s").as_int(-1)));
+            sheet->writeStr(r, c, Unescaped(CString::FromUtf8(text)), formatOf(cell.attribute("s").as_int(-1)));
         }
     }
     for (const pugi::xml_node& merge : worksheet.child("mergeCells").children("mergeCell")) {

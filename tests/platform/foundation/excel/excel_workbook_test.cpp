@@ -81,6 +81,8 @@ TEST(ExcelWorkbook, EveryCharacterReadsBackAsWritten)
         {"a surrogate without its partner", std::u16string(u"a") + char16_t(0xD83D) + u"b" + char16_t(0xDE00),
          u"a\uFFFDb\uFFFD"},
         {"markup", u"<c> & \"d\"", u"<c> & \"d\""},
+        {"what looks like an escape", u"_x0041_ _x_ _x12_ _x004G_", u"_x0041_ _x_ _x12_ _x004G_"},
+        {"a control character", u"a\x01b\x1F", u"a\x01b\x1F"},
         {"spaces, a tab and a line break", u" a\tb\n ", u" a\tb\n "},
         {"the words that stand in for the rows and the merges", u"QD-SHEET-DATA QD-MERGES", u"QD-SHEET-DATA QD-MERGES"},
     };
