@@ -38,6 +38,20 @@ bool IsClearing(Page page)
 
 CString Number(double value) { return CStringToolkit::DblToStr(value); }
 
+// A record's formula with the quantities and coefficients of the record it belongs to in place of their variables.
+CString WastageFormula(const IWastNode& record)
+{
+    CString formula = record.GetFormula();
+    const IWastageManager* list = record.GetOwnerManager();
+    const auto* owner = list ? dynamic_cast<const IWastNode*>(list->GetOwner()) : nullptr;
+    formula = formula.Replaced(kQuantityVariable, owner ? Number(owner->GetQuantity()) : CString(u"0"));
+    if (const auto* ration = dynamic_cast<const IWastRatNode*>(owner)) {
+        formula = formula.Replaced(kRationCoefficientVariable, Number(ration->GetRationCoefficient()))
+                      .Replaced(kMaterialCoefficientVariable, Number(ration->GetMaterialCoefficient()));
+    }
+    return formula;
+}
+
 // A bill that the settlement cancelled, or one marked deleted: the workbook lists it, and says that it no longer
 // stands.
 bool IsStruckOut(const IItemBillNode& bill) { return bill.GetKind() == BillKind::Cancelled || bill.IsDeleted(); }
@@ -168,7 +182,7 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
 {
     serial_ = 1;
     row_ = -1;
-    headers_.clear();
+    columns_.clear();
     const CString templatePath = GetTemplatePath();
     if (templatePath.IsEmpty())
         return false;
@@ -185,8 +199,8 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
     sheet_->writeStr(0, 0, sheetName);
     sheet_->writeStr(1, 0, u"工程名称：" + project_.GetOption().GetProjectInfo(u"工程名称"));
     for (int col = std::max(sheet_->firstCol(), 0); col <= sheet_->lastCol(); ++col) {
-        if (const CString header = sheet_->readStr(kHeaderRow, col); !header.IsEmpty())
-            headers_.push_back(header);
+        if (const CString heading = sheet_->readStr(kHeaderRow, col); !heading.IsEmpty())
+            columns_.push_back(ColumnOf(heading));
     }
     if (const IItemLayerManager* layers = project_.GetItemLayerManager(page_)) {
         for (const IItemLayerNode* layer : *layers) {
@@ -205,7 +219,7 @@ bool CPrjQuantityExcelExporter::WriteWorkbook(const CString& path)
 
 void CPrjQuantityExcelExporter::ExportItemLayer(const IItemLayerNode& layer)
 {
-    WriteRow(RowKind::ItemLayer, layer);
+    WriteRow({.node = layer, .layer = &layer});
     for (const IItemLayerNode* child : layer.GetChildLayers()) {
         if (IsExportedItemLayer(*child)) {
             ++row_;
@@ -224,7 +238,7 @@ void CPrjQuantityExcelExporter::ExportItemLayer(const IItemLayerNode& layer)
 
 void CPrjQuantityExcelExporter::ExportBill(const IItemBillNode& bill)
 {
-    WriteRow(RowKind::Bill, bill);
+    WriteRow({.node = bill, .bill = &bill});
     const int first = row_;
     for (const IWastNode* record : bill.GetWastages()) {
         ++row_;
@@ -248,7 +262,7 @@ void CPrjQuantityExcelExporter::ExportWastage(const IWastNode* record)
         --row_;
         return;
     }
-    WriteRow(RowKind::Wastage, *record);
+    WriteRow({.node = *record, .record = record});
     const bool hasChildren = record->GetResType() == bpResTypeEnum::MainMaterial && record->HasSubRecords();
     const int children = hasChildren ? record->GetSubRecords().GetCount() : 0;
     const IWastageManager* list = record->GetOwnerManager();
@@ -289,66 +303,66 @@ libxl::IFormat* CPrjQuantityExcelExporter::BorderedFormat(int sheetRow, int col)
     return found->second;
 }
 
-void CPrjQuantityExcelExporter::WriteRow(RowKind kind, const EstimateRow& node)
+void CPrjQuantityExcelExporter::WriteRow(const Row& row)
 {
     const int sheetRow = row_ + kFirstDataRow;
-    for (int col = 0; col < static_cast<int>(headers_.size()); ++col)
-        sheet_->writeStr(sheetRow, col, CellText(headers_[col], kind, node), BorderedFormat(sheetRow, col));
+    for (int col = 0; col < static_cast<int>(columns_.size()); ++col)
+        sheet_->writeStr(sheetRow, col, CellText(columns_[col], row), BorderedFormat(sheetRow, col));
 }
 
-CString CPrjQuantityExcelExporter::CellText(const CString& header, RowKind kind, const EstimateRow& node) const
+CPrjQuantityExcelExporter::Column CPrjQuantityExcelExporter::ColumnOf(const CString& heading)
 {
-    const auto* layer = dynamic_cast<const IItemLayerNode*>(&node);
-    const auto* bill = dynamic_cast<const IItemBillNode*>(&node);
-    const auto* record = dynamic_cast<const IWastNode*>(&node);
-    if (header == u"项目编码") {
-        if (kind == RowKind::Bill)
-            return (IsStruckOut(*bill) ? CString(u"(审)") : CString()) + bill->GetCode();
-        return kind == RowKind::Wastage ? ExportedWastageCode(*record) : node.GetCode();
-    }
-    if (header == u"项目名称") {
-        if (kind != RowKind::ItemLayer || layer->GetSerial().IsEmpty() || IsMeasures(page_))
+    static constexpr std::pair<std::u16string_view, Column> kHeadings[] = {
+        {u"项目编码", Column::Code},
+        {u"项目名称", Column::Name},
+        {u"计量单位", Column::Unit},
+        {u"计算式", Column::Formula},
+        {u"结算计算式", Column::Formula},
+        {u"工程量", Column::Quantity},
+        {u"结算工程量", Column::Quantity},
+        {u"合同计算式", Column::ContractFormula},
+        {u"合同工程量", Column::ContractQuantity},
+        {u"拆除", Column::Demolition},
+        {u"备注", Column::Remark},
+        {u"费率", Column::Rate},
+    };
+    const auto found = std::ranges::find(kHeadings, heading.View(), &std::pair<std::u16string_view, Column>::first);
+    return found == std::end(kHeadings) ? Column::Other : found->second;
+}
+
+CString CPrjQuantityExcelExporter::CellText(Column column, const Row& row) const
+{
+    const EstimateRow& node = row.node;
+    switch (column) {
+    case Column::Code:
+        if (row.bill)
+            return (IsStruckOut(*row.bill) ? CString(u"(审)") : CString()) + row.bill->GetCode();
+        return row.record ? ExportedWastageCode(*row.record) : node.GetCode();
+    case Column::Name:
+        if (!row.layer || row.layer->GetSerial().IsEmpty() || IsMeasures(page_))
             return node.GetName();
-        return layer->GetSerial() + u" " + node.GetName();
-    }
-    if (header == u"计量单位")
-        return node.GetUnit();
-    if (header == u"计算式" || header == u"结算计算式") {
-        if (kind != RowKind::Wastage)
-            return node.GetFormula();
-        CString formula = node.GetFormula();
-        const IWastageManager* list = record->GetOwnerManager();
-        const auto* owner = list ? dynamic_cast<const IWastNode*>(list->GetOwner()) : nullptr;
-        formula = formula.Replaced(kQuantityVariable, owner ? Number(owner->GetQuantity()) : CString(u"0"));
-        if (const auto* ration = dynamic_cast<const IWastRatNode*>(owner)) {
-            formula = formula.Replaced(kRationCoefficientVariable, Number(ration->GetRationCoefficient()))
-                          .Replaced(kMaterialCoefficientVariable, Number(ration->GetMaterialCoefficient()));
-        }
-        return formula;
-    }
-    if (header == u"工程量" || header == u"结算工程量") {
-        if (kind == RowKind::ItemLayer && node.GetFormula().IsEmpty())
+        return row.layer->GetSerial() + u" " + node.GetName();
+    case Column::Unit: return node.GetUnit();
+    case Column::Formula: return row.record ? WastageFormula(*row.record) : node.GetFormula();
+    case Column::Quantity:
+        if (row.layer && node.GetFormula().IsEmpty())
             return {};
         return Number(node.GetQuantity());
-    }
-    if (header == u"合同计算式") {
-        if (kind == RowKind::ItemLayer)
+    case Column::ContractFormula:
+        if (row.layer)
             return {};
-        return kind == RowKind::Bill ? Number(node.GetNamedValue(u"数量")) : node.GetContractFormula();
-    }
-    if (header == u"合同工程量") {
-        if (kind == RowKind::ItemLayer)
+        return row.bill ? Number(node.GetNamedValue(u"数量")) : node.GetContractFormula();
+    case Column::ContractQuantity:
+        if (row.layer)
             return {};
-        return Number(kind == RowKind::Bill ? node.GetNamedValue(u"数量") : node.GetContractQuantity());
+        return Number(row.bill ? node.GetNamedValue(u"数量") : node.GetContractQuantity());
+    case Column::Demolition:
+        if (row.layer)
+            return row.layer->IsDemolition() && project_.GetPhase() != bpPhaseTypeEnum::Settlement ? u"是" : u"";
+        return row.bill && row.bill->IsDemolition() ? u"是" : u"";
+    case Column::Remark: return node.GetRemark();
+    case Column::Rate: return row.layer ? Number(row.layer->GetRate()) : CString();
+    case Column::Other: return {};
     }
-    if (header == u"拆除") {
-        if (kind == RowKind::ItemLayer)
-            return layer->IsDemolition() && project_.GetPhase() != bpPhaseTypeEnum::Settlement ? u"是" : u"";
-        return kind == RowKind::Bill && bill->IsDemolition() ? u"是" : u"";
-    }
-    if (header == u"备注")
-        return node.GetRemark();
-    if (header == u"费率")
-        return kind == RowKind::ItemLayer ? Number(layer->GetRate()) : CString();
     return {};
 }

@@ -25,13 +25,34 @@ public:
     CString GetTemplatePath() const;
 
 private:
-    enum class RowKind { ItemLayer, Bill, Wastage };
+    // What a column of the template holds, by its heading.
+    enum class Column {
+        Code,
+        Name,
+        Unit,
+        Formula,
+        Quantity,
+        ContractFormula,
+        ContractQuantity,
+        Demolition,
+        Remark,
+        Rate,
+        Other
+    };
+    // A written row: the node, and which of the three it is.
+    struct Row {
+        const VrQdProjectLib::EstimateRow& node;
+        const VrQdProjectLib::IItemLayerNode* layer = nullptr;
+        const VrQdProjectLib::IItemBillNode* bill = nullptr;
+        const VrQdProjectLib::IWastNode* record = nullptr;
+    };
 
+    static Column ColumnOf(const CString& heading);
     void ExportItemLayer(const VrQdProjectLib::IItemLayerNode& layer);
     void ExportBill(const VrQdProjectLib::IItemBillNode& bill);
     void ExportWastage(const VrQdProjectLib::IWastNode* record);
-    void WriteRow(RowKind kind, const VrQdProjectLib::EstimateRow& node);
-    CString CellText(const CString& header, RowKind kind, const VrQdProjectLib::EstimateRow& node) const;
+    void WriteRow(const Row& row);
+    CString CellText(Column column, const Row& row) const;
     void WriteSerial(int sheetRow);
     libxl::IFormat* BorderedFormat(int sheetRow, int col);
 
@@ -42,7 +63,8 @@ private:
     libxl::ISheet* sheet_ = nullptr;
     VrQdProjectLib::bpBillItemTypeEnum page_;
     VrQdProjectLib::IBillProject& project_;
-    std::vector<CString> headers_;
+    // The template's headed columns, from the first.
+    std::vector<Column> columns_;
     int row_ = -1;
     bool ratioPriced_ = false;
 };

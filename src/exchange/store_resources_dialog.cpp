@@ -418,10 +418,21 @@ CString CProjectStoreCustomResDlg::SaveCustomResources()
 CustomResourceStore::CustomResourceStore(IResourceDbObject& library, IResourceFolder& folder, CString prefix, Ask ask)
     : library_(library), folder_(folder), prefix_(std::move(prefix)), ask_(std::move(ask))
 {
-    for (KqResLib::IResourceItem* item : folder_.GetItems())
-        folderItems_.try_emplace(GetCustomResourceKey(*item, library_), item);
-    for (int id = 0; id < library_.GetItemCount(); ++id)
-        libraryCodes_.emplace(library_.GetItem(id)->code, library_.GetItem(id));
+    for (KqResLib::IResourceItem* item : folder_.GetItems()) {
+        if (KqResLib::IResourceItem*& known = folderItems_[GetCustomResourceKey(*item, library_)]; !known)
+            known = item;
+    }
+}
+
+// Only a store that keeps both of two equal resources asks which codes are taken, so the codes are gathered then.
+const std::unordered_multimap<CString, KqResLib::IResourceItem*>& CustomResourceStore::LibraryCodes()
+{
+    if (!libraryCodes_) {
+        libraryCodes_.emplace();
+        for (int id = 0; id < library_.GetItemCount(); ++id)
+            libraryCodes_->emplace(library_.GetItem(id)->code, library_.GetItem(id));
+    }
+    return *libraryCodes_;
 }
 
 // The library's index is brought up to date once.
@@ -429,6 +440,7 @@ CustomResourceStore::Outcome CustomResourceStore::Store(Type type, const std::ve
 {
     int written = 0;
     Outcome outcome = Outcome::Stored;
+    folderItems_.Reserve(records.size());
     for (EstimateRow* record : records) {
         try {
             StoreRecord(*record, type);
@@ -502,9 +514,8 @@ void CustomResourceStore::StoreRecord(EstimateRow& record, Type type)
         return;
     }
     const CString& prefix = prefix_;
-    const CString key = prefix + GetCustomResourceKey(record);
-    const auto equal = folderItems_.find(key);
-    KqResLib::IResourceItem* old = equal == folderItems_.end() ? nullptr : equal->second;
+    KqResLib::IResourceItem*& stored = folderItems_[prefix + GetCustomResourceKey(record)];
+    KqResLib::IResourceItem* old = stored;
     CString code = prefix + record.GetCode();
     const int position = static_cast<int>(folder_.GetItems().size());
     if (old) {
@@ -519,7 +530,7 @@ void CustomResourceStore::StoreRecord(EstimateRow& record, Type type)
         }
         if (!cover_) {
             const auto taken = [&](const CString& candidate) {
-                const auto [first, last] = libraryCodes_.equal_range(candidate);
+                const auto [first, last] = LibraryCodes().equal_range(candidate);
                 return std::any_of(first, last, [&](const auto& entry) {
                     return type == Type::Ration ||
                            (entry.second->name == record.GetName() && entry.second->spec == record.GetText(W::Spec) &&
@@ -547,21 +558,20 @@ void CustomResourceStore::StoreRecord(EstimateRow& record, Type type)
         item = library_.NewItem(&folder_, position);
         FillItem(*item, record, code);
     }
-    folderItems_[key] = item;
-    libraryCodes_.emplace(item->code, item);
+    stored = item;
+    if (libraryCodes_)
+        libraryCodes_->emplace(item->code, item);
 }
 
 // A bill takes no prefix and no question: an equal one is brought up to date.
 void CustomResourceStore::StoreBill(const IItemBillNode& bill)
 {
-    const CString key = GetCustomResourceKey(bill);
-    const auto equal = folderItems_.find(key);
+    KqResLib::IResourceItem*& stored = folderItems_[GetCustomResourceKey(bill)];
     auto* item = dynamic_cast<KqResLib::IBillItem*>(
-        equal != folderItems_.end() ? equal->second
-                                    : library_.NewItem(&folder_, static_cast<int>(folder_.GetItems().size())));
+        stored ? stored : library_.NewItem(&folder_, static_cast<int>(folder_.GetItems().size())));
     if (!item)
         throw std::logic_error("no bill item");
-    if (equal != folderItems_.end())
+    if (stored)
         ++replaced_;
     item->code = bill.GetCode();
     item->name = bill.GetName();
@@ -579,7 +589,7 @@ void CustomResourceStore::StoreBill(const IItemBillNode& bill)
     item->workContents.clear();
     for (const IBillContRecord* content : bill.GetContents())
         item->workContents.push_back(content->GetName());
-    folderItems_[key] = item;
+    stored = item;
 }
 
 void CProjectStoreCustomResDlg::WriteUserTasteLog() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/title/plain_dialog.h"
+#include "exchange/resource_key_index.h"
 #include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
@@ -70,6 +71,7 @@ public:
 private:
     void StoreRecord(VrQdProjectLib::EstimateRow& record, VrQdProjectLib::bpResTypeEnum type);
     void StoreBill(const VrQdProjectLib::IItemBillNode& bill);
+    const std::unordered_multimap<CString, KqResLib::IResourceItem*>& LibraryCodes();
 
     CommonResManager::IResourceDbObject& library_;
     CommonResManager::IResourceFolder& folder_;
@@ -80,8 +82,8 @@ private:
     bool cover_ = false;
     bool aborted_ = false;
     // The folder's items by key, the first of equal ones, and the library's codes.
-    std::unordered_map<CString, KqResLib::IResourceItem*> folderItems_;
-    std::unordered_multimap<CString, KqResLib::IResourceItem*> libraryCodes_;
+    ResourceKeyIndex folderItems_;
+    std::optional<std::unordered_multimap<CString, KqResLib::IResourceItem*>> libraryCodes_;
 };
 
 class CProjectStoreCustomResDlg final : public tabrin::CTitleDialogImpl {

@@ -79,6 +79,17 @@ TEST(CustomResourceStore, OverwritesInPlaceOrAppendsNumberedCopies)
               CustomResourceStore::Outcome::NothingChosen);
 }
 
+TEST(CustomResourceStore, CopiesKeptInOneStoreTakeTheNextFreeNumbers)
+{
+    Library library(KqResourceDbType::Material);
+    const auto pipe = Record(bpResTypeEnum::MainMaterial, u"001", u"镀锌钢管");
+    const auto ask = [](const EstimateRow&) { return std::optional(Answer{.cover = false, .applyAll = true}); };
+    EXPECT_EQ(CustomResourceStore(*library.db, library.folder, u"ABC ", ask)
+                  .Store(bpResTypeEnum::MainMaterial, {pipe.get(), pipe.get(), pipe.get()}),
+              CustomResourceStore::Outcome::Stored);
+    EXPECT_EQ(library.Codes(), (std::vector<CString>{u"ABC 001", u"ABC 001(1)", u"ABC 001(2)"}));
+}
+
 // A main material with the code alone has the key of a quota; writing it as one fails.
 TEST(CustomResourceStore, ARecordThatCannotBeWrittenFailsTheStoreAndLeavesTheItemItWouldReplace)
 {

@@ -4,9 +4,11 @@
 #include "platform/foundation/package/file_package.h"
 
 #include <pugixml.hpp>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -64,44 +66,84 @@ void AppendColumnName(std::string& out, int col)
 void AppendNumber(std::string& out, long long value)
 {
     char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (count > 0)
-        out += digits[--count];
+    out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+// As CString::ToUtf8 has it, a surrogate without its partner becoming U+FFFD, but into a buffer that is used again.
+void ToUtf8(std::string& utf8, std::u16string_view utf16)
+{
+    constexpr UChar32 kReplacementCharacter = 0xFFFD;
+    constexpr size_t kMostUtf8BytesPerUnit = 3;
+    utf8.resize(utf16.size() * kMostUtf8BytesPerUnit);
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, utf16.data(),
+                       static_cast<int32_t>(utf16.size()), kReplacementCharacter, nullptr, &status);
+    utf8.resize(U_SUCCESS(status) ? length : 0);
 }
 
 // Text for an element or an attribute. A control character, which XML cannot carry, is written as _xHHHH_, and an
 // underscore that would read as such an escape is escaped itself.
 void AppendEscaped(std::string& out, std::string_view utf8)
 {
+    size_t plain = 0; // where the text not yet written begins
+    const auto escape = [&](size_t at, std::string_view replacement) {
+        out.append(utf8, plain, at - plain);
+        out += replacement;
+        plain = at + 1;
+    };
     for (size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&': escape(i, "&amp;"); break;
+        case '<': escape(i, "&lt;"); break;
+        case '>': escape(i, "&gt;"); break;
+        case '"': escape(i, "&quot;"); break;
         case '_':
             if (i + 6 < utf8.size() && utf8[i + 1] == 'x' && utf8[i + 6] == '_')
-                out += "_x005F_";
-            else
-                out += c;
+                escape(i, "_x005F_");
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
                 static const char kHex[] = "0123456789ABCDEF";
-                out += "_x00";
-                out += kHex[(c >> 4) & 0xF];
-                out += kHex[c & 0xF];
-                out += '_';
-            } else {
-                out += c;
+                const char hex[] = {'_', 'x', '0', '0', kHex[(c >> 4) & 0xF], kHex[c & 0xF], '_'};
+                escape(i, {hex, sizeof hex});
             }
         }
     }
+    out.append(utf8, plain);
+}
+
+// A cell's text as it was before AppendEscaped: _xHHHH_ is the character of that code.
+CString Unescaped(const CString& text)
+{
+    constexpr std::u16string_view kOpening = u"_x";
+    constexpr size_t kEscapeLength = 7;
+    constexpr int kHexadecimal = 16;
+    std::u16string_view rest = text.View();
+    if (rest.find(kOpening) == std::u16string_view::npos)
+        return text;
+    std::u16string plain;
+    for (size_t at; (at = rest.find(kOpening)) != std::u16string_view::npos;) {
+        plain += rest.substr(0, at);
+        rest.remove_prefix(at);
+        // Four hexadecimal digits; any other character, also one beyond ASCII, makes no escape.
+        char digits[4] = {};
+        std::ranges::transform(rest.substr(2, 4), digits,
+                               [](char16_t c) { return c < 0x80 ? static_cast<char>(c) : 'g'; });
+        unsigned code = 0;
+        const bool escape = rest.size() >= kEscapeLength && rest[kEscapeLength - 1] == u'_' &&
+                            std::from_chars(digits, std::end(digits), code, kHexadecimal).ptr == std::end(digits);
+        if (!escape) {
+            plain += rest.front();
+            rest.remove_prefix(1);
+            continue;
+        }
+        plain += static_cast<char16_t>(code);
+        rest.remove_prefix(kEscapeLength);
+    }
+    plain += rest;
+    return CString(plain);
 }
 
 std::string Serialised(const pugi::xml_document& document)
@@ -162,21 +204,24 @@ struct CKqExcleWrapper::Template {
     std::map<std::tuple<int, int, int, int, int, int, bool, int, int>, int> addedStyles;
 };
 
-void ISheet::writeStr(int row, int col, const CString& text, IFormat* format)
+void ISheet::writeStr(int row, int col, CString text, IFormat* format)
 {
     if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxColumns)
         return;
     if (row >= static_cast<int>(rows_.size()))
         rows_.resize(row + 1);
     auto& cells = rows_[row];
+    // A new row is mostly as wide as the one before it.
+    if (cells.capacity() == 0 && row > 0)
+        cells.reserve(rows_[row - 1].size());
     if (cells.empty() || cells.back().col < col) {
-        cells.push_back({col, format, text});
+        cells.push_back({col, format, std::move(text)});
     } else {
         auto found = std::ranges::lower_bound(cells, col, {}, &Cell::col);
         if (found != cells.end() && found->col == col)
-            *found = {col, format ? format : found->format, text};
+            *found = {col, format ? format : found->format, std::move(text)};
         else
-            cells.insert(found, {col, format, text});
+            cells.insert(found, {col, format, std::move(text)});
     }
     firstCol_ = firstCol_ < 0 ? col : std::min(firstCol_, col);
     lastCol_ = std::max(lastCol_, col);
@@ -366,7 +411,7 @@ bool CKqExcleWrapper::Open(const CString& path)
                 const size_t index = cell.child("v").text().as_uint();
                 text = index < shared.size() ? shared[index] : std::string();
             }
-            sheet->writeStr(r, c, CString::FromUtf8(text), formatOf(cell.attribute("s").as_int(-1)));
+            sheet->writeStr(r, c, Unescaped(CString::FromUtf8(text)), formatOf(cell.attribute("s").as_int(-1)));
         }
     }
     for (const pugi::xml_node& merge : worksheet.child("mergeCells").children("mergeCell")) {
@@ -426,6 +471,53 @@ bool CKqExcleWrapper::SaveXls(const CString& path)
     if (!WriteXlsFile(path, sheet, error))
         return Fail(error);
     return true;
+}
+
+// A cell without a format of its own is written without a style. Most cells of a column share their format, so the
+// column remembers the last one's style.
+void CKqExcleWrapper::AppendRows(std::string& xml, const std::function<int(const IFormat*)>& styleOf) const
+{
+    std::vector<std::string> columnNames(std::max(sheet_->lastCol_ + 1, 0));
+    for (int col = 0; col < static_cast<int>(columnNames.size()); ++col)
+        AppendColumnName(columnNames[col], col);
+    constexpr int kNotYet = -2;
+    std::vector<std::pair<const IFormat*, int>> lastStyles(columnNames.size(), {nullptr, kNotYet});
+    std::string utf8;
+    for (int row = 0; row <= sheet_->lastRow(); ++row) {
+        const auto& cells = sheet_->rows_[row];
+        if (cells.empty())
+            continue;
+        char digits[12];
+        const std::string_view number(digits, std::to_chars(digits, std::end(digits), row + 1).ptr);
+        xml += "<row r=\"";
+        xml += number;
+        xml += "\">";
+        for (const ISheet::Cell& cell : cells) {
+            xml += "<c r=\"";
+            xml += columnNames[cell.col];
+            xml += number;
+            xml += '"';
+            auto& [format, style] = lastStyles[cell.col];
+            if (cell.format != format || style == kNotYet) {
+                format = cell.format;
+                style = styleOf(cell.format);
+            }
+            if (style > 0) {
+                xml += " s=\"";
+                AppendNumber(xml, style);
+                xml += '"';
+            }
+            if (cell.text.IsEmpty()) {
+                xml += "/>";
+                continue;
+            }
+            xml += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
+            ToUtf8(utf8, cell.text.View());
+            AppendEscaped(xml, utf8);
+            xml += "</t></is></c>";
+        }
+        xml += "</row>";
+    }
 }
 
 bool CKqExcleWrapper::SaveXlsx(const CString& path)
@@ -499,56 +591,6 @@ bool CKqExcleWrapper::SaveXlsx(const CString& path)
         return found->second;
     };
 
-    // The rows, each as it comes; a cell without a format of its own takes its column's.
-    std::string data;
-    data.reserve(static_cast<size_t>(sheet_->lastRow() + 1) * 64 * std::max(1, sheet_->lastCol_ + 1));
-    std::string utf8;
-    for (int row = 0; row <= sheet_->lastRow(); ++row) {
-        const auto& cells = sheet_->rows_[row];
-        if (cells.empty())
-            continue;
-        data += "<row r=\"";
-        AppendNumber(data, row + 1);
-        data += "\">";
-        for (const ISheet::Cell& cell : cells) {
-            data += "<c r=\"";
-            AppendColumnName(data, cell.col);
-            AppendNumber(data, row + 1);
-            data += '"';
-            if (const int style = styleOf(cell.format); style > 0) {
-                data += " s=\"";
-                AppendNumber(data, style);
-                data += '"';
-            }
-            if (cell.text.IsEmpty()) {
-                data += "/>";
-                continue;
-            }
-            data += " t=\"inlineStr\"><is><t xml:space=\"preserve\">";
-            utf8 = cell.text.ToUtf8();
-            AppendEscaped(data, utf8);
-            data += "</t></is></c>";
-        }
-        data += "</row>";
-    }
-    std::string merges;
-    for (const auto& merge : sheet_->merges_) {
-        merges += "<mergeCell ref=\"";
-        AppendColumnName(merges, merge.colFirst);
-        AppendNumber(merges, merge.rowFirst + 1);
-        merges += ':';
-        AppendColumnName(merges, merge.colLast);
-        AppendNumber(merges, merge.rowLast + 1);
-        merges += "\"/>";
-    }
-    const auto setCount = [](pugi::xml_node node) {
-        if (node)
-            node.attribute("count") ? node.attribute("count").set_value(std::distance(node.begin(), node.end()))
-                                    : node.append_attribute("count").set_value(std::distance(node.begin(), node.end()));
-    };
-    setCount(cellXfs);
-    setCount(borders);
-
     // The sheet as the template has it, with these rows and merges in place of its own.
     pugi::xml_document sheetDocument;
     sheetDocument.reset(model.sheet);
@@ -576,11 +618,37 @@ bool CKqExcleWrapper::SaveXlsx(const CString& path)
         }
         dimension.attribute("ref").set_value(ref.c_str());
     }
-    std::string sheetXml = Serialised(sheetDocument);
-    if (const size_t at = sheetXml.find(kSheetDataMark); at != std::string::npos)
-        sheetXml.replace(at, sizeof(kSheetDataMark) - 1, data);
-    if (const size_t at = sheetXml.find(kMergesMark); at != std::string::npos)
-        sheetXml.replace(at, sizeof(kMergesMark) - 1, merges);
+    const std::string around = Serialised(sheetDocument);
+    const size_t dataAt = std::min(around.find(kSheetDataMark), around.size());
+    std::string sheetXml;
+    sheetXml.reserve(around.size() +
+                     static_cast<size_t>(sheet_->lastRow() + 1) * 64 * std::max(1, sheet_->lastCol_ + 1));
+    sheetXml.append(around, 0, dataAt);
+    if (dataAt < around.size())
+        AppendRows(sheetXml, styleOf);
+    std::string_view rest =
+        std::string_view(around).substr(std::min(dataAt + sizeof(kSheetDataMark) - 1, around.size()));
+    if (const size_t at = rest.find(kMergesMark); at != std::string_view::npos) {
+        sheetXml += rest.substr(0, at);
+        for (const auto& merge : sheet_->merges_) {
+            sheetXml += "<mergeCell ref=\"";
+            AppendColumnName(sheetXml, merge.colFirst);
+            AppendNumber(sheetXml, merge.rowFirst + 1);
+            sheetXml += ':';
+            AppendColumnName(sheetXml, merge.colLast);
+            AppendNumber(sheetXml, merge.rowLast + 1);
+            sheetXml += "\"/>";
+        }
+        rest.remove_prefix(at + sizeof(kMergesMark) - 1);
+    }
+    sheetXml += rest;
+    const auto setCount = [](pugi::xml_node node) {
+        if (node)
+            node.attribute("count") ? node.attribute("count").set_value(std::distance(node.begin(), node.end()))
+                                    : node.append_attribute("count").set_value(std::distance(node.begin(), node.end()));
+    };
+    setCount(cellXfs);
+    setCount(borders);
 
     pugi::xml_document workbookDocument;
     workbookDocument.reset(model.workbook);

@@ -6,6 +6,7 @@
 #include "platform/foundation/string.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -60,7 +61,7 @@ public:
     void setName(const CString& name) { name_ = name; }
 
     // Null for the format: the column's, as for any empty cell.
-    void writeStr(int row, int col, const CString& text, IFormat* format = nullptr);
+    void writeStr(int row, int col, CString text, IFormat* format = nullptr);
     // Empty for a cell that holds nothing.
     CString readStr(int row, int col) const;
     // The used columns of the template and of what was written; -1 and -1 for an empty sheet.
@@ -125,6 +126,8 @@ private:
     bool Fail(CString error);
     bool SaveXlsx(const CString& path);
     bool SaveXls(const CString& path);
+    // The sheet's rows as the sheet data of an .xlsx, with the style index that each format is given.
+    void AppendRows(std::string& xml, const std::function<int(const IFormat*)>& styleOf) const;
 
     std::unique_ptr<Template> template_;
     std::vector<std::unique_ptr<IFormat>> formats_;

@@ -69,6 +69,39 @@ TEST(ExcelWorkbook, KeepsTheTemplateAndReadsBackWhatWasWritten)
     EXPECT_FALSE(again.GetSheet(0)->setMerge(4, 4, 0, 1)) << "the merge was kept";
 }
 
+TEST(ExcelWorkbook, EveryCharacterReadsBackAsWritten)
+{
+    struct Case {
+        const char* what;
+        std::u16string written;
+        std::u16string read;
+    };
+    const Case cases[] = {
+        {"two, three and four bytes", u"é中\U0001F600", u"é中\U0001F600"},
+        {"a surrogate without its partner", std::u16string(u"a") + char16_t(0xD83D) + u"b" + char16_t(0xDE00),
+         u"a\uFFFDb\uFFFD"},
+        {"markup", u"<c> & \"d\"", u"<c> & \"d\""},
+        {"what looks like an escape", u"_x0041_ _x_ _x12_ _x004G_", u"_x0041_ _x_ _x12_ _x004G_"},
+        {"a control character", u"a\x01b\x1F", u"a\x01b\x1F"},
+        {"spaces, a tab and a line break", u" a\tb\n ", u" a\tb\n "},
+        {"the words that stand in for the rows and the merges", u"QD-SHEET-DATA QD-MERGES", u"QD-SHEET-DATA QD-MERGES"},
+    };
+    TemporaryFolder folder;
+    CKqExcleWrapper book;
+    ASSERT_TRUE(book.Open(Template()));
+    for (int row = 0; row < std::ssize(cases); ++row)
+        book.GetSheet(0)->writeStr(row + 3, 2, CString(cases[row].written));
+    ASSERT_TRUE(book.GetSheet(0)->setMerge(10, 11, 0, 0));
+    const CString path = folder.Path(u"characters.xlsx");
+    ASSERT_TRUE(book.Save(path));
+
+    CKqExcleWrapper again;
+    ASSERT_TRUE(again.Open(path));
+    for (int row = 0; row < std::ssize(cases); ++row)
+        EXPECT_EQ(again.GetSheet(0)->readStr(row + 3, 2), CString(cases[row].read)) << cases[row].what;
+    EXPECT_FALSE(again.GetSheet(0)->setMerge(11, 12, 0, 0)) << "the merge was kept";
+}
+
 TEST(ExcelWorkbook, FailuresLeaveTheOldFileWhole)
 {
     TemporaryFolder folder;
