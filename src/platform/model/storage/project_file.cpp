@@ -7,6 +7,7 @@
 #include "platform/model/project_toolkit.h"
 #include "platform/model/storage/project_data.h"
 
+#include <algorithm>
 #include <thread>
 #include <unordered_set>
 
@@ -116,6 +117,14 @@ void ReadLists(const CFilePackage& package, IBillProject& project, EntryNames& r
     }
 }
 
+// Threads beyond a few spend more time waiting on one another for memory than they save: the open of a large
+// project takes a little longer to wait for, and far less of the processor.
+int ReadingThreads()
+{
+    constexpr unsigned kMostThreads = 4;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
+}
+
 void ReadQuantities(const CFilePackage& package, IBillProject& project, EntryNames& read)
 {
     CFilePackageBizLoader loader(package);
@@ -129,7 +138,7 @@ void ReadQuantities(const CFilePackage& package, IBillProject& project, EntryNam
             read.insert(name);
         }
     }
-    if (!loader.loadAllDocument(static_cast<int>(std::thread::hardware_concurrency())))
+    if (!loader.loadAllDocument(ReadingThreads()))
         Damaged(loader.GetLastError());
 }
 
