@@ -102,6 +102,9 @@ private:
 
     std::uint32_t TakeCheckedNumber()
     {
+        // Most numbers take one byte.
+        if (in_ != end_ && static_cast<std::uint8_t>(*in_) < kMoreBytes)
+            return static_cast<std::uint8_t>(*in_++);
         std::uint32_t number = 0;
         for (std::size_t size = 0;; ++size) {
             Require(size < kMaxNumberSize);
