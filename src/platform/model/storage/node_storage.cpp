@@ -242,6 +242,7 @@ private:
         const NodeSchema* record;
         bool accepts;
     };
+
     const CXmdxDocumentReader& document_;
     bool withIdentity_;
     std::unordered_map<const NodeSchema*, std::vector<const Field*>> fieldsByNameId_;
