@@ -117,11 +117,12 @@ void ReadLists(const CFilePackage& package, IBillProject& project, EntryNames& r
     }
 }
 
-// Threads beyond a few spend more time waiting on one another for memory than they save: the open of a large
-// project takes a little longer to wait for, and far less of the processor.
+// Readers on more threads wait on one another for memory, which costs the processor more than it saves of the wait.
+// Two read a large project in about four fifths of the time that one takes, for a sixth more of the processor; four
+// would save another fifth of the time for a quarter more.
 int ReadingThreads()
 {
-    constexpr unsigned kMostThreads = 4;
+    constexpr unsigned kMostThreads = 2;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
 }
 
