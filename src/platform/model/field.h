@@ -86,6 +86,9 @@ struct Field {
     void (*write)(IBillNode&, FieldValue&&) = nullptr;
     std::u16string_view property;
     FieldValue initial;
+    // Of a field that is a plain text or number member, which a reader may fill in place.
+    CString& (*text)(IBillNode&) = nullptr;
+    double& (*number)(IBillNode&) = nullptr;
 
     // What the field shows, where that is worked out.
     FieldValue (*shown)(const IBillNode&) = nullptr;

@@ -21,14 +21,21 @@ constexpr std::u16string_view kMultiFormula = u"multiformula";
 constexpr std::u16string_view kContractFormula = u"contractformula";
 constexpr std::u16string_view kTransportType = u"transporttype";
 
-// Each run counts on from a random start, so ids from different runs do not meet. They stay exact as a double.
+// Each run counts on from a random start, so ids from different runs do not meet. They stay exact as a double. A
+// thread takes them in blocks, so that threads reading a file at once do not all wait on one counter.
 std::int64_t NewId()
 {
-    static std::atomic<std::int64_t> next = [] {
+    constexpr std::int64_t kBlock = 4096;
+    static std::atomic<std::int64_t> nextBlock = [] {
         std::random_device source;
         return std::uniform_int_distribution<std::int64_t>(1LL << 32, 1LL << 52)(source);
     }();
-    return next.fetch_add(1, std::memory_order_relaxed);
+    thread_local std::int64_t next = 0, end = 0;
+    if (next == end) {
+        next = nextBlock.fetch_add(kBlock, std::memory_order_relaxed);
+        end = next + kBlock;
+    }
+    return next++;
 }
 
 // Whether a project in this phase has taken over rows from an earlier one.

@@ -65,9 +65,12 @@ NodeSchema::NodeSchema(std::string_view name, Create creator, void (*describe)(S
     describe(builder);
 
     const std::unique_ptr<IBillNode> blank = create();
-    for (Field& field : fields) {
-        if (field.IsStored())
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        Field& field = fields[index];
+        if (field.IsStored()) {
             field.initial = field.role == FieldRole::Id ? FieldValue(std::int64_t{0}) : blank->GetStoredValue(field);
+            byTag_.try_emplace(field.tag, index);
+        }
     }
 }
 
@@ -75,6 +78,18 @@ const Field* NodeSchema::FindField(std::u16string_view key) const
 {
     const auto found = byKey_.find(key);
     return found == byKey_.end() ? nullptr : &fields[found->second];
+}
+
+const Field* NodeSchema::FindStoredField(std::string_view tag, bool withIdentity) const
+{
+    const auto found = byTag_.find(tag);
+    if (found == byTag_.end())
+        return nullptr;
+    const auto field = std::find_if(
+        fields.begin() + static_cast<std::ptrdiff_t>(found->second), fields.end(), [&](const Field& other) {
+            return other.IsStored() && other.tag == tag && (withIdentity || other.role != FieldRole::Id);
+        });
+    return field == fields.end() ? nullptr : &*field;
 }
 
 Field& SchemaBuilder::Add(const FieldKey& key, FieldType type)

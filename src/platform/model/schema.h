@@ -29,6 +29,8 @@ public:
     NodeSchema(const NodeSchema&) = delete;
 
     const Field* FindField(std::u16string_view key) const;
+    // The first stored field that has this name in the file; without identity, the first that is no id.
+    const Field* FindStoredField(std::string_view tag, bool withIdentity) const;
 
     std::string_view elementName;
     Create create;
@@ -44,6 +46,7 @@ private:
     friend class SchemaBuilder;
 
     std::unordered_map<std::u16string_view, std::size_t> byKey_;
+    std::unordered_map<std::string_view, std::size_t> byTag_;
     std::deque<std::string> propertyTags_;
 };
 
@@ -88,6 +91,10 @@ public:
             else
                 target = static_cast<Value>(std::get<std::int64_t>(value));
         };
+        if constexpr (std::is_same_v<Value, CString>)
+            field.text = [](IBillNode& node) -> CString& { return static_cast<Class>(&node)->*member; };
+        if constexpr (std::is_same_v<Value, double>)
+            field.number = [](IBillNode& node) -> double& { return static_cast<Class>(&node)->*member; };
         return *this;
     }
 

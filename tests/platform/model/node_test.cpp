@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <thread>
+
 using namespace bill::toolkit;
 using namespace VrQdProjectLib;
 using testing::ElementsAre;
@@ -181,6 +184,26 @@ TEST_F(Nodes, SequenceCodesTellBillsOfOneCodeApart)
     EXPECT_EQ(twin.GetFullCode(), "BJ0401001");
     EXPECT_EQ(foundation->GetFullCode(), "BJ0401002");
     EXPECT_EQ(added.GetFullCode(), "BJ0401003");
+}
+
+// A project is read on several threads at once, and every record that they make has an id of its own.
+TEST(NodeIds, RecordsMadeOnSeveralThreadsNeverShareAnId)
+{
+    constexpr int kThreads = 4;
+    constexpr int kEach = 10'000;
+    std::vector<std::vector<std::int64_t>> ids(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& made : ids)
+            threads.emplace_back([&made] {
+                for (int i = 0; i < kEach; ++i)
+                    made.push_back(IItemBillNode().GetId());
+            });
+    }
+    std::set<std::int64_t> distinct;
+    for (const auto& made : ids)
+        distinct.insert(made.begin(), made.end());
+    EXPECT_EQ(distinct.size(), std::size_t{kThreads * kEach});
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
+#include <barrier>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -19,24 +20,6 @@ struct CFilePackageBizLoader::Job {
     std::unique_ptr<CXmdxDocumentReader> document;
     CString error;
 };
-
-namespace {
-
-// The calling thread is one of the `threadCount`.
-void ForEachInParallel(std::size_t count, int threadCount, const std::function<void(std::size_t)>& work)
-{
-    std::atomic<std::size_t> next = 0;
-    const auto drain = [&] {
-        for (std::size_t index; (index = next++) < count;)
-            work(index);
-    };
-    std::vector<std::jthread> workers;
-    while (std::ssize(workers) + 1 < std::min<std::ptrdiff_t>(threadCount, count))
-        workers.emplace_back(drain);
-    drain();
-}
-
-} // namespace
 
 CFilePackageBizLoader::CFilePackageBizLoader(const CFilePackage& package) : package_(package) {}
 
@@ -53,18 +36,13 @@ bool CFilePackageBizLoader::loadAllDocument(int threadCount)
     error_.Empty();
 
     // A step answers its error, or an empty text.
-    const auto runForAll = [&](const std::function<CString(Job&)>& step) {
-        ForEachInParallel(jobs.size(), threadCount, [&](std::size_t index) {
-            try {
-                jobs[index].error = step(jobs[index]);
-            } catch (...) {
-                jobs[index].error = CurrentExceptionMessage();
-            }
-        });
-        const auto failed = std::find_if(jobs.begin(), jobs.end(), [](const Job& job) { return !job.error.IsEmpty(); });
-        if (failed != jobs.end())
-            error_ = CString::Format(u"无法读取“%s”：%s", failed->entry->name, failed->error);
-        return failed == jobs.end();
+    const auto attempt = [](Job& job, const auto& step) {
+        try {
+            job.error = step(job);
+        } catch (...) {
+            job.error = CurrentExceptionMessage();
+        }
+        return job.error.IsEmpty();
     };
     const auto parse = [this](Job& job) {
         job.document = std::make_unique<CXmdxDocumentReader>(*package_.OpenEntry(*job.entry));
@@ -74,7 +52,44 @@ bool CFilePackageBizLoader::loadAllDocument(int threadCount)
         const auto document = std::move(job.document);
         return job.target->ReadFromXmdx(document->GetRoot(), true) ? CString() : CString(u"内容无法识别。");
     };
-    return runForAll(parse) && runForAll(deliver);
+
+    // A thread delivers the entries that it has parsed, so that each document is made and freed on one thread.
+    // The calling thread is one of the `threadCount`.
+    const std::ptrdiff_t threads =
+        std::clamp<std::ptrdiff_t>(threadCount, 1, std::max<std::ptrdiff_t>(std::ssize(jobs), 1));
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> parsed = true;
+    std::barrier allParsed(threads);
+    const auto work = [&] {
+        std::vector<Job*> mine;
+        for (std::size_t index; (index = next++) < jobs.size();) {
+            if (!attempt(jobs[index], parse))
+                parsed = false;
+            mine.push_back(&jobs[index]);
+        }
+        allParsed.arrive_and_wait();
+        if (parsed) {
+            for (Job* job : mine)
+                attempt(*job, deliver);
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        try {
+            while (std::ssize(workers) + 1 < threads)
+                workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads do the same work.
+            for (std::ptrdiff_t missing = threads - 1 - std::ssize(workers); missing > 0; --missing)
+                allParsed.arrive_and_drop();
+        }
+        work();
+    }
+
+    const auto failed = std::find_if(jobs.begin(), jobs.end(), [](const Job& job) { return !job.error.IsEmpty(); });
+    if (failed != jobs.end())
+        error_ = CString::Format(u"无法读取“%s”：%s", failed->entry->name, failed->error);
+    return failed == jobs.end();
 }
 
 } // namespace trelvo::access

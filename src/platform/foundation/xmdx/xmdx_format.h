@@ -27,6 +27,18 @@ inline constexpr int kNumberBitsPerByte = 7;
 inline constexpr std::uint32_t kMoreBytes = 0x80;
 inline constexpr std::size_t kMaxNumberSize = 5;
 
+// For bytes that have been checked.
+inline std::uint32_t TakeNumber(const char*& in)
+{
+    std::uint32_t number = 0;
+    for (int shift = 0;; shift += kNumberBitsPerByte) {
+        const std::uint32_t byte = static_cast<std::uint8_t>(*in++);
+        number |= (byte & ~kMoreBytes) << shift;
+        if (byte < kMoreBytes)
+            return number;
+    }
+}
+
 // Callers walk trees by recursion, in either form of document.
 inline constexpr std::size_t kMaxDepth = 256;
 inline constexpr std::size_t kMaxDocumentSize = std::size_t{1} << 30;

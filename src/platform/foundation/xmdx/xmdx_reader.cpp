@@ -18,26 +18,16 @@ using namespace xmdx;
 
 namespace {
 
-// For bytes that have passed the Indexer.
-std::uint32_t TakeNumber(const char*& in)
-{
-    std::uint32_t number = 0;
-    for (int shift = 0;; shift += kNumberBitsPerByte) {
-        const std::uint32_t byte = static_cast<std::uint8_t>(*in++);
-        number |= (byte & ~kMoreBytes) << shift;
-        if (byte < kMoreBytes)
-            return number;
-    }
-}
-
 CString TakeWideText(const char* in)
 {
     const std::uint32_t header = TakeNumber(in);
-    std::u16string text(header >> 1, u'\0');
-    if (header & kTwoByteText)
-        std::memcpy(text.data(), in, text.size() * sizeof(char16_t));
-    else
-        std::copy_n(reinterpret_cast<const std::uint8_t*>(in), text.size(), text.data());
+    const std::uint32_t length = header >> 1;
+    if (!(header & kTwoByteText)) {
+        const auto* narrow = reinterpret_cast<const std::uint8_t*>(in);
+        return CString(std::u16string(narrow, narrow + length));
+    }
+    std::u16string text(length, u'\0');
+    std::memcpy(text.data(), in, length * sizeof(char16_t));
     return CString(std::move(text));
 }
 
@@ -112,10 +102,18 @@ private:
 
     std::uint32_t TakeCheckedNumber()
     {
-        const char* first = in_;
-        for (std::size_t size = 1; TakeByte() & kMoreBytes; ++size)
+        // Most numbers take one byte.
+        if (in_ != end_ && static_cast<std::uint8_t>(*in_) < kMoreBytes)
+            return static_cast<std::uint8_t>(*in_++);
+        std::uint32_t number = 0;
+        for (std::size_t size = 0;; ++size) {
             Require(size < kMaxNumberSize);
-        return TakeNumber(first);
+            Require(in_ != end_, u"文档不完整。");
+            const std::uint32_t byte = static_cast<std::uint8_t>(*in_++);
+            number |= (byte & ~kMoreBytes) << (size * kNumberBitsPerByte);
+            if (byte < kMoreBytes)
+                return number;
+        }
     }
 
     void ReadHeader()
@@ -139,15 +137,17 @@ private:
         element.end = static_cast<XmdxNode>(document_.elements_.size());
         element.nameId = TakeCheckedNumber();
         highestNameId_ = std::max(highestNameId_, element.nameId);
-        element.firstAttribute = static_cast<std::uint32_t>(document_.attributeOffsets_.size());
         element.attributeCount = TakeCheckedNumber();
+        element.attributes = Offset();
         for (std::uint32_t i = 0; i < element.attributeCount; ++i)
             ReadAttribute();
+        element.attributesEnd = Offset();
     }
+
+    std::uint32_t Offset() const { return static_cast<std::uint32_t>(in_ - start_); }
 
     void ReadAttribute()
     {
-        document_.attributeOffsets_.push_back(static_cast<std::uint32_t>(in_ - start_));
         const std::uint32_t header = TakeCheckedNumber();
         highestNameId_ = std::max(highestNameId_, header >> kTypeBits);
         switch (static_cast<XmdxType>(header & kTypeMask)) {
@@ -200,23 +200,11 @@ void CXmdxDocumentReader::Open()
         error_ = u"文档没有内容。";
     names_.assign(1, "");
     elements_.assign(1, {.end = 1});
-    attributeOffsets_.clear();
 }
 
 std::optional<XmdxNode> CXmdxDocumentReader::GetRootNode() const
 {
     return IsValid() ? std::optional(GetRoot().GetNode()) : std::nullopt;
-}
-
-XmdxAttribute CXmdxDocumentReader::AttributeAt(std::uint32_t position) const
-{
-    XmdxAttribute attribute;
-    attribute.value_ = bytes_->data() + attributeOffsets_[position];
-    const std::uint32_t header = TakeNumber(attribute.value_);
-    attribute.nameId_ = static_cast<int>(header >> kTypeBits);
-    attribute.name_ = names_[attribute.nameId_];
-    attribute.type_ = static_cast<XmdxType>(header & kTypeMask);
-    return attribute;
 }
 
 CString XmdxAttribute::GetText() const
@@ -258,6 +246,8 @@ std::int32_t XmdxAttribute::GetLong() const
 
 std::string_view IXmdxElementReader::GetName() const { return document_->names_[document_->elements_[node_].nameId]; }
 
+int IXmdxElementReader::GetNameId() const { return static_cast<int>(document_->elements_[node_].nameId); }
+
 int IXmdxElementReader::GetAttributeCount() const
 {
     return static_cast<int>(document_->elements_[node_].attributeCount);
@@ -267,13 +257,16 @@ XmdxAttribute IXmdxElementReader::GetAttributeAt(int index) const
 {
     if (index < 0 || index >= GetAttributeCount())
         throw std::out_of_range("no such xmdx attribute");
-    return document_->AttributeAt(document_->elements_[node_].firstAttribute + index);
+    auto attribute = Attributes();
+    for (; index > 0; --index)
+        ++attribute;
+    return *attribute;
 }
 
 XmdxRange<XmdxAttribute> IXmdxElementReader::Attributes() const
 {
     const auto& element = document_->elements_[node_];
-    return {*document_, element.firstAttribute, element.firstAttribute + element.attributeCount};
+    return {*document_, element.attributes, element.attributesEnd};
 }
 
 std::optional<XmdxAttribute> IXmdxElementReader::FindAttribute(std::string_view name) const

@@ -12,6 +12,7 @@
 
 #include "platform/foundation/string.h"
 #include "platform/foundation/xmdx/data_stream.h"
+#include "platform/foundation/xmdx/xmdx_format.h"
 
 #include <cstdint>
 #include <optional>
@@ -80,6 +81,8 @@ public:
     const CXmdxDocumentReader& GetDocumentReader() const { return *document_; }
     XmdxNode GetNode() const { return node_; }
     std::string_view GetName() const;
+    // As an attribute's GetNameId.
+    int GetNameId() const;
 
     int GetAttributeCount() const;
     XmdxAttribute GetAttributeAt(int index) const;
@@ -125,23 +128,57 @@ private:
     friend class XmdxRange;
     class Indexer;
 
-    // In document order, so an element's descendants are the nodes between it and `end`.
+    // In document order, so an element's descendants are the nodes between it and `end`. Its attributes lie one after
+    // another between two offsets into the bytes.
     struct Element {
         std::uint32_t nameId = 0;
-        std::uint32_t firstAttribute = 0;
         std::uint32_t attributeCount = 0;
+        std::uint32_t attributes = 0;
+        std::uint32_t attributesEnd = 0;
         XmdxNode end = 0;
     };
 
     void Open();
-    XmdxAttribute AttributeAt(std::uint32_t position) const;
+    // Of the attribute at an offset, and the offset of the one after it.
+    XmdxAttribute AttributeAt(std::uint32_t offset) const;
+    std::uint32_t NextAttribute(std::uint32_t offset) const;
 
     CString error_;
     c_buffer_ptr bytes_;
     std::vector<std::string_view> names_;
     std::vector<Element> elements_;
-    std::vector<std::uint32_t> attributeOffsets_;
 };
+
+// Walking the attributes decodes each once for its value and once to step over it.
+inline XmdxAttribute CXmdxDocumentReader::AttributeAt(std::uint32_t offset) const
+{
+    XmdxAttribute attribute;
+    attribute.value_ = bytes_->data() + offset;
+    const std::uint32_t header = xmdx::TakeNumber(attribute.value_);
+    attribute.nameId_ = static_cast<int>(header >> xmdx::kTypeBits);
+    attribute.name_ = names_[attribute.nameId_];
+    attribute.type_ = static_cast<XmdxType>(header & xmdx::kTypeMask);
+    return attribute;
+}
+
+inline std::uint32_t CXmdxDocumentReader::NextAttribute(std::uint32_t offset) const
+{
+    const char* start = bytes_->data();
+    const char* in = start + offset;
+    const std::uint32_t header = xmdx::TakeNumber(in);
+    switch (static_cast<XmdxType>(header & xmdx::kTypeMask)) {
+    case XmdxType::Double: in += sizeof(double); break;
+    case XmdxType::Long:
+    case XmdxType::Short: xmdx::TakeNumber(in); break;
+    case XmdxType::NarrowText: in += xmdx::TakeNumber(in); break;
+    case XmdxType::WideText: {
+        const std::uint32_t length = xmdx::TakeNumber(in);
+        in += (length >> 1) * (length & xmdx::kTwoByteText ? sizeof(char16_t) : 1);
+        break;
+    }
+    }
+    return static_cast<std::uint32_t>(in - start);
+}
 
 template <>
 inline XmdxAttribute XmdxRange<XmdxAttribute>::operator*() const
@@ -152,7 +189,7 @@ inline XmdxAttribute XmdxRange<XmdxAttribute>::operator*() const
 template <>
 inline XmdxRange<XmdxAttribute>& XmdxRange<XmdxAttribute>::operator++()
 {
-    ++position_;
+    position_ = document_->NextAttribute(position_);
     return *this;
 }
 

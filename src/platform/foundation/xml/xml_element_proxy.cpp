@@ -118,8 +118,9 @@ bool CXmlElementProxy::ReadFromXmdx(CXmlElementProxy* target, const IXmdxElement
     if (!target || !reader)
         return false;
     target->name_ = CString::FromUtf8(reader->GetName());
-    for (int i = 0; i < reader->GetAttributeCount(); ++i)
-        ReadAttribute(reader->GetAttributeAt(i), *target->GetAttributes(true)->InsertNew(i));
+    int index = 0;
+    for (const XmdxAttribute& attribute : reader->Attributes())
+        ReadAttribute(attribute, *target->GetAttributes(true)->InsertNew(index++));
     int position = 0;
     for (const IXmdxElementReader& child : reader->Children())
         ReadFromXmdx(target->GetChildren(true)->InsertNew(position++), &child);

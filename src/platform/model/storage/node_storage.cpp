@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace VrQdProjectLib {
@@ -99,14 +100,19 @@ bool IsLeftOut(const IBillNode& node, const IBillNode& part, LayerContents conte
 }
 
 // A value that is not a number as a whole, or not a whole number where one belongs, is damage: never 0 or a prefix.
+double NumberOf(const XmdxAttribute& attribute, const Field& field)
+{
+    const std::optional<double> read = attribute.GetNumber();
+    if (!read)
+        Refuse(field.tag);
+    return *read;
+}
+
 FieldValue ValueOf(const XmdxAttribute& attribute, const Field& field)
 {
     if (field.type == FieldType::Text)
         return attribute.GetText();
-    const std::optional<double> read = attribute.GetNumber();
-    if (!read)
-        Refuse(field.tag);
-    const double number = *read;
+    const double number = NumberOf(attribute, field);
     if (field.type == FieldType::Number && std::isfinite(number))
         return number;
     const auto isChoice = [&](const EnumText& choice) { return choice.value == number; };
@@ -130,10 +136,7 @@ public:
 
     std::unique_ptr<IBillNode> ReadRecord(const IXmdxElementReader& element)
     {
-        const NodeSchema* schema = FindRecordSchema(element.GetName());
-        if (!schema)
-            Refuse(element.GetName());
-        std::unique_ptr<IBillNode> record = schema->create();
+        std::unique_ptr<IBillNode> record = RecordSchemaOf(element).create();
         Read(element, *record);
         return record;
     }
@@ -145,7 +148,7 @@ public:
             const std::vector<const Field*>& fields = FieldsByNameId(schema);
             for (const XmdxAttribute& attribute : element.Attributes()) {
                 if (const Field* field = fields[attribute.GetNameId()])
-                    node.StoreUnmarked(*field, ValueOf(attribute, *field));
+                    Store(node, *field, attribute);
             }
         }
         if (schema.accepts)
@@ -171,28 +174,83 @@ private:
             node.StoreProperty(property, std::move(value));
         } else if (schema.accepts) {
             std::unique_ptr<IBillNode> record = ReadRecord(child);
-            if (!schema.accepts(*record))
+            if (!Accepts(schema, *record))
                 Refuse(name);
             static_cast<IBillManager&>(node).AppendUnmarked(std::move(record));
         }
     }
 
+    // Plain texts and numbers go straight into their members.
+    static void Store(IBillNode& node, const Field& field, const XmdxAttribute& attribute)
+    {
+        if (field.text) {
+            field.text(node) = attribute.GetText();
+        } else if (field.number) {
+            const double number = NumberOf(attribute, field);
+            if (!std::isfinite(number))
+                Refuse(field.tag);
+            field.number(node) = number;
+        } else {
+            node.StoreUnmarked(field, ValueOf(attribute, field));
+        }
+    }
+
+    // Looked up once for each name of the document.
+    const NodeSchema& RecordSchemaOf(const IXmdxElementReader& element)
+    {
+        const int nameId = element.GetNameId();
+        if (recordSchemas_.empty())
+            recordSchemas_.resize(document_.GetNameCount());
+        std::optional<const NodeSchema*>& schema = recordSchemas_[nameId];
+        if (!schema)
+            schema = FindRecordSchema(element.GetName());
+        if (!*schema)
+            Refuse(element.GetName());
+        return **schema;
+    }
+
+    // Whether a list takes a record depends only on the record's class, which its schema makes.
+    bool Accepts(const NodeSchema& list, const IBillNode& record)
+    {
+        const NodeSchema* recordSchema = &record.GetSchema();
+        const auto known = std::find_if(accepted_.begin(), accepted_.end(), [&](const Acceptance& acceptance) {
+            return acceptance.list == &list && acceptance.record == recordSchema;
+        });
+        if (known != accepted_.end())
+            return known->accepts;
+        accepted_.push_back({&list, recordSchema, list.accepts(record)});
+        return accepted_.back().accepts;
+    }
+
     const std::vector<const Field*>& FieldsByNameId(const NodeSchema& schema)
     {
+        if (&schema == lastSchema_)
+            return *lastFields_;
         const auto [entry, isNew] = fieldsByNameId_.try_emplace(&schema);
-        for (int nameId = 0; isNew && nameId < document_.GetNameCount(); ++nameId) {
-            const auto field = std::find_if(schema.fields.begin(), schema.fields.end(), [&](const Field& other) {
-                return other.IsStored() && other.tag == document_.GetNameAt(nameId) &&
-                       (withIdentity_ || other.role != FieldRole::Id);
-            });
-            entry->second.push_back(field == schema.fields.end() ? nullptr : &*field);
+        lastSchema_ = &schema;
+        lastFields_ = &entry->second;
+        if (isNew) {
+            entry->second.reserve(document_.GetNameCount());
+            for (int nameId = 0; nameId < document_.GetNameCount(); ++nameId)
+                entry->second.push_back(schema.FindStoredField(document_.GetNameAt(nameId), withIdentity_));
         }
         return entry->second;
     }
 
+    struct Acceptance {
+        const NodeSchema* list;
+        const NodeSchema* record;
+        bool accepts;
+    };
+
     const CXmdxDocumentReader& document_;
     bool withIdentity_;
     std::unordered_map<const NodeSchema*, std::vector<const Field*>> fieldsByNameId_;
+    const NodeSchema* lastSchema_ = nullptr;
+    const std::vector<const Field*>* lastFields_ = nullptr;
+    // By name; nothing until the name has been looked up.
+    std::vector<std::optional<const NodeSchema*>> recordSchemas_;
+    std::vector<Acceptance> accepted_;
 };
 
 std::string_view ElementNameOf(const IBillNode& node) { return node.GetSchema().elementName; }

@@ -7,6 +7,7 @@
 #include "platform/model/project_toolkit.h"
 #include "platform/model/storage/project_data.h"
 
+#include <algorithm>
 #include <thread>
 #include <unordered_set>
 
@@ -116,6 +117,15 @@ void ReadLists(const CFilePackage& package, IBillProject& project, EntryNames& r
     }
 }
 
+// Readers on more threads wait on one another for memory, which costs the processor more than it saves of the wait.
+// Two read a large project in about four fifths of the time that one takes, for a sixth more of the processor; four
+// would save another fifth of the time for a quarter more.
+int ReadingThreads()
+{
+    constexpr unsigned kMostThreads = 2;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
+}
+
 void ReadQuantities(const CFilePackage& package, IBillProject& project, EntryNames& read)
 {
     CFilePackageBizLoader loader(package);
@@ -129,7 +139,7 @@ void ReadQuantities(const CFilePackage& package, IBillProject& project, EntryNam
             read.insert(name);
         }
     }
-    if (!loader.loadAllDocument(static_cast<int>(std::thread::hardware_concurrency())))
+    if (!loader.loadAllDocument(ReadingThreads()))
         Damaged(loader.GetLastError());
 }
 

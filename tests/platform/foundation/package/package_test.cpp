@@ -129,7 +129,7 @@ struct Layer : IXmdxStorage {
 };
 
 // Loads fifty layers, of which the last has the given content, and answers the error.
-CString LoadLayers(const std::string& last, std::vector<Layer>& layers)
+CString LoadLayers(const std::string& last, std::vector<Layer>& layers, int threads = 4)
 {
     layers.assign(50, {});
     CFilePackageWriter writer;
@@ -140,7 +140,7 @@ CString LoadLayers(const std::string& last, std::vector<Layer>& layers)
     CFilePackageBizLoader loader(package);
     for (int i = 0; i < 50; ++i)
         loader.addEntryBizObject(*package.FindEntry(CString::Format(u"%d", i)), layers[i]);
-    const bool loaded = loader.loadAllDocument(4);
+    const bool loaded = loader.loadAllDocument(threads);
     EXPECT_EQ(loaded, loader.GetLastError().IsEmpty());
     return loader.GetLastError();
 }
@@ -158,6 +158,19 @@ TEST(FilePackageBizLoader, LoadsEveryTargetAndNoneWhenAnEntryIsDamaged)
 
     EXPECT_EQ(LoadLayers("<other/>", layers), "无法读取“49”：内容无法识别。");
     EXPECT_EQ(LoadLayers("<throws/>", layers), "无法读取“49”：无效。");
+}
+
+// One thread, or more threads than entries, read the same.
+TEST(FilePackageBizLoader, AnyNumberOfThreadsLoadsTheSame)
+{
+    for (const int threads : {0, 1, 64}) {
+        std::vector<Layer> layers;
+        EXPECT_EQ(LoadLayers("<layer n='49'/>", layers, threads), "") << threads;
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(layers[i].number, i) << threads;
+        EXPECT_EQ(LoadLayers("XMDX", layers, threads), "无法读取“49”：文档不完整。") << threads;
+        EXPECT_EQ(layers[0].number, -1) << threads;
+    }
 }
 
 } // namespace
