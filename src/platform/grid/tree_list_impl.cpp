@@ -1,6 +1,7 @@
 #include "platform/grid/tree_list_impl.h"
 
 #include "platform/grid/cell_layout.h"
+#include "platform/grid/row_looks.h"
 #include "platform/os/device_context.h"
 
 #include <algorithm>
@@ -151,6 +152,19 @@ int CTreeListBase::GetItemIndent(int row, int column) const
             indent += kIndentWidth;
     }
     return indent;
+}
+
+std::size_t CTreeListBase::LookOfRow(int row) const
+{
+    std::size_t look = CListImpl::LookOfRow(row);
+    void* const node = NodeAt(row);
+    RowLooks::Mix(look, std::hash<void*>()(node));
+    if (!node)
+        return look;
+    RowLooks::Mix(look, static_cast<std::size_t>(FirstChildOf(node) ? 1 + IsExpanded(node) : 0));
+    for (void* above = node; ParentOf(above); above = ParentOf(above))
+        RowLooks::Mix(look, IsLastSiblingOf(above));
+    return look;
 }
 
 bool CTreeListBase::GetExpandButtonRect(int row, os::Rect& rect) const

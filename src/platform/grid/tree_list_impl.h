@@ -76,6 +76,8 @@ protected:
 
     void FinalRelease() override;
     int GetItemIndent(int row, int column) const override;
+    // With the node, its button and the lines of the tree.
+    std::size_t LookOfRow(int row) const override;
     bool OnMouseDown(const os::MouseEvent& event) override;
     bool OnKeyDown(const os::KeyEvent& event) override;
 
