@@ -70,8 +70,6 @@ void ConsumptionContext::Build(const trelvo::share_ptr<rcp::swt::widgets::Compos
 {
     panes_ = std::make_unique<AttributePanes>(parent);
     list_ = rcp::swt::widgets::createChild<ConsumptionList>(panes_->GetSplitter());
-    // Most changes alter a few values, and only their rows are drawn again.
-    list_->FollowRowLooks(true);
     panes_->SetList(*list_);
     for (const auto& concern : concerns_) {
         if (auto* pane = dynamic_cast<AttributePane*>(concern.get()))
@@ -204,7 +202,7 @@ void ConsumptionContext::FocusList() const { list_->SetFocus(); }
 
 void ConsumptionContext::Redraw() const
 {
-    list_->InvalidateChangedRows();
+    list_->Invalidate();
     Tell(&ConsumptionConcern::OnRedraw);
 }
 

@@ -93,8 +93,12 @@ std::size_t CListImpl::LookOfRow(int row) const
         RowLooks::Mix(look, static_cast<Mix>(GetFocusColumn()));
         RowLooks::Mix(look, HasFocus() || IsEditing());
     }
+    const int right = GetClientRect().right;
     for (int column = 0; column < GetColumnCount(); ++column) {
-        if (GetColumnWidth(column) == 0)
+        // What is scrolled out of view is not drawn.
+        const int left = GetColumnLeft(column);
+        const int end = left + GetColumnWidth(column);
+        if (end <= left || left >= right || (column > fixedColumn_ && end <= GetFrozenWidth()))
             continue;
         const CellFlags flags = GetItemFlags(row, column);
         os::Color back = colours_.background, text = colours_.itemText;
