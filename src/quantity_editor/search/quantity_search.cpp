@@ -111,6 +111,7 @@ private:
             }
         }
         std::vector<int> widths;
+        widths.reserve(columns.size());
         for (const Column& column : columns)
             widths.push_back(column.numeric ? column.widest : 0);
         return widths;
