@@ -80,7 +80,7 @@ void CTreeListBase::SpliceRows(int row, int removed, std::span<void* const> node
         for (int added = 0; added < inserted; ++added)
             rowIndex_.insert_or_assign(nodes[added], IndexEntry{row + added, splices});
         indexedRows_ += inserted - removed;
-    } else if (row < std::ssize(rows_)) {
+    } else if (indexedRows_ > 0 && row < std::ssize(rows_)) {
         ForgetRowIndex();
     }
     const auto place = rows_.erase(rows_.begin() + row, rows_.begin() + row + removed);
