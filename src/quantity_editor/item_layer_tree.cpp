@@ -66,6 +66,8 @@ void CItemLayerTreeCtrl::createWidget()
     list_->SetImageList(CSingleImageLoader::GetStandardImageList());
     list_->LimitRowHeight(DPIUtil::autoScaleUp(kRowHeightLimit));
     list_->EnableDragDrop();
+    // An edit changes the totals along one path, and only those rows are drawn again.
+    list_->FollowRowLooks(true);
 }
 
 void CItemLayerTreeCtrl::releaseWidget()

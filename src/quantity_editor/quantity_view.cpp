@@ -276,7 +276,7 @@ void CBillQuantityWorkView::CommandExecuteComplate(CommandBase* command)
 
     if (showsEmptyRowsAgain)
         Preview().ExecuteCommand(CommandId::ShowEmptyRows);
-    tree_->List().redraw();
+    tree_->List().InvalidateChangedRows();
     ShowPathOfItemLayer();
     NotifyObservers();
 }

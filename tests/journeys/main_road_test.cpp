@@ -3,6 +3,8 @@
 #include "support/journey.h"
 #include "support/samples.h"
 
+#include <QImage>
+
 using namespace VrQdProjectLib;
 
 namespace {
@@ -54,6 +56,35 @@ TEST_F(MainRoad, TheBillsFollowTheTreeAndTheTotalsOfTheTreeFollowTheBills)
     Tree().Click("主控通信楼");
     Press("Ctrl+Z");
     EXPECT_EQ(Tree().Cell("建筑工程", "合价"), total);
+}
+
+// Only the rows whose figures change are drawn again, and the tree shows the totals of each state as a paint of all of
+// it does. A look at the whole paint forgets what was drawn, so the states are compared with the screen first.
+TEST_F(MainRoad, AnEditAndItsUndoLeaveNoStaleTotalOnTheScreen)
+{
+    Tree().Click("1号主变基础");
+    Tree()->EnsureColumnVisible(Tree()->GetColumnIndex(u"合价"));
+    List().Click(2, "数量");
+    const CString total = Tree().Cell("建筑工程", "合价");
+    const QImage original = Tree().Window().Shown();
+    List().Type(2, "数量", "1");
+    const QImage once = Tree().Window().Shown();
+    List().Type(2, "数量", "2");
+    const QImage twice = Tree().Window().Shown();
+    EXPECT_FALSE(once == original);
+    EXPECT_FALSE(twice == once);
+
+    Press("Ctrl+Z");
+    EXPECT_TRUE(Tree().Window().Shown() == once);
+    Press("Ctrl+Z");
+    EXPECT_EQ(Tree().Cell("建筑工程", "合价"), total);
+    EXPECT_TRUE(Tree().Window().Shown() == original);
+    EXPECT_TRUE(Tree().Window().ShowsItsWholePaint());
+
+    List().Type(2, "数量", "2");
+    EXPECT_TRUE(Tree().Window().ShowsItsWholePaint());
+    EXPECT_TRUE(Tree().Window().Shown() == twice);
+    EXPECT_TRUE(List().Window().ShowsItsWholePaint());
 }
 
 TEST_F(MainRoad, ARefusedCellShowsItsMessageOnceAndChangesNothing)

@@ -147,6 +147,34 @@ TEST_F(LineStatisticsEngine, ReportsAMaterialWithoutWeightOnceWithItsLikesAndAMi
     ASSERT_EQ(results.Results().size(), 1u);
 }
 
+// Each transport quota takes all that the towers carry by its own factor; a material whose transport type has no
+// setting is left out of both, and its problem is told once.
+TEST_F(LineStatisticsEngine, TwoTransportQuotasShareTheHaulAndATypeWithoutSettingIsToldOnce)
+{
+    for (const char* number : {"N3", "N4"}) {
+        Tower("塔", number, 1, {{"M3", "t", 1, 0}});
+        project.GetGroupwareCatalog().GetItems().GetLast()->GetMaterials().GetLast()->Set(W::TransportType, u"线材");
+    }
+    WriteRules(kBillRules, "运输 | T1 | D9\n定额 | T1 | D1 | 系数=2\n运输 | T1 | D8 | 系数=3\n");
+    CStatSimpleEnvironment environment(project.GetKey(), rationRules.get(), billRules.get());
+    const CStatResultList results = Run(environment);
+
+    const std::vector<StatRationResult>& rations = results.Results().at(0).rations;
+    ASSERT_EQ(rations.size(), 3u);
+    const double haul = (11 + 3 * 0.004) * 0.5;
+    for (const auto& [index, code, quantity] :
+         {std::tuple{0, "D9", haul}, std::tuple{1, "D1", 22.0}, std::tuple{2, "D8", haul * 3}}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(rations[index].code, code);
+        EXPECT_DOUBLE_EQ(rations[index].quantity, quantity);
+    }
+    ASSERT_EQ(rations[2].sources.size(), 3u);
+    EXPECT_EQ(rations[2].sources[1].materialNumber, "M2");
+    EXPECT_DOUBLE_EQ(rations[2].sources[1].quantity, 3 * 0.004 * 0.5 * 3);
+    ASSERT_EQ(environment.GetErrorReport().GetCount(), 1);
+    EXPECT_EQ(environment.GetErrorReport().GetErrorAt(0), "主材M3（M3）的运输类型“线材”没有运输设置，未统计其运输量。");
+}
+
 // The engine asks between components, and what it had is dropped.
 struct StoppedAtOnce final : CStatSimpleEnvironment {
     using CStatSimpleEnvironment::CStatSimpleEnvironment;

@@ -78,12 +78,18 @@ struct ToolState {
 
 struct UiSpot;
 
+class QImage;
+
 // A window as a person sees it. Searches look at the visible windows inside it, itself included.
 class UiWindow {
 public:
     UiWindow(const os::Window& window) : window_(&window) {}
 
     bool IsOpen() const { return window_ && window_->IsVisible(); }
+    // What the screen shows of the window once the events have been handled.
+    QImage Shown() const;
+    // Whether the screen shows the window as a paint of all of it would draw it now, so that nothing in it is stale.
+    bool ShowsItsWholePaint() const;
     os::Window& Get() const;
     os::Window* operator->() const { return &Get(); }
     template <class T>

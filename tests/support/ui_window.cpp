@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -158,6 +159,25 @@ void UiMenu::Choose(const std::vector<CString>& path) const
     RequireEnabled(entry.isEnabled(), path[0]);
     menu_->setActiveAction(&entry);
     PressInMenu(*menu_, Qt::Key_Return);
+}
+
+QImage UiWindow::Shown() const
+{
+    UiDriver::Settle();
+    const QWidget& widget = *os::WidgetOf(Get());
+    const QWidget& top = *widget.window();
+    const QPoint origin = widget.mapTo(&top, QPoint());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(top.winId(), origin.x(), origin.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy();
+}
+
+bool UiWindow::ShowsItsWholePaint() const
+{
+    const QImage shown = Shown();
+    return !shown.isNull() && shown == os::WidgetOf(Get())->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool UiMenu::SaveScreenshot(const CString& path) const { return menu_->grab().save(os::ToQt(path), "PNG"); }

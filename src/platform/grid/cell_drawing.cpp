@@ -3,6 +3,7 @@
 #include "platform/grid/cell_layout.h"
 #include "platform/grid/list_impl.h"
 #include "platform/grid/list_painter.h"
+#include "platform/grid/row_looks.h"
 #include "platform/grid/wrapped_heights.h"
 #include "platform/os/device_context.h"
 
@@ -80,6 +81,40 @@ CString CListImpl::GetItemShownText(int row, int column, CellFlags flags) const
             return DataConvert::Float2TextEx(*number, decimals, true);
     }
     return text;
+}
+
+std::size_t CListImpl::LookOfRow(int row) const
+{
+    using Mix = std::size_t;
+    std::size_t look = 0;
+    RowLooks::Mix(look, static_cast<Mix>(GetRowHeight(row)));
+    RowLooks::Mix(look, IsSelected(row));
+    if (focusSubItem_ && row == GetFocusRow()) {
+        RowLooks::Mix(look, static_cast<Mix>(GetFocusColumn()));
+        RowLooks::Mix(look, HasFocus() || IsEditing());
+    }
+    const int right = GetClientRect().right;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        // What is scrolled out of view is not drawn.
+        const int left = GetColumnLeft(column);
+        const int end = left + GetColumnWidth(column);
+        if (end <= left || left >= right || (column > fixedColumn_ && end <= GetFrozenWidth()))
+            continue;
+        const CellFlags flags = GetItemFlags(row, column);
+        os::Color back = colours_.background, text = colours_.itemText;
+        GetItemColours(row, column, back, text);
+        const os::FontDescription font = GetItemFont(row, column).GetDescription();
+        for (const Mix part :
+             {static_cast<Mix>(GetItemFormat(row, column)), static_cast<Mix>(flags), static_cast<Mix>(back),
+              static_cast<Mix>(text), static_cast<Mix>(GetColumn(column).textColour),
+              std::hash<std::u16string_view>()(GetItemShownText(row, column, flags).View()),
+              std::hash<std::u16string_view>()(font.face.View()), static_cast<Mix>(font.height),
+              static_cast<Mix>(font.weight), static_cast<Mix>(font.italic + 2 * font.underline + 4 * font.strikeOut)})
+            RowLooks::Mix(look, part);
+        for (const int image : GetAllItemImages(row, column))
+            RowLooks::Mix(look, static_cast<Mix>(image));
+    }
+    return look;
 }
 
 int CListImpl::GetItemOtherWidth(int row, int column) const

@@ -5,6 +5,7 @@
 #include "platform/grid/list_keyboard.h"
 #include "platform/grid/list_mouse.h"
 #include "platform/grid/list_painter.h"
+#include "platform/grid/row_looks.h"
 #include "platform/grid/wrapped_heights.h"
 #include "platform/os/icons.h"
 #include "platform/toolkit/graphics/theme.h"
@@ -183,6 +184,40 @@ void CListImpl::SetBackgroundPicture(BackgroundPicture picture)
 {
     picture_ = std::move(picture);
     Invalidate();
+}
+
+void CListImpl::FollowRowLooks(bool follow) { looks_ = follow ? std::make_unique<RowLooks>() : nullptr; }
+
+void CListImpl::InvalidateChangedRows()
+{
+    if (!looks_)
+        return Invalidate();
+    const bool sameRows = looks_->rowCount == GetItemCount();
+    if (!sameRows) {
+        looks_->Forget();
+        looks_->rowCount = GetItemCount();
+    }
+    const os::Rect client = GetClientRect();
+    std::vector<os::Rect> changed;
+    int shown = 0;
+    int top = CalcHeaderHeight();
+    for (int row = GetTopItem(); HasItem(row) && top < client.bottom; ++row, ++shown) {
+        const int bottom = top + GetRowHeight(row);
+        std::size_t look = LookOfRow(row);
+        RowLooks::Mix(look, static_cast<std::size_t>(top));
+        RowLooks::Mix(look, static_cast<std::size_t>(GetHorizontalOffset()));
+        if (!looks_->Shows(row, look)) {
+            looks_->Remember(row, look);
+            changed.push_back({client.left, top, client.right, bottom});
+        }
+        top = bottom;
+    }
+    if (!sameRows || std::ssize(changed) == shown) {
+        looks_->isWholeRepaintPending = true;
+        return Invalidate();
+    }
+    for (const os::Rect& row : changed)
+        Invalidate(row);
 }
 
 bool CListImpl::EditItem(int row, int column) { return editing_->Begin(row, column); }

@@ -14,6 +14,8 @@ namespace tabrin::listctrl {
 
 class ListEditing;
 class ListMouse;
+class ListPainter;
+class RowLooks;
 class WrappedHeights;
 
 // The colours in which rows are drawn. Every paint takes them from the theme.
@@ -271,6 +273,15 @@ public:
     // The band that the user is pulling over the rows.
     std::optional<os::Rect> GetSelectionFrame() const;
 
+    // ---- Following a change of values
+
+    // Remembers how each row in view was drawn, at some cost to every paint; off at first.
+    void FollowRowLooks(bool follow);
+    // Repaints the rows in view that would be drawn otherwise now than at the last paint: for a change of values,
+    // which leaves the rows where they are. Without FollowRowLooks, or when the number of rows has changed, it repaints
+    // the whole list.
+    void InvalidateChangedRows();
+
 protected:
     // When the window has been created, and when it is being destroyed.
     virtual bool Initialise() { return true; }
@@ -281,6 +292,8 @@ protected:
     virtual int GetItemIndent(int row, int column) const;
     // Every notification goes to the owner here; true refuses. By default it goes to onNotify.
     virtual bool NotifyOwner(CListNotify& notification);
+    // All that the row's cells show, as one number. A derived list that draws more mixes that in.
+    virtual std::size_t LookOfRow(int row) const;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -303,6 +316,7 @@ private:
     friend class ListEditing;
     friend class ListKeyboard;
     friend class ListMouse;
+    friend class ListPainter;
 
     // After Destroyed, nothing of the list may be touched.
     enum class Reply { Accepted, Refused, Destroyed };
@@ -367,6 +381,7 @@ private:
     std::unique_ptr<WrappedHeights> heights_;
     std::unique_ptr<ListEditing> editing_;
     std::unique_ptr<ListMouse> mouse_;
+    std::unique_ptr<RowLooks> looks_; // while the rows' looks are followed
 };
 
 } // namespace tabrin::listctrl

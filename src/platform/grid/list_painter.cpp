@@ -1,9 +1,11 @@
 #include "platform/grid/list_painter.h"
 
 #include "platform/grid/cell_layout.h"
+#include "platform/grid/row_looks.h"
 #include "platform/os/device_context.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tabrin::listctrl {
 
@@ -151,6 +153,25 @@ void ListPainter::drawItems()
     if (frozenWidth > 0)
         dc_.IntersectClip({frozenWidth, body_.top, body_.right, body_.bottom});
     drawColumns(rowEdges, frozenColumns, list_.GetColumnCount(), list_.GetHorizontalOffset());
+    forgetLooks(rowEdges);
+}
+
+void ListPainter::forgetLooks(const std::vector<int>& rowEdges)
+{
+    RowLooks* looks = list_.looks_.get();
+    if (!looks)
+        return;
+    const os::Rect clip = dc_.GetClipBox();
+    if (clip.left <= body_.left && clip.top <= body_.top && clip.right >= body_.right && clip.bottom >= body_.bottom) {
+        if (!std::exchange(looks->isWholeRepaintPending, false))
+            looks->Forget();
+        return;
+    }
+    int row = list_.GetTopItem();
+    for (size_t edge = 1; edge < rowEdges.size(); ++edge, ++row) {
+        if (os::Rect{body_.left, rowEdges[edge - 1], body_.right, rowEdges[edge]}.Intersects(clip))
+            looks->Drop(row);
+    }
 }
 
 void ListPainter::drawColumns(const std::vector<int>& rowEdges, int first, int end, int offset)

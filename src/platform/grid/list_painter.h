@@ -43,6 +43,8 @@ private:
     void drawItems();
     void drawColumns(const std::vector<int>& rowEdges, int first, int end, int offset);
     void drawSelectionFrame();
+    // Whatever it touches no longer looks as it was known to.
+    void forgetLooks(const std::vector<int>& rowEdges);
 
     void drawHeader();
     void drawHeaderColumns(int end, int offset);

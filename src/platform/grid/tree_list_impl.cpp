@@ -1,6 +1,7 @@
 #include "platform/grid/tree_list_impl.h"
 
 #include "platform/grid/cell_layout.h"
+#include "platform/grid/row_looks.h"
 #include "platform/os/device_context.h"
 
 #include <algorithm>
@@ -70,11 +71,31 @@ void CTreeListBase::SpliceRows(int row, int removed, std::span<void* const> node
 {
     if (row < 0 || removed < 0 || row + removed > std::ssize(rows_))
         return;
-    if (row < std::ssize(rows_))
+    const auto inserted = static_cast<int>(nodes.size());
+    if (FollowsSplice(removed, inserted)) {
+        for (int gone = row; gone < row + removed; ++gone)
+            rowIndex_.erase(rows_[gone]);
+        splices_.push_back({row, removed, inserted});
+        const auto splices = static_cast<int>(splices_.size());
+        for (int added = 0; added < inserted; ++added)
+            rowIndex_.insert_or_assign(nodes[added], IndexEntry{row + added, splices});
+        indexedRows_ += inserted - removed;
+    } else if (indexedRows_ > 0 && row < std::ssize(rows_)) {
         ForgetRowIndex();
+    }
     const auto place = rows_.erase(rows_.begin() + row, rows_.begin() + row + removed);
     rows_.insert(place, nodes.begin(), nodes.end());
     ResetSelected();
+}
+
+bool CTreeListBase::FollowsSplice(int removed, int inserted) const
+{
+    // Each splice followed adds a step to every look-up of a row indexed before it.
+    constexpr size_t kMostSplices = 16;
+    // Taking a row out of the index or putting one in costs about as much as indexing it anew.
+    constexpr int kShareOfRows = 8;
+    return indexedRows_ > 0 && indexedRows_ == std::ssize(rows_) && splices_.size() < kMostSplices &&
+           removed + inserted <= indexedRows_ / kShareOfRows;
 }
 
 void CTreeListBase::ForgetRowIndex()
@@ -83,6 +104,7 @@ void CTreeListBase::ForgetRowIndex()
         rowIndex_ = decltype(rowIndex_)();
     indexedRows_ = 0;
     searches_ = 0;
+    splices_.clear();
 }
 
 int CTreeListBase::RowOf(const void* node) const
@@ -95,9 +117,16 @@ int CTreeListBase::RowOf(const void* node) const
     if (indexedRows_ == 0)
         rowIndex_.reserve(rows_.size());
     for (; indexedRows_ < std::ssize(rows_); ++indexedRows_)
-        rowIndex_.emplace(rows_[indexedRows_], indexedRows_);
+        rowIndex_.emplace(rows_[indexedRows_], IndexEntry{indexedRows_, static_cast<int>(splices_.size())});
     const auto entry = rowIndex_.find(node);
-    return entry == rowIndex_.end() ? kNone : entry->second;
+    if (entry == rowIndex_.end())
+        return kNone;
+    int row = entry->second.row;
+    for (size_t later = static_cast<size_t>(entry->second.splices); later < splices_.size(); ++later) {
+        if (const Splice& splice = splices_[later]; row >= splice.row)
+            row += splice.inserted - splice.removed;
+    }
+    return row;
 }
 
 void CTreeListBase::SetTreeColumn(int column)
@@ -123,6 +152,19 @@ int CTreeListBase::GetItemIndent(int row, int column) const
             indent += kIndentWidth;
     }
     return indent;
+}
+
+std::size_t CTreeListBase::LookOfRow(int row) const
+{
+    std::size_t look = CListImpl::LookOfRow(row);
+    void* const node = NodeAt(row);
+    RowLooks::Mix(look, std::hash<void*>()(node));
+    if (!node)
+        return look;
+    RowLooks::Mix(look, static_cast<std::size_t>(FirstChildOf(node) ? 1 + IsExpanded(node) : 0));
+    for (void* above = node; ParentOf(above); above = ParentOf(above))
+        RowLooks::Mix(look, IsLastSiblingOf(above));
+    return look;
 }
 
 bool CTreeListBase::GetExpandButtonRect(int row, os::Rect& rect) const

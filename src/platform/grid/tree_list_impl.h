@@ -76,6 +76,8 @@ protected:
 
     void FinalRelease() override;
     int GetItemIndent(int row, int column) const override;
+    // With the node, its button and the lines of the tree.
+    std::size_t LookOfRow(int row) const override;
     bool OnMouseDown(const os::MouseEvent& event) override;
     bool OnKeyDown(const os::KeyEvent& event) override;
 
@@ -97,10 +99,26 @@ private:
     void DrawTreeLines(os::DeviceContext& dc, void* node, const os::Rect& indent, bool hasChildren) const;
     void DrawExpandButton(os::DeviceContext& dc, const os::Rect& indent, bool expanded) const;
 
+    // A change of rows that the index follows: `removed` rows at `row` gave way to `inserted` others.
+    struct Splice {
+        int row;
+        int removed;
+        int inserted;
+    };
+    // Where a node stood once the first `splices` of the splices since indexing had been made.
+    struct IndexEntry {
+        int row;
+        int splices;
+    };
+
+    // Whether the index can follow the splice for less than it costs to index the rows again.
+    bool FollowsSplice(int removed, int inserted) const;
+
     std::vector<void*> rows_;
-    mutable std::unordered_map<const void*, int> rowIndex_; // of the first rows, made once it pays
+    mutable std::unordered_map<const void*, IndexEntry> rowIndex_; // of the first rows, made once it pays
     mutable int indexedRows_ = 0;
     mutable int searches_ = 0;
+    std::vector<Splice> splices_;
     int treeColumn_ = 0;
     os::Image collapsedIcon_;
     os::Image expandedIcon_;

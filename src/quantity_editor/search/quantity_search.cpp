@@ -72,11 +72,12 @@ private:
     void FitNumbers()
     {
         const int name = GetColumnIndex(u"名称");
+        const std::vector<int> widest = WidestNumbers(name);
         int grown = 0;
         for (int column = 0; column < GetColumnCount(); ++column) {
             if (column == name)
                 continue;
-            const int width = std::max(styleWidths_[column], WidestNumber(column));
+            const int width = std::max(styleWidths_[column], widest[column]);
             grown += width - styleWidths_[column];
             SetColumnWidth(column, width);
         }
@@ -84,19 +85,36 @@ private:
             SetColumnWidth(name, std::max(kLeastNameWidth, styleWidths_[name] - grown));
     }
 
-    // 0 for a column that holds anything but numbers.
-    int WidestNumber(int column) const
+    // For each column but the names, 0 when it holds anything but numbers. The rows are read one after the other, each
+    // once, and a column is given up at its first text that is not a number.
+    std::vector<int> WidestNumbers(int name) const
     {
-        int widest = 0;
+        struct Column {
+            bool numeric = true;
+            int widest = 0;
+        };
+        std::vector<Column> columns(static_cast<size_t>(GetColumnCount()));
+        if (name >= 0)
+            columns[static_cast<size_t>(name)].numeric = false;
         for (int row = 0; row < GetItemCount(); ++row) {
-            const CString text = GetItemShownText(row, column, GetItemFlags(row, column));
-            if (text.IsEmpty())
-                continue;
-            if (!trelvo::commkit::CStringToolkit::ParseNumber(text))
-                return 0;
-            widest = std::max(widest, GetItemFont(row, column).GetTextWidth(text) + GetItemOtherWidth(row, column));
+            for (int index = 0; index < GetColumnCount(); ++index) {
+                Column& column = columns[static_cast<size_t>(index)];
+                if (!column.numeric)
+                    continue;
+                const CString text = GetItemShownText(row, index, GetItemFlags(row, index));
+                if (text.IsEmpty())
+                    continue;
+                column.numeric = trelvo::commkit::CStringToolkit::ParseNumber(text).has_value();
+                if (column.numeric)
+                    column.widest = std::max(column.widest, GetItemFont(row, index).GetTextWidth(text) +
+                                                                GetItemOtherWidth(row, index));
+            }
         }
-        return widest;
+        std::vector<int> widths;
+        widths.reserve(columns.size());
+        for (const Column& column : columns)
+            widths.push_back(column.numeric ? column.widest : 0);
+        return widths;
     }
 
     std::vector<int> styleWidths_;

@@ -164,4 +164,27 @@ TEST_F(Painting, ABandIsReportedCutWhenItsColumnsTogetherAreNarrowerThanItsTitle
     EXPECT_THAT(CutCaptions(*list), IsEmpty());
 }
 
+// After a change of values only the rows that look otherwise are drawn again, and the screen shows what a paint of the
+// whole list would.
+TEST_F(Painting, AChangeOfValuesDrawsAgainOnlyTheRowsThatItChanged)
+{
+    list->FollowRowLooks(true);
+    const auto textsDrawnAfter = [&](const std::function<void()>& change) {
+        change();
+        list->InvalidateChangedRows();
+        const int asked = list->textsAsked;
+        Settle();
+        return list->textsAsked - asked;
+    };
+    const int oneRow = list->GetColumnCount();
+    EXPECT_GT(textsDrawnAfter([] {}), 5 * oneRow);
+    EXPECT_EQ(textsDrawnAfter([] {}), 0);
+    const int drawn = textsDrawnAfter([&] { list->texts[{3, Name}] = u"改过"; });
+    EXPECT_GT(drawn, 0);
+    EXPECT_LE(drawn, oneRow);
+    EXPECT_TRUE(Grid().Window().ShowsItsWholePaint());
+    EXPECT_GT(textsDrawnAfter([&] { --list->count; }), 5 * oneRow);
+    EXPECT_TRUE(Grid().Window().ShowsItsWholePaint());
+}
+
 } // namespace
