@@ -6,6 +6,7 @@
 #include "platform/foundation/xml/xml_document.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -18,14 +19,25 @@ using namespace xmdx;
 
 namespace {
 
+// Short texts, which are most, are widened on the stack and so copied once into their string, never filled first.
+constexpr std::uint32_t kShortText = 256;
+
 CString TakeWideText(const char* in)
 {
     const std::uint32_t header = TakeNumber(in);
     const std::uint32_t length = header >> 1;
-    if (!(header & kTwoByteText)) {
-        const auto* narrow = reinterpret_cast<const std::uint8_t*>(in);
-        return CString(std::u16string(narrow, narrow + length));
+    const bool isWide = header & kTwoByteText;
+    const auto* narrow = reinterpret_cast<const std::uint8_t*>(in);
+    if (length <= kShortText) {
+        std::array<char16_t, kShortText> text;
+        if (isWide)
+            std::memcpy(text.data(), in, length * sizeof(char16_t));
+        else
+            std::copy(narrow, narrow + length, text.begin());
+        return CString(std::u16string_view(text.data(), length));
     }
+    if (!isWide)
+        return CString(std::u16string(narrow, narrow + length));
     std::u16string text(length, u'\0');
     std::memcpy(text.data(), in, length * sizeof(char16_t));
     return CString(std::move(text));
