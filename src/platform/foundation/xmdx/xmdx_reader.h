@@ -191,7 +191,7 @@ inline XmdxRange<XmdxAttribute>& XmdxRange<XmdxAttribute>::operator++()
     return *this;
 }
 
-inline void XmdxRange<XmdxAttribute>::Decode()
+[[gnu::always_inline]] inline void XmdxRange<XmdxAttribute>::Decode()
 {
     const char* in = at_;
     const std::uint32_t header = xmdx::TakeNumber(in);
