@@ -6,6 +6,7 @@
 #include "platform/foundation/xml/xml_document.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -18,14 +19,25 @@ using namespace xmdx;
 
 namespace {
 
+// Short texts, which are most, are widened on the stack and so copied once into their string, never filled first.
+constexpr std::uint32_t kShortText = 256;
+
 CString TakeWideText(const char* in)
 {
     const std::uint32_t header = TakeNumber(in);
     const std::uint32_t length = header >> 1;
-    if (!(header & kTwoByteText)) {
-        const auto* narrow = reinterpret_cast<const std::uint8_t*>(in);
-        return CString(std::u16string(narrow, narrow + length));
+    const bool isWide = header & kTwoByteText;
+    const auto* narrow = reinterpret_cast<const std::uint8_t*>(in);
+    if (length <= kShortText) {
+        std::array<char16_t, kShortText> text;
+        if (isWide)
+            std::memcpy(text.data(), in, length * sizeof(char16_t));
+        else
+            std::copy(narrow, narrow + length, text.begin());
+        return CString(std::u16string_view(text.data(), length));
     }
+    if (!isWide)
+        return CString(std::u16string(narrow, narrow + length));
     std::u16string text(length, u'\0');
     std::memcpy(text.data(), in, length * sizeof(char16_t));
     return CString(std::move(text));
@@ -54,45 +66,31 @@ c_buffer_ptr FromTextForm(std::string_view text, CString& error)
     return MakeBuffer(stream.TakeBytes());
 }
 
-} // namespace
+struct Refusal {
+    const char16_t* reason;
+};
 
-// Checks every byte of a document once and notes where its elements and attributes are. Nothing is allocated on the
-// word of a stored count.
-class CXmdxDocumentReader::Indexer {
+constexpr char16_t kDamaged[] = u"文档已损坏。";
+constexpr char16_t kIncomplete[] = u"文档不完整。";
+
+void Require(bool condition, const char16_t* reason = kDamaged)
+{
+    if (!condition)
+        throw Refusal{reason};
+}
+
+// The checks of one attribute run for every value of a large document, so they work on a cursor that the compiler may
+// keep in a register: nothing that they store can move it.
+class Cursor {
 public:
-    explicit Indexer(CXmdxDocumentReader& document)
-        : document_(document), start_(document.bytes_->data()), in_(start_), end_(start_ + document.bytes_->size())
-    {}
+    Cursor(const char* in, const char* end) : in_(in), end_(end) {}
 
-    // The reason why the document is refused, or null.
-    const char16_t* Run()
-    {
-        try {
-            ReadHeader();
-            Require(TakeByte() == kBeginElement);
-            ReadElement(0);
-            ReadNames();
-            Require(in_ == end_);
-            return nullptr;
-        } catch (const Refusal& refusal) {
-            return refusal.reason;
-        }
-    }
-
-private:
-    struct Refusal {
-        const char16_t* reason;
-    };
-
-    static void Require(bool condition, const char16_t* reason = u"文档已损坏。")
-    {
-        if (!condition)
-            throw Refusal{reason};
-    }
+    const char* Position() const { return in_; }
+    bool AtEnd() const { return in_ == end_; }
 
     const char* Take(std::size_t size)
     {
-        Require(size <= static_cast<std::size_t>(end_ - in_), u"文档不完整。");
+        Require(size <= static_cast<std::size_t>(end_ - in_), kIncomplete);
         const char* taken = in_;
         in_ += size;
         return taken;
@@ -100,27 +98,99 @@ private:
 
     char TakeByte() { return *Take(1); }
 
-    std::uint32_t TakeCheckedNumber()
+    std::uint32_t TakeNumber()
     {
-        // Most numbers take one byte.
-        if (in_ != end_ && static_cast<std::uint8_t>(*in_) < kMoreBytes)
-            return static_cast<std::uint8_t>(*in_++);
+        // Most numbers take one byte or two: a name with its type in the low bits, a text of fewer than 8,192 bytes.
+        const auto* in = reinterpret_cast<const std::uint8_t*>(in_);
+        if (end_ - in_ >= 2) {
+            if (in[0] < kMoreBytes) {
+                in_ += 1;
+                return in[0];
+            }
+            if (in[1] < kMoreBytes) {
+                in_ += 2;
+                return (in[0] & ~kMoreBytes) | std::uint32_t{in[1]} << kNumberBitsPerByte;
+            }
+        }
+        const auto [number, size] = NumberAt(in_, end_);
+        in_ += size;
+        return number;
+    }
+
+    // Steps over `count` attributes, and answers the highest name that they use.
+    std::uint32_t SkipAttributes(std::uint32_t count)
+    {
+        std::uint32_t highestNameId = 0;
+        for (; count > 0; --count) {
+            const std::uint32_t header = TakeNumber();
+            highestNameId = std::max(highestNameId, header >> kTypeBits);
+            switch (static_cast<XmdxType>(header & kTypeMask)) {
+            case XmdxType::Double: Take(sizeof(double)); break;
+            case XmdxType::Long: TakeNumber(); break;
+            case XmdxType::Short: Require(TakeNumber() <= UINT16_MAX); break;
+            case XmdxType::NarrowText: Take(TakeNumber()); break;
+            case XmdxType::WideText: {
+                const std::uint32_t length = TakeNumber();
+                Take((length >> 1) * (length & kTwoByteText ? sizeof(char16_t) : 1));
+                break;
+            }
+            default: Require(false);
+            }
+        }
+        return highestNameId;
+    }
+
+private:
+    // The number at `in` and the bytes that it takes. It is not inlined, and it takes no cursor by reference, so that
+    // the cursor of the caller may stay in a register.
+    [[gnu::noinline]] static std::pair<std::uint32_t, std::size_t> NumberAt(const char* in, const char* end)
+    {
         std::uint32_t number = 0;
         for (std::size_t size = 0;; ++size) {
             Require(size < kMaxNumberSize);
-            Require(in_ != end_, u"文档不完整。");
-            const std::uint32_t byte = static_cast<std::uint8_t>(*in_++);
+            Require(in + size != end, kIncomplete);
+            const std::uint32_t byte = static_cast<std::uint8_t>(in[size]);
             number |= (byte & ~kMoreBytes) << (size * kNumberBitsPerByte);
             if (byte < kMoreBytes)
-                return number;
+                return {number, size + 1};
         }
     }
 
+    const char* in_;
+    const char* end_;
+};
+
+} // namespace
+
+// Checks every byte of a document once and notes where its elements and attributes are. Nothing is allocated on the
+// word of a stored count.
+class CXmdxDocumentReader::Indexer {
+public:
+    explicit Indexer(CXmdxDocumentReader& document)
+        : document_(document), start_(document.bytes_->data()), cursor_(start_, start_ + document.bytes_->size())
+    {}
+
+    // The reason why the document is refused, or null.
+    const char16_t* Run()
+    {
+        try {
+            ReadHeader();
+            Require(cursor_.TakeByte() == kBeginElement);
+            ReadElement(0);
+            ReadNames();
+            Require(cursor_.AtEnd());
+            return nullptr;
+        } catch (const Refusal& refusal) {
+            return refusal.reason;
+        }
+    }
+
+private:
     void ReadHeader()
     {
         Require(document_.bytes_->size() <= kMaxDocumentSize, u"文档过大。");
-        Take(kSignature.size());
-        Require(TakeByte() == kVersion, u"不支持该文档的版本。");
+        cursor_.Take(kSignature.size());
+        Require(cursor_.TakeByte() == kVersion, u"不支持该文档的版本。");
     }
 
     void ReadElement(std::size_t depth)
@@ -128,57 +198,40 @@ private:
         Require(depth < kMaxDepth, u"文档的层次过深。");
         const std::size_t node = document_.elements_.size();
         document_.elements_.emplace_back();
-        for (char mark; (mark = TakeByte()) != kEndElement;) {
+        for (char mark; (mark = cursor_.TakeByte()) != kEndElement;) {
             Require(mark == kBeginElement);
             ReadElement(depth + 1);
         }
 
-        Element& element = document_.elements_[node];
-        element.end = static_cast<XmdxNode>(document_.elements_.size());
-        element.nameId = TakeCheckedNumber();
-        highestNameId_ = std::max(highestNameId_, element.nameId);
-        element.attributeCount = TakeCheckedNumber();
-        element.attributes = Offset();
-        for (std::uint32_t i = 0; i < element.attributeCount; ++i)
-            ReadAttribute();
-        element.attributesEnd = Offset();
+        Cursor cursor = cursor_;
+        const std::uint32_t nameId = cursor.TakeNumber();
+        const std::uint32_t attributeCount = cursor.TakeNumber();
+        const std::uint32_t attributes = Offset(cursor);
+        highestNameId_ = std::max({highestNameId_, nameId, cursor.SkipAttributes(attributeCount)});
+        cursor_ = cursor;
+        document_.elements_[node] = {.nameId = nameId,
+                                     .attributeCount = attributeCount,
+                                     .attributes = attributes,
+                                     .attributesEnd = Offset(cursor),
+                                     .end = static_cast<XmdxNode>(document_.elements_.size())};
     }
 
-    std::uint32_t Offset() const { return static_cast<std::uint32_t>(in_ - start_); }
-
-    void ReadAttribute()
-    {
-        const std::uint32_t header = TakeCheckedNumber();
-        highestNameId_ = std::max(highestNameId_, header >> kTypeBits);
-        switch (static_cast<XmdxType>(header & kTypeMask)) {
-        case XmdxType::Double: Take(sizeof(double)); break;
-        case XmdxType::Long: TakeCheckedNumber(); break;
-        case XmdxType::Short: Require(TakeCheckedNumber() <= UINT16_MAX); break;
-        case XmdxType::NarrowText: Take(TakeCheckedNumber()); break;
-        case XmdxType::WideText: {
-            const std::uint32_t length = TakeCheckedNumber();
-            Take((length >> 1) * (length & kTwoByteText ? sizeof(char16_t) : 1));
-            break;
-        }
-        default: Require(false);
-        }
-    }
+    std::uint32_t Offset(const Cursor& cursor) const { return static_cast<std::uint32_t>(cursor.Position() - start_); }
 
     void ReadNames()
     {
-        const std::uint32_t count = TakeCheckedNumber();
+        const std::uint32_t count = cursor_.TakeNumber();
         Require(highestNameId_ < count);
         std::unordered_set<std::string_view> seen;
         for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint32_t size = TakeCheckedNumber();
-            Require(seen.insert(document_.names_.emplace_back(Take(size), size)).second);
+            const std::uint32_t size = cursor_.TakeNumber();
+            Require(seen.insert(document_.names_.emplace_back(cursor_.Take(size), size)).second);
         }
     }
 
     CXmdxDocumentReader& document_;
     const char* start_;
-    const char* in_;
-    const char* end_;
+    Cursor cursor_;
     std::uint32_t highestNameId_ = 0;
 };
 

@@ -22,6 +22,8 @@
 namespace trelvo::access {
 
 class CXmdxDocumentReader;
+template <class Item>
+class XmdxRange;
 
 enum class XmdxType : std::uint8_t { Double = 1, Long = 2, Short = 3, NarrowText = 5, WideText = 6 };
 
@@ -45,7 +47,7 @@ public:
     std::optional<double> GetNumber() const;
 
 private:
-    friend class CXmdxDocumentReader;
+    friend class XmdxRange<XmdxAttribute>;
 
     std::string_view name_;
     const char* value_ = nullptr;
@@ -72,6 +74,30 @@ private:
     const CXmdxDocumentReader* document_;
     std::uint32_t position_;
     std::uint32_t end_;
+};
+
+// Decodes each attribute once, for its value and for the step to the next.
+template <>
+class XmdxRange<XmdxAttribute> {
+public:
+    XmdxRange(const CXmdxDocumentReader& document, std::uint32_t first, std::uint32_t end);
+
+    struct End {};
+    XmdxRange begin() const { return *this; }
+    End end() const { return {}; }
+    bool operator==(End) const { return at_ == end_; }
+    const XmdxAttribute& operator*() const { return current_; }
+    XmdxRange& operator++();
+
+private:
+    // Of the attribute at `at_`.
+    void Decode();
+
+    const CXmdxDocumentReader* document_;
+    const char* at_ = nullptr;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+    XmdxAttribute current_;
 };
 
 class IXmdxElementReader {
@@ -139,9 +165,6 @@ private:
     };
 
     void Open();
-    // Of the attribute at an offset, and the offset of the one after it.
-    XmdxAttribute AttributeAt(std::uint32_t offset) const;
-    std::uint32_t NextAttribute(std::uint32_t offset) const;
 
     CString error_;
     c_buffer_ptr bytes_;
@@ -149,24 +172,34 @@ private:
     std::vector<Element> elements_;
 };
 
-// Walking the attributes decodes each once for its value and once to step over it.
-inline XmdxAttribute CXmdxDocumentReader::AttributeAt(std::uint32_t offset) const
+inline XmdxRange<XmdxAttribute>::XmdxRange(const CXmdxDocumentReader& document, std::uint32_t first, std::uint32_t end)
+    : document_(&document)
 {
-    XmdxAttribute attribute;
-    attribute.value_ = bytes_->data() + offset;
-    const std::uint32_t header = xmdx::TakeNumber(attribute.value_);
-    attribute.nameId_ = static_cast<int>(header >> xmdx::kTypeBits);
-    attribute.name_ = names_[attribute.nameId_];
-    attribute.type_ = static_cast<XmdxType>(header & xmdx::kTypeMask);
-    return attribute;
+    // A refused document may have no bytes at all, and its one element no attributes.
+    if (first == end)
+        return;
+    at_ = document.bytes_->data() + first;
+    end_ = document.bytes_->data() + end;
+    Decode();
 }
 
-inline std::uint32_t CXmdxDocumentReader::NextAttribute(std::uint32_t offset) const
+inline XmdxRange<XmdxAttribute>& XmdxRange<XmdxAttribute>::operator++()
 {
-    const char* start = bytes_->data();
-    const char* in = start + offset;
+    at_ = next_;
+    if (at_ != end_)
+        Decode();
+    return *this;
+}
+
+[[gnu::always_inline]] inline void XmdxRange<XmdxAttribute>::Decode()
+{
+    const char* in = at_;
     const std::uint32_t header = xmdx::TakeNumber(in);
-    switch (static_cast<XmdxType>(header & xmdx::kTypeMask)) {
+    current_.value_ = in;
+    current_.nameId_ = static_cast<int>(header >> xmdx::kTypeBits);
+    current_.name_ = document_->names_[current_.nameId_];
+    current_.type_ = static_cast<XmdxType>(header & xmdx::kTypeMask);
+    switch (current_.type_) {
     case XmdxType::Double: in += sizeof(double); break;
     case XmdxType::Long:
     case XmdxType::Short: xmdx::TakeNumber(in); break;
@@ -177,20 +210,7 @@ inline std::uint32_t CXmdxDocumentReader::NextAttribute(std::uint32_t offset) co
         break;
     }
     }
-    return static_cast<std::uint32_t>(in - start);
-}
-
-template <>
-inline XmdxAttribute XmdxRange<XmdxAttribute>::operator*() const
-{
-    return document_->AttributeAt(position_);
-}
-
-template <>
-inline XmdxRange<XmdxAttribute>& XmdxRange<XmdxAttribute>::operator++()
-{
-    position_ = document_->NextAttribute(position_);
-    return *this;
+    next_ = in;
 }
 
 template <>
