@@ -316,8 +316,8 @@ void Calculation::CalculateRecord(IWastNode& record)
     if (subRecords)
         CalculateRecords(*subRecords, true);
 
-    if (auto* ration = dynamic_cast<IWastRatNode*>(&record)) {
-        PriceRation(*ration);
+    if (record.AsRation()) {
+        PriceRation(static_cast<IWastRatNode&>(record));
     } else if (record.IsComposite()) {
         record.costs_ = {};
         record.goods_.Set(&GoodsFigures::lossQuantity, 0);
