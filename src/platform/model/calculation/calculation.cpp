@@ -7,6 +7,7 @@
 #include "platform/model/project_toolkit.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace VrQdProjectLib {
@@ -348,24 +349,43 @@ void Calculation::PriceRation(IWastRatNode& ration)
     const IRatAdjustXsList& adjustments = found ? *found : kNoAdjustments;
     const ResourceFactors adjustment = adjustments.GetCombinedFactors();
     const double terrain = TerrainFactor(ration);
-    const auto coefficient = [&](bpResTypeEnum kind) {
-        return ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain);
-    };
 
+    // What applies to each kind of line, by the cost part that the kind goes into.
+    struct KindFactors {
+        double adjustment = 1;
+        double coefficient = 1;
+        double entered = 0;
+        bool priced = false;
+    };
+    // Labour, materials and machines come first among the parts.
+    std::array<KindFactors, static_cast<int>(CostPart::Machine) + 1> factors;
+    const ResourceFactors entered{ration.enteredLabour_, ration.enteredMaterial_, ration.enteredMachine_};
+    for (const bpResTypeEnum kind : {Labour, Material, Machine}) {
+        factors[static_cast<int>(PartOf(kind))] = {
+            adjustment.Of(kind), ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain), entered.Of(kind)};
+    }
+
+    // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
+    // sum to that cost, which is then 0, gives what adding them to it one by one gives, up to the sign of a zero,
+    // which the rounding below drops.
     Costs perUnit;
-    for (const bpResTypeEnum kind : {Labour, Material, Machine})
-        perUnit[PartOf(kind)] = ration.GetEnteredCost(kind) * adjustment.Of(kind) * coefficient(kind);
     for (IWastRatRcjRecord* line : ration.GetResources()) {
-        const bpResTypeEnum kind = CostKindOf(line->GetResType());
-        line->adjustedConsumption_ = RoundConsumption(
-            adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * adjustment.Of(kind));
+        const CostPart part = PartOf(CostKindOf(line->GetResType()));
+        KindFactors& kind = factors[static_cast<int>(part)];
+        line->adjustedConsumption_ =
+            RoundConsumption(adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * kind.adjustment);
         if (line->IsUnpriced())
             continue;
-        const double consumption = line->adjustedConsumption_ * coefficient(kind);
+        kind.priced = true;
+        const double consumption = line->adjustedConsumption_ * kind.coefficient;
         const double budget = PriceOf(line->GetBudgetPrice(), line->GetBudgetPriceWithTax());
         const double market = MarketOrBudget(PriceOf(line->GetMarketPrice(), line->GetMarketPriceWithTax()), budget);
-        perUnit[PartOf(kind)] += consumption * budget;
+        perUnit[part] += consumption * budget;
         perUnit[CostPart::PriceDifference] += consumption * RoundConsumption(market - budget);
+    }
+    for (const CostPart part : {CostPart::Labour, CostPart::Material, CostPart::Machine}) {
+        const KindFactors& kind = factors[static_cast<int>(part)];
+        perUnit[part] = (kind.priced ? 0 : kind.entered) * kind.adjustment * kind.coefficient + perUnit[part];
     }
     perUnit[CostPart::Material] += ConcretePreparation(ration) * ration.GetRationCoefficient();
     perUnit = Rounded(perUnit);
