@@ -354,15 +354,13 @@ void Calculation::PriceRation(IWastRatNode& ration)
     struct KindFactors {
         double adjustment = 1;
         double coefficient = 1;
-        double entered = 0;
         bool priced = false;
     };
     // Labour, materials and machines come first among the parts.
     std::array<KindFactors, static_cast<int>(CostPart::Machine) + 1> factors;
-    const ResourceFactors entered{ration.enteredLabour_, ration.enteredMaterial_, ration.enteredMachine_};
     for (const bpResTypeEnum kind : {Labour, Material, Machine}) {
-        factors[static_cast<int>(PartOf(kind))] = {
-            adjustment.Of(kind), ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain), entered.Of(kind)};
+        factors[static_cast<int>(PartOf(kind))] = {adjustment.Of(kind),
+                                                   ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain)};
     }
 
     // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
@@ -383,9 +381,15 @@ void Calculation::PriceRation(IWastRatNode& ration)
         perUnit[part] += consumption * budget;
         perUnit[CostPart::PriceDifference] += consumption * RoundConsumption(market - budget);
     }
-    for (const CostPart part : {CostPart::Labour, CostPart::Material, CostPart::Machine}) {
-        const KindFactors& kind = factors[static_cast<int>(part)];
-        perUnit[part] = (kind.priced ? 0 : kind.entered) * kind.adjustment * kind.coefficient + perUnit[part];
+    // The entered costs are read only where they count.
+    for (const bpResTypeEnum kind : {Labour, Material, Machine}) {
+        const CostPart part = PartOf(kind);
+        const KindFactors& factor = factors[static_cast<int>(part)];
+        const double cost =
+            factor.priced
+                ? 0
+                : ResourceFactors{ration.enteredLabour_, ration.enteredMaterial_, ration.enteredMachine_}.Of(kind);
+        perUnit[part] = cost * factor.adjustment * factor.coefficient + perUnit[part];
     }
     perUnit[CostPart::Material] += ConcretePreparation(ration) * ration.GetRationCoefficient();
     perUnit = Rounded(perUnit);
