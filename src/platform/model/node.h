@@ -49,6 +49,11 @@ public:
     // The page; None outside the pages.
     bpBillItemTypeEnum GetBillItemType() const;
 
+    // The node as a consumption record, or as a quota; null for any other. The calculation asks this of every row, so
+    // the node answers it itself rather than through a cast.
+    virtual const IWastNode* AsConsumptionRecord() const { return nullptr; }
+    virtual const IWastRatNode* AsRation() const { return nullptr; }
+
     // The node itself or the nearest one above it that is a T.
     template <class T>
     T* FindEnclosing() const

@@ -148,7 +148,8 @@ CString EstimateRow::GetContractFormula() const
 double EstimateRow::GetContractQuantity() const
 {
     FormulaVariables variables = FormulaVariables::Of(this);
-    if (const auto* parent = dynamic_cast<const IWastNode*>(GetParent()))
+    const IBillNode* above = GetParent();
+    if (const IWastNode* parent = above ? above->AsConsumptionRecord() : nullptr)
         variables.quantity = parent->GetContractQuantity();
     return RoundQuantity(*this, Evaluate(GetContractFormula(), variables).value_or(0));
 }

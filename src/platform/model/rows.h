@@ -86,9 +86,14 @@ public:
     const NodeSchema& GetSchema() const override;
 };
 
+class PricedRow;
+
 // A row with a name, a quantity and a total.
 class EstimateRow : public TrackedNode {
 public:
+    // The row as one that is bought at a price, or null.
+    virtual const PricedRow* AsPricedRow() const { return nullptr; }
+
     // 编码; of a layer, its number.
     const CString& GetCode() const { return code_; }
     const CString& GetName() const { return name_; }
@@ -182,6 +187,8 @@ struct GoodsFigures {
 // A row that is bought at a price: a consumption record or a purchased record.
 class PricedRow : public EstimateRow {
 public:
+    const PricedRow* AsPricedRow() const final { return this; }
+
     bpResTypeEnum GetResType() const { return kind_; }
     const CString& GetSpec() const { return spec_; }
 

@@ -18,6 +18,8 @@ public:
 // Its fields are those of WastageEditEnum.
 class IWastNode : public PricedRow {
 public:
+    const IWastNode* AsConsumptionRecord() const final { return this; }
+
     IWastageManager* GetOwnerManager() const;
     // The record that this one is a sub-record of, or null. GetParent gives the owner, whatever it is.
     IWastNode* GetParentRecord() const;
@@ -62,6 +64,8 @@ private:
 class IWastRatNode final : public IWastNode {
 public:
     explicit IWastRatNode(bpResTypeEnum kind = bpResTypeEnum::Ration);
+
+    const IWastRatNode* AsRation() const override { return this; }
 
     IWastRatRcjList& GetResources() const { return resources_; }
     IRatAdjustXsList& GetAdjustments() const { return adjustments_.Of(*this); }

@@ -1,4 +1,5 @@
 #include "platform/model/browsers.h"
+#include "platform/model/calculation/quantities.h"
 #include "platform/model/quantity_formula.h"
 #include "support/saved_entries.h"
 #include "support/small_project.h"
@@ -111,6 +112,34 @@ TEST_F(Estimate, SubRecordsFollowTheirParent)
     EXPECT_EQ(pipe.GetQuantity(), 9);
     EXPECT_EQ(foundation->GetCosts()[CostPart::MainMaterial], 390);
     EXPECT_FALSE(ironwork->SetText(W::MarketPrice, "9"));
+}
+
+// Rows that share a text share its analysis, and each still gets the value of its own variables.
+TEST(QuantityFormula, EachEvaluationTakesItsOwnVariables)
+{
+    struct Case {
+        const char16_t* formula;
+        FormulaVariables variables;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {u"数量*2", {.quantity = 3}, 6},
+        {u"数量*2", {.quantity = 5}, 10},
+        {u"定额系数+材料系数*数量", {.quantity = 2, .rationCoefficient = 1.5, .materialCoefficient = 3}, 7.5},
+        {u"定额系数+材料系数*数量", {.quantity = 2, .rationCoefficient = 0.5}, 0.5},
+        {u"定额系数+材料系数*数量", {.quantity = 2, .strict = true}, std::nullopt},
+        {u"数量+长度", {.quantity = 4}, 4},
+        {u"数量+长度", {.quantity = 4, .strict = true}, std::nullopt},
+        {u"数量/2", {.quantity = 0}, 0},
+        {u"2/数量", {.quantity = 0}, std::nullopt},
+        {u"2/数量", {.quantity = 4}, 0.5},
+        {u"（3＋1）×2", {}, 8},
+        {u"2*(", {}, std::nullopt},
+        {u"2*(", {}, std::nullopt},
+        {u"", {}, 0},
+    };
+    for (const Case& one : cases)
+        EXPECT_EQ(Evaluate(one.formula, one.variables), one.value) << CString(one.formula).ToUtf8();
 }
 
 TEST_F(Estimate, WhatCountsTowardsAUnitPrice)

@@ -7,6 +7,7 @@
 #include "platform/model/project_toolkit.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace VrQdProjectLib {
@@ -316,8 +317,8 @@ void Calculation::CalculateRecord(IWastNode& record)
     if (subRecords)
         CalculateRecords(*subRecords, true);
 
-    if (auto* ration = dynamic_cast<IWastRatNode*>(&record)) {
-        PriceRation(*ration);
+    if (record.AsRation()) {
+        PriceRation(static_cast<IWastRatNode&>(record));
     } else if (record.IsComposite()) {
         record.costs_ = {};
         record.goods_.Set(&GoodsFigures::lossQuantity, 0);
@@ -348,24 +349,47 @@ void Calculation::PriceRation(IWastRatNode& ration)
     const IRatAdjustXsList& adjustments = found ? *found : kNoAdjustments;
     const ResourceFactors adjustment = adjustments.GetCombinedFactors();
     const double terrain = TerrainFactor(ration);
-    const auto coefficient = [&](bpResTypeEnum kind) {
-        return ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain);
-    };
 
+    // What applies to each kind of line, by the cost part that the kind goes into.
+    struct KindFactors {
+        double adjustment = 1;
+        double coefficient = 1;
+        bool priced = false;
+    };
+    // Labour, materials and machines come first among the parts.
+    std::array<KindFactors, static_cast<int>(CostPart::Machine) + 1> factors;
+    for (const bpResTypeEnum kind : {Labour, Material, Machine}) {
+        factors[static_cast<int>(PartOf(kind))] = {adjustment.Of(kind),
+                                                   ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain)};
+    }
+
+    // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
+    // sum to that cost, which is then 0, gives what adding them to it one by one gives, up to the sign of a zero,
+    // which the rounding below drops.
     Costs perUnit;
-    for (const bpResTypeEnum kind : {Labour, Material, Machine})
-        perUnit[PartOf(kind)] = ration.GetEnteredCost(kind) * adjustment.Of(kind) * coefficient(kind);
     for (IWastRatRcjRecord* line : ration.GetResources()) {
-        const bpResTypeEnum kind = CostKindOf(line->GetResType());
-        line->adjustedConsumption_ = RoundConsumption(
-            adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * adjustment.Of(kind));
+        const CostPart part = PartOf(CostKindOf(line->GetResType()));
+        KindFactors& kind = factors[static_cast<int>(part)];
+        line->adjustedConsumption_ =
+            RoundConsumption(adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * kind.adjustment);
         if (line->IsUnpriced())
             continue;
-        const double consumption = line->adjustedConsumption_ * coefficient(kind);
+        kind.priced = true;
+        const double consumption = line->adjustedConsumption_ * kind.coefficient;
         const double budget = PriceOf(line->GetBudgetPrice(), line->GetBudgetPriceWithTax());
         const double market = MarketOrBudget(PriceOf(line->GetMarketPrice(), line->GetMarketPriceWithTax()), budget);
-        perUnit[PartOf(kind)] += consumption * budget;
+        perUnit[part] += consumption * budget;
         perUnit[CostPart::PriceDifference] += consumption * RoundConsumption(market - budget);
+    }
+    // The entered costs are read only where they count.
+    for (const bpResTypeEnum kind : {Labour, Material, Machine}) {
+        const CostPart part = PartOf(kind);
+        const KindFactors& factor = factors[static_cast<int>(part)];
+        const double cost =
+            factor.priced
+                ? 0
+                : ResourceFactors{ration.enteredLabour_, ration.enteredMaterial_, ration.enteredMachine_}.Of(kind);
+        perUnit[part] = cost * factor.adjustment * factor.coefficient + perUnit[part];
     }
     perUnit[CostPart::Material] += ConcretePreparation(ration) * ration.GetRationCoefficient();
     perUnit = Rounded(perUnit);

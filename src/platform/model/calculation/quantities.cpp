@@ -6,6 +6,7 @@
 #include "platform/model/quantity_formula.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace VrQdProjectLib {
 
@@ -13,26 +14,69 @@ using namespace trelvo::commkit;
 
 FormulaVariables FormulaVariables::Of(const IBillNode* row)
 {
-    const auto* parent = row ? dynamic_cast<const IWastNode*>(row->GetParent()) : nullptr;
-    if (const auto* ration = dynamic_cast<const IWastRatNode*>(parent))
+    const IBillNode* above = row ? row->GetParent() : nullptr;
+    const IWastNode* parent = above ? above->AsConsumptionRecord() : nullptr;
+    if (const IWastRatNode* ration = parent ? parent->AsRation() : nullptr)
         return {ration->GetQuantity(), ration->GetRationCoefficient(), ration->GetMaterialCoefficient()};
     return {parent ? parent->GetQuantity() : 0};
 }
 
+namespace {
+
+enum class Role : std::uint8_t { Quantity, RationCoefficient, MaterialCoefficient, Other };
+
+// A formula analysed once, with the role of each of its variables in their order.
+struct AnalysedFormula {
+    explicit AnalysedFormula(const CString& formula)
+    {
+        // Analysed aside and copied, so that what is kept takes no more room than its steps need.
+        thread_local trelvo::parallel::CFormulaCalculator scratch;
+        valid = scratch.AnalyseFormula(formula);
+        calculator = scratch;
+        for (const CString& name : calculator.GetVariableList()) {
+            roles.push_back(name == kQuantityVariable              ? Role::Quantity
+                            : name == kRationCoefficientVariable   ? Role::RationCoefficient
+                            : name == kMaterialCoefficientVariable ? Role::MaterialCoefficient
+                                                                   : Role::Other);
+        }
+    }
+
+    trelvo::parallel::CFormulaCalculator calculator;
+    std::vector<Role> roles;
+    bool valid = false;
+};
+
+// Most rows share a few formula texts, so each thread keeps what it has analysed. It forgets all of it now and then,
+// so that a long session of distinct texts does not grow it without end.
+AnalysedFormula& AnalysisOf(const CString& formula)
+{
+    constexpr std::size_t kMaxKept = 1 << 14;
+    thread_local std::unordered_map<CString, AnalysedFormula> analysed;
+    if (const auto found = analysed.find(formula); found != analysed.end())
+        return found->second;
+    if (analysed.size() >= kMaxKept)
+        analysed.clear();
+    return analysed.try_emplace(formula, formula).first->second;
+}
+
+} // namespace
+
 std::optional<double> Evaluate(const CString& formula, const FormulaVariables& variables)
 {
-    thread_local trelvo::parallel::CFormulaCalculator calculator;
-    if (!calculator.AnalyseFormula(formula))
+    AnalysedFormula& analysis = AnalysisOf(formula);
+    if (!analysis.valid)
         return std::nullopt;
-    for (const CString& name : calculator.GetVariableList()) {
-        if (name == kQuantityVariable)
-            calculator.SetVariableValue(name, variables.quantity);
-        else if (variables.strict)
+    trelvo::parallel::CFormulaCalculator& calculator = analysis.calculator;
+    const std::vector<CString>& names = calculator.GetVariableList();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const Role role = analysis.roles[index];
+        if (role != Role::Quantity && variables.strict)
             return std::nullopt;
-        else if (name == kRationCoefficientVariable)
-            calculator.SetVariableValue(name, variables.rationCoefficient);
-        else
-            calculator.SetVariableValue(name, name == kMaterialCoefficientVariable ? variables.materialCoefficient : 0);
+        const double value = role == Role::Quantity              ? variables.quantity
+                             : role == Role::RationCoefficient   ? variables.rationCoefficient
+                             : role == Role::MaterialCoefficient ? variables.materialCoefficient
+                                                                 : 0;
+        calculator.SetVariableValue(names[index], value);
     }
     double value = 0;
     return calculator.CalculateAnalyse(value) ? std::optional(value) : std::nullopt;
@@ -52,7 +96,7 @@ double RoundConsumption(double value)
 
 int QuantityDigitsOf(const EstimateRow& row, const IPrecisionRecord& precision)
 {
-    const auto* priced = dynamic_cast<const PricedRow*>(&row);
+    const PricedRow* priced = row.AsPricedRow();
     if (!priced)
         return static_cast<int>(precision.GetBillDigits());
     if (priced->GetResType() == bpResTypeEnum::Equipment)
