@@ -1,5 +1,7 @@
 #include "figure.h"
 
+#include "platform/commands/disposal.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +34,8 @@ const std::vector<const Figure*>& Figure::All() { return Registered(); }
 
 double Milliseconds(const std::function<void()>& work)
 {
+    // What an earlier round handed over for freeing is not freed while this one is timed.
+    trelvo::commkit::FinishFreeing();
     const auto start = std::chrono::steady_clock::now();
     work();
     benchmark::ClobberMemory();
@@ -45,6 +49,7 @@ double ProcessorMilliseconds(const std::function<void()>& work)
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
         return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
     };
+    trelvo::commkit::FinishFreeing();
     const double start = now();
     work();
     benchmark::ClobberMemory();

@@ -24,6 +24,12 @@ public:
         thread_.join();
     }
 
+    void WaitUntilIdle()
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return pending_.empty() && !freeing_; });
+    }
+
     void Add(std::shared_ptr<const void> garbage)
     {
         {
@@ -43,28 +49,40 @@ private:
                 return;
             std::vector<std::shared_ptr<const void>> taken;
             taken.swap(pending_);
+            freeing_ = true;
             lock.unlock();
             taken.clear();
             lock.lock();
+            freeing_ = false;
+            if (pending_.empty())
+                idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::vector<std::shared_ptr<const void>> pending_;
     bool stopping_ = false;
+    bool freeing_ = false;
     // Last, so that it starts once the rest is there.
     std::thread thread_;
 };
+
+Disposal& TheDisposal()
+{
+    static Disposal disposal;
+    return disposal;
+}
 
 } // namespace
 
 void FreeInBackground(std::shared_ptr<const void> garbage)
 {
-    if (!garbage)
-        return;
-    static Disposal disposal;
-    disposal.Add(std::move(garbage));
+    if (garbage)
+        TheDisposal().Add(std::move(garbage));
 }
+
+void FinishFreeing() { TheDisposal().WaitUntilIdle(); }
 
 } // namespace trelvo::commkit

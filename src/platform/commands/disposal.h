@@ -9,5 +9,7 @@ namespace trelvo::commkit {
 // over must own all that it refers to and touch nothing shared while it is destroyed, as deep copies of rows do. All
 // that is handed over is freed before the program ends.
 void FreeInBackground(std::shared_ptr<const void> garbage);
+// Waits until all that has been handed over is freed.
+void FinishFreeing();
 
 } // namespace trelvo::commkit

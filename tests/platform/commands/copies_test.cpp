@@ -2,6 +2,7 @@
 #include "small_estimate.h"
 
 #include "platform/commands/bill_commands.h"
+#include "platform/commands/disposal.h"
 #include "platform/commands/item_layer_commands.h"
 #include "platform/commands/item_layer_template.h"
 #include "platform/foundation/exception.h"
@@ -9,9 +10,6 @@
 #include "platform/model/quantity_formula.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
-
-#include <chrono>
-#include <thread>
 
 using namespace VrQdProjectLib;
 using namespace trelvo::commkit;
@@ -59,8 +57,7 @@ TEST_F(SmallEstimate, CopyingNothingEmptiesTheClipboard)
 TEST_F(SmallEstimate, TheRowsThatACopyReplacesAreFreedUnlessAPasteHoldsThem)
 {
     const auto freed = [](const std::weak_ptr<const IClipboardDataItem>& item) {
-        for (int wait = 0; wait < 1000 && !item.expired(); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        trelvo::commkit::FinishFreeing();
         return item.expired();
     };
     clipboard.Copy(u"@消耗量", {&pump});
