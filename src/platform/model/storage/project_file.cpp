@@ -119,10 +119,10 @@ void ReadLists(const CFilePackage& package, IBillProject& project, EntryNames& r
 
 // Readers on more threads wait on one another for memory, which costs the processor more than it saves of the wait.
 // Two read a large project in about four fifths of the time that one takes, for a sixth more of the processor; four
-// save another fifth of the time for a quarter more, and more than four hardly shorten the wait at all.
+// would save another fifth of the time, a twentieth of a second on 100,000 rows, for a quarter more.
 int ReadingThreads()
 {
-    constexpr unsigned kMostThreads = 4;
+    constexpr unsigned kMostThreads = 2;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
 }
 
