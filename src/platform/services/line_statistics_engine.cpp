@@ -25,6 +25,8 @@ IStatQuantityEngine::~IStatQuantityEngine() = default;
 namespace {
 
 constexpr char16_t kTonnes[] = u"t";
+// Unit weights are in kg.
+constexpr double kKilogramsPerTonne = 1000;
 
 // A material that a component carries but whose haul cannot be counted, reported once the bill is known to be on the
 // page.
@@ -198,13 +200,13 @@ private:
     void Haul(BillTally& tally, const IGroupwareItem& component, IWastNode& material, double quantity)
     {
         const double unitWeight =
-            material.GetUnit() == kTonnes ? 1000 : material.GetDouble(WastageEditEnum::UnitWeight);
+            material.GetUnit() == kTonnes ? kKilogramsPerTonne : material.GetDouble(WastageEditEnum::UnitWeight);
         if (unitWeight <= 0)
             return tally.unhauled.push_back({&component, &material, UnhauledMaterial::Lack::Weight});
         const std::optional<double> distance = DistanceOf(material.GetText(WastageEditEnum::TransportType));
         if (!distance)
             return tally.unhauled.push_back({&component, &material, UnhauledMaterial::Lack::Transport});
-        const double tonneDistance = quantity * unitWeight / 1000 * *distance;
+        const double tonneDistance = quantity * unitWeight / kKilogramsPerTonne * *distance;
         auto ration = tally.hauls.begin();
         for (const RationStatRule* rule : tally.rules) {
             if (!rule->transport)

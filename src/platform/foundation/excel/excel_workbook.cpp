@@ -21,6 +21,8 @@ constexpr int kMaxColumns = 16384;
 constexpr int kMaxRows = 1048576;
 constexpr char kSheetDataMark[] = "QD-SHEET-DATA";
 constexpr char kMergesMark[] = "QD-MERGES";
+// About what a cell of text takes in the sheet part, to make room for the rows once.
+constexpr size_t kBytesPerCell = 64;
 
 const char* const kAlignH[] = {"general", "left",    "center",           "right",
                                "fill",    "justify", "centerContinuous", "distributed"};
@@ -622,7 +624,7 @@ bool CKqExcleWrapper::SaveXlsx(const CString& path)
     const size_t dataAt = std::min(around.find(kSheetDataMark), around.size());
     std::string sheetXml;
     sheetXml.reserve(around.size() +
-                     static_cast<size_t>(sheet_->lastRow() + 1) * 64 * std::max(1, sheet_->lastCol_ + 1));
+                     static_cast<size_t>(sheet_->lastRow() + 1) * kBytesPerCell * std::max(1, sheet_->lastCol_ + 1));
     sheetXml.append(around, 0, dataAt);
     if (dataAt < around.size())
         AppendRows(sheetXml, styleOf);
