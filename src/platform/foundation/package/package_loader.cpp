@@ -19,6 +19,7 @@ struct CFilePackageBizLoader::Job {
     IXmdxStorage* target;
     std::unique_ptr<CXmdxDocumentReader> document;
     CString error;
+    bool damaged = false;
 };
 
 CFilePackageBizLoader::CFilePackageBizLoader(const CFilePackage& package) : package_(package) {}
@@ -30,7 +31,7 @@ void CFilePackageBizLoader::addEntryBizObject(const PackageEntry& entry, IXmdxSt
     jobs_.push_back({&entry, &target});
 }
 
-bool CFilePackageBizLoader::loadAllDocument(int threadCount)
+bool CFilePackageBizLoader::loadAllDocument(int threadCount, Delivery delivery)
 {
     std::vector<Job> jobs = std::exchange(jobs_, {});
     error_.Empty();
@@ -63,9 +64,15 @@ bool CFilePackageBizLoader::loadAllDocument(int threadCount)
     const auto work = [&] {
         std::vector<Job*> mine;
         for (std::size_t index; (index = next++) < jobs.size();) {
-            if (!attempt(jobs[index], parse))
+            Job& job = jobs[index];
+            if (!attempt(job, parse)) {
                 parsed = false;
-            mine.push_back(&jobs[index]);
+                job.damaged = true;
+            } else if (delivery == Delivery::AsChecked) {
+                attempt(job, deliver);
+            } else {
+                mine.push_back(&job);
+            }
         }
         allParsed.arrive_and_wait();
         if (parsed) {
@@ -86,7 +93,10 @@ bool CFilePackageBizLoader::loadAllDocument(int threadCount)
         work();
     }
 
-    const auto failed = std::find_if(jobs.begin(), jobs.end(), [](const Job& job) { return !job.error.IsEmpty(); });
+    const auto damaged = std::find_if(jobs.begin(), jobs.end(), [](const Job& job) { return job.damaged; });
+    const auto failed = damaged != jobs.end() ? damaged : std::find_if(jobs.begin(), jobs.end(), [](const Job& job) {
+        return !job.error.IsEmpty();
+    });
     if (failed != jobs.end())
         error_ = CString::Format(u"无法读取“%s”：%s", failed->entry->name, failed->error);
     return failed == jobs.end();

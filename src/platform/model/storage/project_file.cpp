@@ -139,7 +139,8 @@ void ReadQuantities(const CFilePackage& package, IBillProject& project, EntryNam
             read.insert(name);
         }
     }
-    if (!loader.loadAllDocument(ReadingThreads()))
+    // A damaged file leaves nothing behind: the project that reads it is thrown away.
+    if (!loader.loadAllDocument(ReadingThreads(), CFilePackageBizLoader::Delivery::AsChecked))
         Damaged(loader.GetLastError());
 }
 

@@ -128,19 +128,25 @@ struct Layer : IXmdxStorage {
     int number = -1;
 };
 
-// Loads fifty layers, of which the last has the given content, and answers the error.
-CString LoadLayers(const std::string& last, std::vector<Layer>& layers, int threads = 4)
+using Delivery = CFilePackageBizLoader::Delivery;
+
+// Loads fifty layers, of which the last has the given content (and the first, if given, its own), and answers the
+// error.
+CString LoadLayers(const std::string& last, std::vector<Layer>& layers, int threads = 4,
+                   Delivery delivery = Delivery::WhenAllSound, const std::string& first = "")
 {
     layers.assign(50, {});
     CFilePackageWriter writer;
-    for (int i = 0; i < 50; ++i)
-        writer.AddEntry(CString::Format(u"%d", i), i < 49 ? "<layer n='" + std::to_string(i) + "'/>" : last);
+    for (int i = 0; i < 50; ++i) {
+        const std::string sound = "<layer n='" + std::to_string(i) + "'/>";
+        writer.AddEntry(CString::Format(u"%d", i), i == 49 ? last : i == 0 && !first.empty() ? first : sound);
+    }
     CFilePackage package;
     EXPECT_TRUE(package.OpenBytes(MakeBuffer(writer.ToBytes().value())));
     CFilePackageBizLoader loader(package);
     for (int i = 0; i < 50; ++i)
         loader.addEntryBizObject(*package.FindEntry(CString::Format(u"%d", i)), layers[i]);
-    const bool loaded = loader.loadAllDocument(threads);
+    const bool loaded = loader.loadAllDocument(threads, delivery);
     EXPECT_EQ(loaded, loader.GetLastError().IsEmpty());
     return loader.GetLastError();
 }
@@ -158,6 +164,23 @@ TEST(FilePackageBizLoader, LoadsEveryTargetAndNoneWhenAnEntryIsDamaged)
 
     EXPECT_EQ(LoadLayers("<other/>", layers), "无法读取“49”：内容无法识别。");
     EXPECT_EQ(LoadLayers("<throws/>", layers), "无法读取“49”：无效。");
+}
+
+// Entries read as they are checked fail the same, and a damaged entry is named before a refused one that came first.
+TEST(FilePackageBizLoader, DeliveredAsCheckedFailsAsAWhole)
+{
+    for (const int threads : {1, 4}) {
+        std::vector<Layer> layers;
+        EXPECT_EQ(LoadLayers("<layer n='49'/>", layers, threads, Delivery::AsChecked), "") << threads;
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(layers[i].number, i) << threads;
+        EXPECT_EQ(LoadLayers("XMDX", layers, threads, Delivery::AsChecked), "无法读取“49”：文档不完整。") << threads;
+        EXPECT_EQ(LoadLayers("<other/>", layers, threads, Delivery::AsChecked), "无法读取“49”：内容无法识别。")
+            << threads;
+        for (const Delivery delivery : {Delivery::WhenAllSound, Delivery::AsChecked})
+            EXPECT_EQ(LoadLayers("XMDX", layers, threads, delivery, "<other/>"), "无法读取“49”：文档不完整。")
+                << threads;
+    }
 }
 
 // One thread, or more threads than entries, read the same.
