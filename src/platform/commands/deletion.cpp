@@ -105,6 +105,9 @@ void DeleteRecords(ProjectEdit& edit, const std::vector<IWastNode*>& records)
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
+        // And for the list of one that has arrived by now, where the way up to the project starts.
+        if (i + kPrefetchDistance / 2 < records.size())
+            __builtin_prefetch(records[i + kPrefetchDistance / 2]->GetList());
         mayGo[i] = CToolKit::IsWastageCanDeleteOrCut(records[i], project);
         if (records[i]->HasSubRecords() && (marksDeleted || mayGo[i]))
             parents.insert(records[i]);

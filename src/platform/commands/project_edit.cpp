@@ -58,6 +58,7 @@ public:
 
     void Prefetch() const override
     {
+        __builtin_prefetch(&list_);
         for (const PlacedNode& placed : outside_)
             __builtin_prefetch(placed.node.get());
     }
@@ -289,7 +290,11 @@ void ProjectEdit::Remove(const Nodes& nodes)
         int index;
         IBillNode* node;
     };
-    std::vector<std::vector<Placed>> groups;
+    struct Group {
+        IBillManager* list;
+        std::vector<Placed> nodes;
+    };
+    std::vector<Group> groups;
     std::unordered_map<IBillManager*, size_t> groupOfList;
     IBillManager* lastList = nullptr;
     size_t lastGroup = 0;
@@ -305,29 +310,30 @@ void ProjectEdit::Remove(const Nodes& nodes)
         if (list != lastList) {
             const auto [found, isNew] = groupOfList.try_emplace(list, groups.size());
             if (isNew)
-                groups.emplace_back();
+                groups.push_back({list, {}});
             lastList = list;
             lastGroup = found->second;
         }
-        groups[lastGroup].push_back({node->GetIndex(), node});
+        groups[lastGroup].nodes.push_back({node->GetIndex(), node});
     }
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g + kStepsAhead < groups.size()) {
-            for (const Placed& placed : groups[g + kStepsAhead])
+            const Group& ahead = groups[g + kStepsAhead];
+            __builtin_prefetch(ahead.list);
+            for (const Placed& placed : ahead.nodes)
                 __builtin_prefetch(placed.node);
         }
-        std::vector<Placed>& group = groups[g];
-        std::ranges::sort(group, {}, &Placed::index);
-        const auto repeated = std::ranges::unique(group, {}, &Placed::node);
-        group.erase(repeated.begin(), repeated.end());
+        Group& group = groups[g];
+        std::ranges::sort(group.nodes, {}, &Placed::index);
+        const auto repeated = std::ranges::unique(group.nodes, {}, &Placed::node);
+        group.nodes.erase(repeated.begin(), repeated.end());
         Nodes ordered;
-        ordered.reserve(group.size());
-        for (const Placed& placed : group) {
+        ordered.reserve(group.nodes.size());
+        for (const Placed& placed : group.nodes) {
             Record({.node = placed.node, .kind = RevisionKind::Deletion});
             ordered.push_back(placed.node);
         }
-        IBillManager& list = *ordered.front()->GetList();
-        Run(std::make_unique<ListStep>(list, std::move(ordered)));
+        Run(std::make_unique<ListStep>(*group.list, std::move(ordered)));
     }
 }
 
