@@ -14,6 +14,8 @@ using namespace bill::toolkit;
 
 namespace {
 
+constexpr size_t kPrefetchDistance = 8;
+
 bool MustStay(const EstimateRow& row) { return row.HasReleaseFlag() || row.IsFromEarlierPhase(); }
 
 bool MustStay(const IBillNode* node)
@@ -36,7 +38,7 @@ bool LiesUnder(const IWastNode& record, const std::unordered_set<const IWastNode
 void EmptyWithSubRecords(ProjectEdit& edit, IWastNode& record)
 {
     EmptyQuantity(edit, record);
-    if (record.IsComposite())
+    if (record.IsComposite() || !record.HasSubRecords())
         return;
     for (IWastNode* part : record.GetSubRecords()) {
         if (!FollowsParentQuantity(*part))
@@ -92,23 +94,37 @@ void DeleteRecords(ProjectEdit& edit, const std::vector<IWastNode*>& records)
     const IBillProject* project = records.front()->GetProject();
     const bool marksDeleted = !CPrjInfoToolkit::BillProjectIsTouBiaoPhaseOrSGTType(project);
 
+    // One look at each record answers both questions: a large project holds far more of them than the cache does.
+    std::vector<char> mayGo(records.size());
     // These take their sub-records with them.
     std::unordered_set<const IWastNode*> parents;
-    for (const IWastNode* record : records) {
-        if (!record->GetSubRecords().IsEmpty() && (marksDeleted || CToolKit::IsWastageCanDeleteOrCut(record, project)))
-            parents.insert(record);
+    for (size_t i = 0; i < records.size(); ++i) {
+        // Asking early for the record a few steps on overlaps its load with the work on this one.
+        if (i + kPrefetchDistance < records.size()) {
+            const char* ahead = reinterpret_cast<const char*>(records[i + kPrefetchDistance]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        // And for the list of one that has arrived by now, where the way up to the project starts.
+        if (i + kPrefetchDistance / 2 < records.size())
+            __builtin_prefetch(records[i + kPrefetchDistance / 2]->GetList());
+        mayGo[i] = CToolKit::IsWastageCanDeleteOrCut(records[i], project);
+        if (records[i]->HasSubRecords() && (marksDeleted || mayGo[i]))
+            parents.insert(records[i]);
     }
 
     ProjectEdit::Nodes removed;
-    for (IWastNode* record : records) {
-        if (LiesUnder(*record, parents))
+    removed.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        IWastNode& record = *records[i];
+        if (!parents.empty() && LiesUnder(record, parents))
             continue;
-        if (CToolKit::IsWastageCanDeleteOrCut(record, project))
-            removed.push_back(record);
+        if (mayGo[i])
+            removed.push_back(&record);
         else if (marksDeleted)
-            SetDeletedMark(edit, *record, true);
+            SetDeletedMark(edit, record, true);
         else
-            EmptyWithSubRecords(edit, *record);
+            EmptyWithSubRecords(edit, record);
     }
     edit.Remove(removed);
 }

@@ -15,6 +15,8 @@ class ProjectEdit::Step {
 public:
     virtual ~Step() = default;
     virtual void Swap() = 0;
+    // Asks for the memory that the next Swap will touch, when that is spread over many nodes.
+    virtual void Prefetch() const {}
 };
 
 namespace {
@@ -54,6 +56,13 @@ public:
         }
     }
 
+    void Prefetch() const override
+    {
+        __builtin_prefetch(&list_);
+        for (const PlacedNode& placed : outside_)
+            __builtin_prefetch(placed.node.get());
+    }
+
 private:
     IBillManager& list_;
     ProjectEdit::Nodes nodes_;
@@ -82,6 +91,9 @@ private:
     IBillManager* target_;
     std::vector<int> indices_;
 };
+
+constexpr size_t kPrefetchDistance = 8;
+constexpr size_t kStepsAhead = 2;
 
 // Fields that only follow an edit of the formula; an auditor is not told of them.
 bool IsBookkeeping(std::u16string_view key)
@@ -174,8 +186,12 @@ void ProjectEdit::ChangeField(IBillNode& node, FieldChange change)
 void ProjectEdit::Undo()
 {
     fieldSteps_ = nullptr;
-    for (; done_ > 0; --done_)
+    for (; done_ > 0; --done_) {
+        // A large batch is many small steps, each on nodes that no cache holds any longer.
+        if (done_ > kStepsAhead)
+            steps_[done_ - 1 - kStepsAhead]->Prefetch();
         steps_[done_ - 1]->Swap();
+    }
 }
 
 bool ProjectEdit::Edit(IBillNode& node, std::u16string_view key, const CString& text)
@@ -269,21 +285,55 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
 void ProjectEdit::Remove(const Nodes& nodes)
 {
     entries_.reserve(entries_.size() + nodes.size());
-    std::vector<Nodes> groups;
+    // Each node's list and index are read once here, and the node is not looked at again before its list takes it out.
+    struct Placed {
+        int index;
+        IBillNode* node;
+    };
+    struct Group {
+        IBillManager* list;
+        std::vector<Placed> nodes;
+    };
+    std::vector<Group> groups;
     std::unordered_map<IBillManager*, size_t> groupOfList;
-    for (IBillNode* node : nodes) {
-        if (!node->GetList())
+    IBillManager* lastList = nullptr;
+    size_t lastGroup = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        // Of a large batch the nodes lie in no cache; asking for the next ones early overlaps their loads.
+        if (i + kPrefetchDistance < nodes.size())
+            __builtin_prefetch(nodes[i + kPrefetchDistance]);
+        IBillNode* node = nodes[i];
+        IBillManager* list = node->GetList();
+        if (!list)
             continue;
-        const auto [found, isNew] = groupOfList.try_emplace(node->GetList(), groups.size());
-        (isNew ? groups.emplace_back() : groups[found->second]).push_back(node);
+        // The nodes of one list mostly come together.
+        if (list != lastList) {
+            const auto [found, isNew] = groupOfList.try_emplace(list, groups.size());
+            if (isNew)
+                groups.push_back({list, {}});
+            lastList = list;
+            lastGroup = found->second;
+        }
+        groups[lastGroup].nodes.push_back({node->GetIndex(), node});
     }
-    for (Nodes& group : groups) {
-        std::ranges::sort(group, {}, &IBillNode::GetIndex);
-        group.erase(std::unique(group.begin(), group.end()), group.end());
-        for (IBillNode* node : group)
-            Record({.node = node, .kind = RevisionKind::Deletion});
-        IBillManager& list = *group.front()->GetList();
-        Run(std::make_unique<ListStep>(list, std::move(group)));
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (g + kStepsAhead < groups.size()) {
+            const Group& ahead = groups[g + kStepsAhead];
+            __builtin_prefetch(ahead.list);
+            for (const Placed& placed : ahead.nodes)
+                __builtin_prefetch(placed.node);
+        }
+        Group& group = groups[g];
+        std::ranges::sort(group.nodes, {}, &Placed::index);
+        const auto repeated = std::ranges::unique(group.nodes, {}, &Placed::node);
+        group.nodes.erase(repeated.begin(), repeated.end());
+        Nodes ordered;
+        ordered.reserve(group.nodes.size());
+        for (const Placed& placed : group.nodes) {
+            Record({.node = placed.node, .kind = RevisionKind::Deletion});
+            ordered.push_back(placed.node);
+        }
+        Run(std::make_unique<ListStep>(*group.list, std::move(ordered)));
     }
 }
 

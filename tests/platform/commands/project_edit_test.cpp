@@ -35,4 +35,23 @@ TEST_F(SmallEstimate, FieldChangesOfOneRowInARunAreTakenBackInOrder)
     }
 }
 
+TEST_F(SmallEstimate, RemovalTakesEachNodeOnceFromEveryListAndUndoPutsThemBack)
+{
+    Remember();
+    ProjectEdit edit;
+    // One list comes back after another, and one node is named twice.
+    edit.Remove({&cable, &bricks, &byHand, &cable, &ramming});
+    EXPECT_EQ(Names(digging.GetWastages()), u"敷管 水泵");
+    EXPECT_EQ(Names(wall.GetWastages()), u"");
+    EXPECT_EQ(Names(backfill.GetWastages()), u"");
+    // By list, in the order of the list.
+    EXPECT_EQ(edit.GetNodes(RevisionKind::Deletion), (ProjectEdit::Nodes{&byHand, &cable, &bricks, &ramming}));
+    EXPECT_EQ(edit.GetEntries().size(), 4u);
+
+    edit.Undo();
+    project.Recalculate();
+    ExpectAsRemembered();
+    ExpectCalculated();
+}
+
 } // namespace
