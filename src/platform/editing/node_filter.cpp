@@ -38,8 +38,9 @@ public:
 
     bool Rejects(const IBillNode& node) override
     {
+        // The code lies in the record itself, while a name is looked up by its text, which lies elsewhere.
         if (const auto* record = dynamic_cast<const IWastNode*>(&node))
-            return !NameMatches(record->GetName()) && !Matches(record->GetCode()) && !Matches(record->GetSpec());
+            return !Matches(record->GetCode()) && !NameMatches(record->GetName()) && !Matches(record->GetSpec());
         const auto* bill = dynamic_cast<const IItemBillNode*>(&node);
         return !bill || (!NameMatches(bill->GetName()) && !Matches(bill->GetFullCode()));
     }

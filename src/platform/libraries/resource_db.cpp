@@ -169,6 +169,8 @@ bool IResourceDbObject::DeleteItem(int id)
 void IResourceDbObject::NotifyChanged()
 {
     byCode_.clear();
+    // Sized once: each growth of the table would walk every entry again.
+    byCode_.reserve(items_.size());
     for (const Row& row : items_)
         byCode_.try_emplace(row.item->code.Upper(), row.item.get());
     ++revision_;
