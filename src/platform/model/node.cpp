@@ -145,7 +145,7 @@ FieldValue IBillNode::Exchange(const Field& field, FieldValue value)
         throw trelvo::Exception(CString::Format(u"该记录不能保存字段“%s”的这个值。", field.key));
     FieldValue old = GetStoredValue(field);
     StoreUnmarked(field, std::move(value));
-    MarkChanged();
+    MarkChanged(field.feedsFigures);
     return old;
 }
 
@@ -275,12 +275,15 @@ void IBillNode::MarkForRecalculation()
     MarkChanged();
 }
 
-void IBillNode::MarkChanged()
+void IBillNode::MarkChanged(bool feedsFigures)
 {
     IBillNode* node = this;
-    for (; node->container_ && !node->removed_; node = node->container_)
-        node->stale_ = true;
-    node->stale_ = true;
+    for (;; node = node->container_) {
+        if (feedsFigures)
+            node->stale_ = true;
+        if (!node->container_ || node->removed_)
+            break;
+    }
     node->OnChanged();
 }
 

@@ -161,7 +161,8 @@ private:
     friend class RareList;
 
     const Field* FindEditedField(std::u16string_view key) const;
-    void MarkChanged();
+    // Tells the project of the change; one that feeds figures also marks the path for the next recalculation.
+    void MarkChanged(bool feedsFigures = true);
     void Store(std::u16string_view key, FieldValue value);
     void StoreUnmarked(const Field& field, FieldValue&& value);
     CString StoreProperty(std::u16string_view name, CString value);
