@@ -1,6 +1,7 @@
 #include "platform/commands/project_edit.h"
 
 #include "platform/foundation/exception.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/quantity_formula.h"
 #include "platform/model/settings.h"
 
@@ -117,10 +118,15 @@ public:
     // Taken back the last first, and done again in their order.
     void Swap() override
     {
-        if (undone_)
-            std::ranges::for_each(changes_, &Change::Swap);
-        else
-            std::ranges::for_each(changes_.rbegin(), changes_.rend(), &Change::Swap);
+        const std::size_t count = changes_.size();
+        const auto nth = [this, count](std::size_t step) -> Change& {
+            return changes_[undone_ ? step : count - 1 - step];
+        };
+        for (std::size_t step = 0; step < count; ++step) {
+            if (step + trelvo::kPrefetchDistance < count)
+                trelvo::PrefetchObject(nth(step + trelvo::kPrefetchDistance).node);
+            nth(step).Swap();
+        }
         undone_ = !undone_;
     }
 

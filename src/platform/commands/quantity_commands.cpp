@@ -3,6 +3,7 @@
 #include "platform/commands/copies.h"
 #include "platform/commands/deletion.h"
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/model/quantity_formula.h"
@@ -182,9 +183,11 @@ CCmd_SetColorSign::CCmd_SetColorSign(Nodes nodes, std::uint32_t color)
 bool CCmd_SetColorSign::Apply(ProjectEdit& edit)
 {
     const CString color = DataConvert::I642Text(color_);
-    for (IBillNode* node : nodes_) {
-        if (dynamic_cast<IBillColorSign*>(node))
-            edit.Store(*node, WastageEditEnum::ColorSign, color);
+    for (std::size_t index = 0; index < nodes_.size(); ++index) {
+        if (index + trelvo::kPrefetchDistance < nodes_.size())
+            trelvo::PrefetchObject(nodes_[index + trelvo::kPrefetchDistance]);
+        if (dynamic_cast<IBillColorSign*>(nodes_[index]))
+            edit.Store(*nodes_[index], WastageEditEnum::ColorSign, color);
     }
     return true;
 }
