@@ -124,7 +124,7 @@ public:
         };
         for (std::size_t step = 0; step < count; ++step) {
             if (step + trelvo::kPrefetchDistance < count)
-                trelvo::PrefetchObject(nth(step + trelvo::kPrefetchDistance).node);
+                nth(step + trelvo::kPrefetchDistance).Prefetch();
             nth(step).Swap();
         }
         undone_ = !undone_;
@@ -135,6 +135,13 @@ private:
         IBillNode* node;
         FieldChange change;
         void Swap() { change.value = node->Exchange(*change.field, std::move(change.value)); }
+        // The node's first lines and, where the field is a text member further in, that text.
+        void Prefetch() const
+        {
+            trelvo::PrefetchObject(node);
+            if (change.field->text)
+                trelvo::PrefetchObject(&change.field->text(*node));
+        }
     };
 
     std::vector<Change> changes_;

@@ -6,7 +6,7 @@
 namespace trelvo {
 
 // How many objects ahead a walk asks for: enough for their misses to overlap, few enough to arrive in time.
-inline constexpr std::size_t kPrefetchDistance = 8;
+inline constexpr std::size_t kPrefetchDistance = 16;
 
 // A walk over the rows of a large project would otherwise wait on memory for each of them in turn. Both lines that the
 // object's first 64 bytes may straddle are asked for.
