@@ -1,6 +1,5 @@
 #include "platform/commands/bill_code_command.h"
 
-#include "platform/foundation/prefetch.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/project_toolkit.h"
 
@@ -8,11 +7,9 @@ bool CCmd_ItemBillCodeAdjust::Apply(ProjectEdit& edit)
 {
     const auto changes = bill::toolkit::CPrjInfoToolkit::PlanSequenceCodes(&page_, keepShared_);
     for (std::size_t index = 0; index < changes.size(); ++index) {
-        if (index + trelvo::kPrefetchDistance < changes.size()) {
-            const VrQdProjectLib::IItemBillNode* ahead = changes[index + trelvo::kPrefetchDistance].bill;
-            trelvo::PrefetchObject(ahead);
-            trelvo::PrefetchObject(&ahead->GetSequenceCode());
-        }
+        PrefetchChangesAhead(index, changes.size(), [&changes](std::size_t ahead) { return changes[ahead].bill; });
+        if (index + trelvo::kPrefetchDistance < changes.size())
+            trelvo::PrefetchObject(&changes[index + trelvo::kPrefetchDistance].bill->GetSequenceCode());
         edit.Store(*changes[index].bill, VrQdProjectLib::WastageEditEnum::SequenceCode, changes[index].sequenceCode);
     }
     return !changes.empty();

@@ -1,7 +1,6 @@
 #include "platform/commands/project_edit.h"
 
 #include "platform/foundation/exception.h"
-#include "platform/foundation/prefetch.h"
 #include "platform/model/quantity_formula.h"
 #include "platform/model/settings.h"
 
@@ -123,8 +122,9 @@ public:
             return changes_[undone_ ? step : count - 1 - step];
         };
         for (std::size_t step = 0; step < count; ++step) {
+            PrefetchChangesAhead(step, count, [&nth](std::size_t ahead) { return nth(ahead).node; });
             if (step + trelvo::kPrefetchDistance < count)
-                nth(step + trelvo::kPrefetchDistance).Prefetch();
+                nth(step + trelvo::kPrefetchDistance).PrefetchText();
             nth(step).Swap();
         }
         undone_ = !undone_;
@@ -135,10 +135,9 @@ private:
         IBillNode* node;
         FieldChange change;
         void Swap() { change.value = node->Exchange(*change.field, std::move(change.value)); }
-        // The node's first lines and, where the field is a text member further in, that text.
-        void Prefetch() const
+        // A text member may lie further in the node than its first lines.
+        void PrefetchText() const
         {
-            trelvo::PrefetchObject(node);
             if (change.field->text)
                 trelvo::PrefetchObject(&change.field->text(*node));
         }

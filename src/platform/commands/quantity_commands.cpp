@@ -3,7 +3,6 @@
 #include "platform/commands/copies.h"
 #include "platform/commands/deletion.h"
 #include "platform/foundation/data_convert.h"
-#include "platform/foundation/prefetch.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 #include "platform/model/quantity_formula.h"
@@ -184,8 +183,7 @@ bool CCmd_SetColorSign::Apply(ProjectEdit& edit)
 {
     const CString color = DataConvert::I642Text(color_);
     for (std::size_t index = 0; index < nodes_.size(); ++index) {
-        if (index + trelvo::kPrefetchDistance < nodes_.size())
-            trelvo::PrefetchObject(nodes_[index + trelvo::kPrefetchDistance]);
+        PrefetchChangesAhead(index, nodes_.size(), [this](std::size_t ahead) { return nodes_[ahead]; });
         if (dynamic_cast<IBillColorSign*>(nodes_[index]))
             edit.Store(*nodes_[index], WastageEditEnum::ColorSign, color);
     }

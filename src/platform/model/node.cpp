@@ -2,6 +2,7 @@
 
 #include "platform/foundation/data_convert.h"
 #include "platform/foundation/exception.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/project.h"
 #include "platform/model/schema.h"
 
@@ -405,9 +406,11 @@ void IBillManager::DropUnordered(int index)
 
 void IBillManager::Enumerate(std::vector<IBillNode*>& nodes) const
 {
-    for (const auto& record : records_) {
-        nodes.push_back(record.get());
-        record->Enumerate(nodes);
+    for (std::size_t index = 0; index < records_.size(); ++index) {
+        if (index + trelvo::kPrefetchDistance < records_.size())
+            trelvo::PrefetchObject(records_[index + trelvo::kPrefetchDistance].get());
+        nodes.push_back(records_[index].get());
+        records_[index]->Enumerate(nodes);
     }
 }
 
