@@ -6,7 +6,11 @@
 bool CCmd_ItemBillCodeAdjust::Apply(ProjectEdit& edit)
 {
     const auto changes = bill::toolkit::CPrjInfoToolkit::PlanSequenceCodes(&page_, keepShared_);
-    for (const auto& [bill, sequenceCode] : changes)
-        edit.Store(*bill, VrQdProjectLib::WastageEditEnum::SequenceCode, sequenceCode);
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        PrefetchChangesAhead(index, changes.size(), [&changes](std::size_t ahead) { return changes[ahead].bill; });
+        if (index + trelvo::kPrefetchDistance < changes.size())
+            trelvo::PrefetchObject(&changes[index + trelvo::kPrefetchDistance].bill->GetSequenceCode());
+        edit.Store(*changes[index].bill, VrQdProjectLib::WastageEditEnum::SequenceCode, changes[index].sequenceCode);
+    }
     return !changes.empty();
 }

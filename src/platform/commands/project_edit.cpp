@@ -129,10 +129,16 @@ public:
     // Taken back the last first, and done again in their order.
     void Swap() override
     {
-        if (undone_)
-            std::ranges::for_each(changes_, &Change::Swap);
-        else
-            std::ranges::for_each(changes_.rbegin(), changes_.rend(), &Change::Swap);
+        const std::size_t count = changes_.size();
+        const auto nth = [this, count](std::size_t step) -> Change& {
+            return changes_[undone_ ? step : count - 1 - step];
+        };
+        for (std::size_t step = 0; step < count; ++step) {
+            PrefetchChangesAhead(step, count, [&nth](std::size_t ahead) { return nth(ahead).node; });
+            if (step + trelvo::kPrefetchDistance < count)
+                nth(step + trelvo::kPrefetchDistance).PrefetchText();
+            nth(step).Swap();
+        }
         undone_ = !undone_;
     }
 
@@ -141,6 +147,12 @@ private:
         IBillNode* node;
         FieldChange change;
         void Swap() { change.value = node->Exchange(*change.field, std::move(change.value)); }
+        // A text member may lie further in the node than its first lines.
+        void PrefetchText() const
+        {
+            if (change.field->text)
+                trelvo::PrefetchObject(&change.field->text(*node));
+        }
     };
 
     std::vector<Change> changes_;

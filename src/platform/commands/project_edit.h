@@ -1,6 +1,7 @@
 // The reversible steps of which every project command is made.
 #pragma once
 
+#include "platform/foundation/prefetch.h"
 #include "platform/model/node.h"
 #include "platform/model/revisions.h"
 
@@ -16,6 +17,20 @@ struct XDObjectInfo {
 };
 
 using XDObjectInfos = std::vector<XDObjectInfo>;
+
+// For a long walk that changes one node after another, in a project too large for the cache: asks for the memory of the
+// node some way ahead and for the list that holds a nearer one, whose own memory has come by then. `nodeAt` answers
+// the node at an index below `count`.
+template <class NodeAt>
+void PrefetchChangesAhead(std::size_t index, std::size_t count, NodeAt nodeAt)
+{
+    if (index + trelvo::kPrefetchDistance < count)
+        trelvo::PrefetchObject(nodeAt(index + trelvo::kPrefetchDistance));
+    if (index + trelvo::kPrefetchDistance / 2 < count) {
+        if (const VrQdProjectLib::IBillManager* list = nodeAt(index + trelvo::kPrefetchDistance / 2)->GetList())
+            trelvo::PrefetchObject(list);
+    }
+}
 
 // Each step changes the project at once and remembers how to take that back. A step that throws has changed nothing.
 // Whatever is out of the project, after a removal or an undone insertion, lives as long as the edit.

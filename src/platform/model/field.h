@@ -94,6 +94,9 @@ struct Field {
     FieldValue (*shown)(const IBillNode&) = nullptr;
     // The key of the field that takes what is typed here, where that is another.
     std::u16string_view editedAs;
+    // Whether the calculation reads it, directly or through what it derives. A change of one that feeds no figure, such
+    // as a colour mark, modifies the project but leaves its figures as they were, with nothing to work out again.
+    bool feedsFigures = true;
 
     bool IsStored() const { return !tag.empty(); }
 };

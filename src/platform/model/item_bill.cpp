@@ -138,7 +138,7 @@ const NodeSchema& IItemBillNode::GetSchema() const
     static const NodeSchema kSchema("Bill", &CreateNode<Self>, [](SchemaBuilder& schema) {
         Describe(schema);
         DescribeResourceCosts(schema);
-        schema.Stored<&Self::sequenceCode_>(W::SequenceCode, "sequenceCode");
+        schema.Stored<&Self::sequenceCode_>(W::SequenceCode, "sequenceCode").FeedsNoFigure();
         schema.Stored<&Self::lumpSumPrice_>(W::Price, "lumpSumPrice");
         schema.Stored<&Self::pricingQuantity_>(W::PricingQuantity, "pricingQuantity");
         schema.Stored<&Self::locked_>(W::Locked, "locked");

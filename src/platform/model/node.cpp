@@ -2,6 +2,7 @@
 
 #include "platform/foundation/data_convert.h"
 #include "platform/foundation/exception.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/project.h"
 #include "platform/model/schema.h"
 
@@ -145,7 +146,7 @@ FieldValue IBillNode::Exchange(const Field& field, FieldValue value)
         throw trelvo::Exception(CString::Format(u"该记录不能保存字段“%s”的这个值。", field.key));
     FieldValue old = GetStoredValue(field);
     StoreUnmarked(field, std::move(value));
-    MarkChanged();
+    MarkChanged(field.feedsFigures);
     return old;
 }
 
@@ -275,12 +276,15 @@ void IBillNode::MarkForRecalculation()
     MarkChanged();
 }
 
-void IBillNode::MarkChanged()
+void IBillNode::MarkChanged(bool feedsFigures)
 {
     IBillNode* node = this;
-    for (; node->container_ && !node->removed_; node = node->container_)
-        node->stale_ = true;
-    node->stale_ = true;
+    for (;; node = node->container_) {
+        if (feedsFigures)
+            node->stale_ = true;
+        if (!node->container_ || node->removed_)
+            break;
+    }
     node->OnChanged();
 }
 
@@ -402,9 +406,11 @@ void IBillManager::DropUnordered(int index)
 
 void IBillManager::Enumerate(std::vector<IBillNode*>& nodes) const
 {
-    for (const auto& record : records_) {
-        nodes.push_back(record.get());
-        record->Enumerate(nodes);
+    for (std::size_t index = 0; index < records_.size(); ++index) {
+        if (index + trelvo::kPrefetchDistance < records_.size())
+            trelvo::PrefetchObject(records_[index + trelvo::kPrefetchDistance].get());
+        nodes.push_back(records_[index].get());
+        records_[index]->Enumerate(nodes);
     }
 }
 

@@ -1,7 +1,8 @@
 // IBillNode, the base of everything in a project, and IBillManager, the list that owns records.
 //
 // A project changes only through the reversible primitives here: Exchange, ExchangeProperty, ExchangeContents, and a
-// list's Insert and Remove. Each marks the path to the root, so that IBillProject::Recalculate knows what to do.
+// list's Insert and Remove. Each marks the path to the root, so that IBillProject::Recalculate knows what to do; only
+// the exchange of a field that feeds no figure (Field::feedsFigures) leaves the path unmarked.
 // Constness is shallow: a const node hands out its lists and neighbours as they are.
 #pragma once
 
@@ -149,7 +150,7 @@ protected:
     // Called on the root of the tree, after any change in it.
     virtual void OnChanged() {}
 
-    // Whether the node, or something below it, has changed since ClearStale.
+    // Whether the node, or something below it, has changed since ClearStale in a way that may move a figure.
     bool IsStale() const { return stale_; }
     void ClearStale() { stale_ = allStale_ = false; }
 
@@ -161,7 +162,8 @@ private:
     friend class RareList;
 
     const Field* FindEditedField(std::u16string_view key) const;
-    void MarkChanged();
+    // Tells the project of the change; one that feeds figures also marks the path for the next recalculation.
+    void MarkChanged(bool feedsFigures = true);
     void Store(std::u16string_view key, FieldValue value);
     void StoreUnmarked(const Field& field, FieldValue&& value);
     CString StoreProperty(std::u16string_view name, CString value);

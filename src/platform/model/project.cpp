@@ -162,7 +162,7 @@ void IBillProject::Recalculate()
         data_->calculation.emplace(*this);
     data_->calculation->Run(all);
     ClearStale();
-    ++data_->changeCount;
+    data_->calculatedAt = ++data_->changeCount;
 }
 
 void IBillProject::RecalculateAll()
@@ -175,7 +175,9 @@ void IBillProject::RecalculateAll()
 
 std::vector<IBillNode*> IBillProject::GetRecalculatedRows() const
 {
-    return IsStale() ? std::vector<IBillNode*>() : data_->calculation->GetRecalculatedRows();
+    // A change that fed no figure leaves the project unstale, but the rows are no longer the last change's.
+    const bool current = !IsStale() && data_->calculatedAt == data_->changeCount;
+    return current ? data_->calculation->GetRecalculatedRows() : std::vector<IBillNode*>();
 }
 
 double IBillProject::GetTotal() const

@@ -1,6 +1,7 @@
 #include "platform/model/project_toolkit.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/browsers.h"
 #include "platform/model/project.h"
 
@@ -221,7 +222,15 @@ std::vector<SequenceCodeChange> PlanSequenceCodes(const IItemLayerManager* page,
     std::vector<SequenceCodeChange> changes;
     std::unordered_map<CString, int> lastNumber;
     std::map<std::pair<CString, CString>, int> sharedNumber;
-    for (IItemBillNode* bill : CItemBillBrowser(page)) {
+    const CItemBillBrowser browser(page);
+    const std::vector<IItemBillNode*>& bills = browser.GetItems();
+    for (std::size_t index = 0; index < bills.size(); ++index) {
+        IItemBillNode* bill = bills[index];
+        if (index + trelvo::kPrefetchDistance < bills.size()) {
+            const IItemBillNode* ahead = bills[index + trelvo::kPrefetchDistance];
+            trelvo::PrefetchObject(&ahead->GetCode());
+            trelvo::PrefetchObject(&ahead->GetSequenceCode());
+        }
         int own = 0;
         const bool shares = keepShared && !bill->GetSequenceCode().IsEmpty();
         int& number = shares ? sharedNumber[{bill->GetCode(), bill->GetSequenceCode()}] : own;

@@ -92,7 +92,7 @@ void EstimateRow::Describe(SchemaBuilder& schema)
     schema.Stored<&Self::formula_>(W::Formula, "formula");
     schema.Stored<&Self::phase_>(W::Phase, "phase");
     schema.Stored<&Self::deleted_>(W::Deleted, "deleted");
-    schema.Stored<&Self::colorSign_>(W::ColorSign, "color");
+    schema.Stored<&Self::colorSign_>(W::ColorSign, "color").FeedsNoFigure();
     schema.Stored<&Self::libraryName_>(W::LibraryName, "library");
     schema.Stored<&Self::libraryCode_>(W::LibraryCode, "libraryCode");
     schema.Stored<&Self::userDefined_>(W::UserDefined, "IsUserDefined");

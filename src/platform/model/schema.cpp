@@ -137,6 +137,12 @@ SchemaBuilder& SchemaBuilder::As(FieldRole role)
     return *this;
 }
 
+SchemaBuilder& SchemaBuilder::FeedsNoFigure()
+{
+    Last().feedsFigures = false;
+    return *this;
+}
+
 SchemaBuilder& SchemaBuilder::Among(EnumTexts choices)
 {
     Last().choices = choices;

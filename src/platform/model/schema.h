@@ -141,6 +141,8 @@ public:
     }
     SchemaBuilder& EditedAs(const FieldKey& key);
     SchemaBuilder& As(FieldRole role);
+    // Nothing that the calculation works out depends on the field (see Field::feedsFigures).
+    SchemaBuilder& FeedsNoFigure();
     SchemaBuilder& Among(EnumTexts choices);
     // A further key of an existing field.
     SchemaBuilder& Alias(const FieldKey& alias, const FieldKey& key);

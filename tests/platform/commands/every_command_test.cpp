@@ -871,6 +871,39 @@ TEST_F(SmallEstimate, ACommandThatChangesNothingIsCarriedOutButLeavesNoStep)
     ExpectAsRemembered();
 }
 
+// A colour mark or a sequence code feeds no figure: the project is changed, saved and undone as by any edit, but the
+// recalculation after it has no row to work out. A quantity still has its row and its bill worked out again.
+TEST_F(SmallEstimate, OnlyAChangeThatFeedsAFigureIsRecalculated)
+{
+    wall.Set(WastageEditEnum::Code, u"A01");
+    const ProjectEdit::Nodes none;
+    const struct {
+        const char* what;
+        std::function<CommandPtr()> build;
+        ProjectEdit::Nodes recalculated;
+    } cases[] = {
+        // First, so that the rows of its recalculation must not be taken for those of the marks that follow.
+        {"a quantity", [this] { return New<CCmd_ModifyWastageNode>(bricks, u"数量", u"6"); }, {&bricks, &wall}},
+        {"colour marks", [this] { return New<CCmd_SetColorSign>(WithAllBelow(top), 0xFF); }, none},
+        {"sequence codes", [this] { return New<CCmd_ItemBillCodeAdjust>(page, false); }, none},
+    };
+    for (const auto& [what, build, recalculated] : cases) {
+        SCOPED_TRACE(what);
+        Remember();
+        const auto before = SavedEntries(project);
+        const std::uint64_t changes = project.GetChangeCount();
+        ASSERT_TRUE(history.Execute(build()));
+        EXPECT_EQ(project.GetRecalculatedRows(), recalculated);
+        EXPECT_GT(project.GetChangeCount(), changes);
+        EXPECT_NE(SavedEntries(project), before);
+        ExpectCalculated();
+
+        history.UndoLast();
+        EXPECT_EQ(project.GetRecalculatedRows(), recalculated);
+        ExpectAsRemembered();
+    }
+}
+
 class RandomEdits : public SmallEstimate {
 protected:
     // Null when the page has none.

@@ -35,6 +35,8 @@ struct IBillProject::Data {
     CString key;
     std::optional<Calculation> calculation;
     std::uint64_t changeCount = 0;
+    // The change count that the last recalculation left: its rows are the recalculated ones until the next change.
+    std::uint64_t calculatedAt = 0;
     bool modified = false;
     int undoableDepth = 0;
     bool changedOutsideUndo = false;
