@@ -14,8 +14,6 @@ using namespace bill::toolkit;
 
 namespace {
 
-constexpr size_t kPrefetchDistance = 8;
-
 bool MustStay(const EstimateRow& row) { return row.HasReleaseFlag() || row.IsFromEarlierPhase(); }
 
 bool MustStay(const IBillNode* node)
@@ -99,15 +97,8 @@ void DeleteRecords(ProjectEdit& edit, const std::vector<IWastNode*>& records)
     // These take their sub-records with them.
     std::unordered_set<const IWastNode*> parents;
     for (size_t i = 0; i < records.size(); ++i) {
-        // Asking early for the record a few steps on overlaps its load with the work on this one.
-        if (i + kPrefetchDistance < records.size()) {
-            const char* ahead = reinterpret_cast<const char*>(records[i + kPrefetchDistance]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
-        // And for the list of one that has arrived by now, where the way up to the project starts.
-        if (i + kPrefetchDistance / 2 < records.size())
-            __builtin_prefetch(records[i + kPrefetchDistance / 2]->GetList());
+        // The way up to the project starts at the record's list.
+        PrefetchChangesAhead(i, records.size(), [&records](std::size_t at) { return records[at]; });
         mayGo[i] = CToolKit::IsWastageCanDeleteOrCut(records[i], project);
         if (records[i]->HasSubRecords() && (marksDeleted || mayGo[i]))
             parents.insert(records[i]);

@@ -58,9 +58,9 @@ public:
 
     void Prefetch() const override
     {
-        __builtin_prefetch(&list_);
+        trelvo::PrefetchObject(&list_);
         for (const PlacedNode& placed : outside_)
-            __builtin_prefetch(placed.node.get());
+            trelvo::PrefetchObject(placed.node.get());
     }
 
 private:
@@ -92,7 +92,6 @@ private:
     std::vector<int> indices_;
 };
 
-constexpr size_t kPrefetchDistance = 8;
 constexpr size_t kStepsAhead = 2;
 
 // Fields that only follow an edit of the formula; an auditor is not told of them.
@@ -312,8 +311,8 @@ void ProjectEdit::Remove(const Nodes& nodes)
     size_t lastGroup = 0;
     for (size_t i = 0; i < nodes.size(); ++i) {
         // Of a large batch the nodes lie in no cache; asking for the next ones early overlaps their loads.
-        if (i + kPrefetchDistance < nodes.size())
-            __builtin_prefetch(nodes[i + kPrefetchDistance]);
+        if (i + trelvo::kPrefetchDistance < nodes.size())
+            trelvo::PrefetchObject(nodes[i + trelvo::kPrefetchDistance]);
         IBillNode* node = nodes[i];
         IBillManager* list = node->GetList();
         if (!list)
@@ -331,9 +330,9 @@ void ProjectEdit::Remove(const Nodes& nodes)
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g + kStepsAhead < groups.size()) {
             const Group& ahead = groups[g + kStepsAhead];
-            __builtin_prefetch(ahead.list);
+            trelvo::PrefetchObject(ahead.list);
             for (const Placed& placed : ahead.nodes)
-                __builtin_prefetch(placed.node);
+                trelvo::PrefetchObject(placed.node);
         }
         Group& group = groups[g];
         std::ranges::sort(group.nodes, {}, &Placed::index);
