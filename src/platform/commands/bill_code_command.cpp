@@ -6,6 +6,7 @@
 bool CCmd_ItemBillCodeAdjust::Apply(ProjectEdit& edit)
 {
     const auto changes = bill::toolkit::CPrjInfoToolkit::PlanSequenceCodes(&page_, keepShared_);
+    edit.ExpectFieldChanges(changes.size());
     for (std::size_t index = 0; index < changes.size(); ++index) {
         PrefetchChangesAhead(index, changes.size(), [&changes](std::size_t ahead) { return changes[ahead].bill; });
         if (index + trelvo::kPrefetchDistance < changes.size())

@@ -124,6 +124,7 @@ public:
     }
 
     bool IsEmpty() const { return changes_.empty(); }
+    void Reserve(std::size_t count) { changes_.reserve(count); }
 
     // Taken back the last first, and done again in their order.
     void Swap() override
@@ -180,6 +181,7 @@ void ProjectEdit::ChangeField(IBillNode& node, FieldChange change)
     if (!fieldSteps_) {
         steps_.push_back(std::make_unique<FieldSteps>());
         fieldSteps_ = static_cast<FieldSteps*>(steps_.back().get());
+        fieldSteps_->Reserve(std::exchange(expectedFieldChanges_, 0));
         ++done_;
     }
     try {

@@ -58,6 +58,9 @@ public:
     {
         Store(node, KeyOf(key), text);
     }
+    // A batch that is about to change about that many fields one after another says so, so that the record of their
+    // old values is not grown again and again while it is made.
+    void ExpectFieldChanges(std::size_t count) { expectedFieldChanges_ = count; }
     void SetProperty(IBillNode& node, std::u16string_view name, const CString& value);
     void SetProjectInfo(VrQdProjectLib::IBillOption& option, std::u16string_view key, const CString& value);
     // Gives the node the contents of another of its class (see IBillNode::ExchangeContents).
@@ -106,5 +109,6 @@ private:
     size_t done_ = 0;
     // The last step, while it is one of field changes.
     FieldSteps* fieldSteps_ = nullptr;
+    std::size_t expectedFieldChanges_ = 0;
     XDObjectInfos entries_;
 };

@@ -182,6 +182,7 @@ CCmd_SetColorSign::CCmd_SetColorSign(Nodes nodes, std::uint32_t color)
 bool CCmd_SetColorSign::Apply(ProjectEdit& edit)
 {
     const CString color = DataConvert::I642Text(color_);
+    edit.ExpectFieldChanges(nodes_.size());
     for (std::size_t index = 0; index < nodes_.size(); ++index) {
         PrefetchChangesAhead(index, nodes_.size(), [this](std::size_t ahead) { return nodes_[ahead]; });
         if (dynamic_cast<IBillColorSign*>(nodes_[index]))

@@ -224,6 +224,7 @@ std::vector<SequenceCodeChange> PlanSequenceCodes(const IItemLayerManager* page,
     std::map<std::pair<CString, CString>, int> sharedNumber;
     const CItemBillBrowser browser(page);
     const std::vector<IItemBillNode*>& bills = browser.GetItems();
+    changes.reserve(bills.size());
     for (std::size_t index = 0; index < bills.size(); ++index) {
         IItemBillNode* bill = bills[index];
         if (index + trelvo::kPrefetchDistance < bills.size()) {
