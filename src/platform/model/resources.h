@@ -41,9 +41,11 @@ private:
     // A price that is not given is the budget price.
     double GetGivenPrice(Price price) const;
 
+    // The texts first, so that what the calculation reads of a quota's line lies together with the line's own fields
+    // behind these, in as few cache lines as may be.
+    CString code_, name_, unit_;
     bpResTypeEnum kind_ = bpResTypeEnum::Material;
     OfferTypeEnum supplier_ = OfferTypeEnum::Contractor;
-    CString code_, name_, unit_;
     double consumption_ = 0;
     double budgetPrice_ = 0, marketPrice_ = 0, budgetPriceWithTax_ = 0, marketPriceWithTax_ = 0;
     bool priceLink_ = false;
