@@ -36,14 +36,16 @@ protected:
     virtual double PriceOf(Price price) const { return this->*price; }
 
 private:
+    friend class Calculation;
     friend class IWastRatRcjRecord;
 
     // A price that is not given is the budget price.
     double GetGivenPrice(Price price) const;
 
+    CString code_, name_, unit_;
+    // The kind beside the figures, so that pricing a quota's lines reads few cache lines of each.
     bpResTypeEnum kind_ = bpResTypeEnum::Material;
     OfferTypeEnum supplier_ = OfferTypeEnum::Contractor;
-    CString code_, name_, unit_;
     double consumption_ = 0;
     double budgetPrice_ = 0, marketPrice_ = 0, budgetPriceWithTax_ = 0, marketPriceWithTax_ = 0;
     bool priceLink_ = false;
