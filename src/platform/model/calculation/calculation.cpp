@@ -364,9 +364,6 @@ void Calculation::PriceRation(IWastRatNode& ration)
                                                    ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain)};
     }
 
-    // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
-    // sum to that cost, which is then 0, gives what adding them to it one by one gives, up to the sign of a zero,
-    // which the rounding below drops.
     // A line's figures lie in the last cache lines of its record. They are asked for all at once, so that their misses
     // overlap, and read without the virtual call, which would touch the record's first cache line for nothing else.
     for (const IWastRatRcjRecord* line : ration.GetResources())
@@ -375,6 +372,10 @@ void Calculation::PriceRation(IWastRatNode& ration)
     const auto price = [](const IWastRatRcjRecord& line, IWastRatRcjRecord::Price price) {
         return line.IWastRatRcjRecord::PriceOf(price);
     };
+
+    // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
+    // sum to that cost, which is then 0, gives what adding them to it one by one gives, up to the sign of a zero,
+    // which the rounding below drops.
     Costs perUnit;
     for (IWastRatRcjRecord* line : ration.GetResources()) {
         const CostPart part = PartOf(CostKindOf(line->GetResType()));
