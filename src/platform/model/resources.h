@@ -36,14 +36,14 @@ protected:
     virtual double PriceOf(Price price) const { return this->*price; }
 
 private:
+    friend class Calculation;
     friend class IWastRatRcjRecord;
 
     // A price that is not given is the budget price.
     double GetGivenPrice(Price price) const;
 
-    // The texts first, so that what the calculation reads of a quota's line lies together with the line's own fields
-    // behind these, in as few cache lines as may be.
     CString code_, name_, unit_;
+    // The kind beside the figures, so that pricing a quota's lines reads few cache lines of each.
     bpResTypeEnum kind_ = bpResTypeEnum::Material;
     OfferTypeEnum supplier_ = OfferTypeEnum::Contractor;
     double consumption_ = 0;

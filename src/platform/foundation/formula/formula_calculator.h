@@ -36,6 +36,8 @@ public:
     int GetVariableList(std::vector<CString>& names) const;
     // False when the analysed formula has no such variable.
     bool SetVariableValue(const CString& name, double value);
+    // The same for the variable at that place in the list, for a caller that sets many values without their names.
+    void SetVariableValueAt(std::size_t index, double value) { values_[index] = value; }
 
     // Fails, giving 0, on a variable without a value, a division by zero or a result that is not finite.
     bool CalculateAnalyse(double& value);

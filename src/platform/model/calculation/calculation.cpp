@@ -1,6 +1,7 @@
 #include "platform/model/calculation/calculation.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/browsers.h"
 #include "platform/model/calculation/quantities.h"
 #include "platform/model/groupware.h"
@@ -363,6 +364,15 @@ void Calculation::PriceRation(IWastRatNode& ration)
                                                    ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain)};
     }
 
+    // A line's figures lie in the last cache lines of its record. They are asked for all at once, so that their misses
+    // overlap, and read without the virtual call, which would touch the record's first cache line for nothing else.
+    for (const IWastRatRcjRecord* line : ration.GetResources())
+        trelvo::PrefetchObject(&line->kind_);
+    const bool adjusted = !adjustments.IsEmpty();
+    const auto price = [](const IWastRatRcjRecord& line, IWastRatRcjRecord::Price price) {
+        return line.IWastRatRcjRecord::PriceOf(price);
+    };
+
     // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
     // sum to that cost, which is then 0, gives what adding them to it one by one gives, up to the sign of a zero,
     // which the rounding below drops.
@@ -370,14 +380,18 @@ void Calculation::PriceRation(IWastRatNode& ration)
     for (IWastRatRcjRecord* line : ration.GetResources()) {
         const CostPart part = PartOf(CostKindOf(line->GetResType()));
         KindFactors& kind = factors[static_cast<int>(part)];
+        const double base = line->GetBaseConsumption();
         line->adjustedConsumption_ =
-            RoundConsumption(adjustments.AdjustResource(line->GetCode(), line->GetBaseConsumption()) * kind.adjustment);
+            RoundConsumption((adjusted ? adjustments.AdjustResource(line->GetCode(), base) : base) * kind.adjustment);
         if (line->IsUnpriced())
             continue;
         kind.priced = true;
         const double consumption = line->adjustedConsumption_ * kind.coefficient;
-        const double budget = PriceOf(line->GetBudgetPrice(), line->GetBudgetPriceWithTax());
-        const double market = MarketOrBudget(PriceOf(line->GetMarketPrice(), line->GetMarketPriceWithTax()), budget);
+        const double budget =
+            PriceOf(price(*line, &ResourceRecord::budgetPrice_), price(*line, &ResourceRecord::budgetPriceWithTax_));
+        const double market = MarketOrBudget(
+            PriceOf(price(*line, &ResourceRecord::marketPrice_), price(*line, &ResourceRecord::marketPriceWithTax_)),
+            budget);
         perUnit[part] += consumption * budget;
         perUnit[CostPart::PriceDifference] += consumption * RoundConsumption(market - budget);
     }

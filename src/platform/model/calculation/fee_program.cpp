@@ -72,7 +72,7 @@ std::size_t FeeProgram::AddSteps(const ICostTableRecord& record, std::vector<CSt
 void FeeProgram::BindInputs(Step& step) const
 {
     for (const CString& name : step.base.GetVariableList()) {
-        Input input{name, CostVariable::Named(name, ownerMaterialCounts_)};
+        Input input{CostVariable::Named(name, ownerMaterialCounts_)};
         for (std::size_t index = 0; !input.costs && !input.step && index < steps_.size(); ++index) {
             if (steps_[index].code == name)
                 input.step = index;
@@ -113,10 +113,13 @@ double FeeProgram::Run(const Costs& costs, FeeAmounts& fees)
     fees.amounts.assign(steps_.size(), 0);
     for (const std::size_t index : order_) {
         Step& step = steps_[index];
-        for (const Input& input : step.inputs)
-            step.base.SetVariableValue(input.name, input.costs  ? input.costs->ValueIn(costs)
+        // The inputs are bound in the order of the base's variables.
+        for (std::size_t variable = 0; variable < step.inputs.size(); ++variable) {
+            const Input& input = step.inputs[variable];
+            step.base.SetVariableValueAt(variable, input.costs  ? input.costs->ValueIn(costs)
                                                    : input.step ? fees.amounts[*input.step]
                                                                 : 0);
+        }
         double base = 0;
         step.base.CalculateAnalyse(base);
         for (const std::size_t child : step.children)

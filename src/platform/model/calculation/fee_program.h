@@ -29,7 +29,6 @@ public:
 
 private:
     struct Input {
-        CString name;
         std::optional<CostVariable> costs;
         // Of another step; neither for an unknown name.
         std::optional<std::size_t> step;

@@ -67,8 +67,7 @@ std::optional<double> Evaluate(const CString& formula, const FormulaVariables& v
     if (!analysis.valid)
         return std::nullopt;
     trelvo::parallel::CFormulaCalculator& calculator = analysis.calculator;
-    const std::vector<CString>& names = calculator.GetVariableList();
-    for (std::size_t index = 0; index < names.size(); ++index) {
+    for (std::size_t index = 0; index < analysis.roles.size(); ++index) {
         const Role role = analysis.roles[index];
         if (role != Role::Quantity && variables.strict)
             return std::nullopt;
@@ -76,7 +75,7 @@ std::optional<double> Evaluate(const CString& formula, const FormulaVariables& v
                              : role == Role::RationCoefficient   ? variables.rationCoefficient
                              : role == Role::MaterialCoefficient ? variables.materialCoefficient
                                                                  : 0;
-        calculator.SetVariableValue(names[index], value);
+        calculator.SetVariableValueAt(index, value);
     }
     double value = 0;
     return calculator.CalculateAnalyse(value) ? std::optional(value) : std::nullopt;
