@@ -338,8 +338,8 @@ void ProjectEdit::Remove(const Nodes& nodes)
         }
         Group& group = groups[g];
         std::ranges::sort(group.nodes, {}, &Placed::index);
-        const auto repeated = std::ranges::unique(group.nodes, {}, &Placed::node);
-        group.nodes.erase(repeated.begin(), repeated.end());
+        const auto same = [](const Placed& one, const Placed& other) { return one.node == other.node; };
+        group.nodes.erase(std::unique(group.nodes.begin(), group.nodes.end(), same), group.nodes.end());
         Nodes ordered;
         ordered.reserve(group.nodes.size());
         for (const Placed& placed : group.nodes) {
