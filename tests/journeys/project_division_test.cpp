@@ -167,6 +167,16 @@ TEST_F(ProjectDivision, AStrayDragNeitherLosesNorDoublesALayer)
     EXPECT_FALSE(CanUndo());
 }
 
+// A layer of the contract stays where it is, so no drop is offered for it and the tree keeps it chosen.
+TEST_F(ProjectDivision, ALayerOfAnEarlierPhaseCannotBeDropped)
+{
+    OpenSample(Sample::kSettlement);
+    const auto before = SavedBytes();
+    Tree().Drag("主控通信楼", "供水系统建筑");
+    EXPECT_EQ(Current(), "主控通信楼");
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(ProjectDivision, TheReplacingPastePutsACopyInTheLayersPlace)
 {
     OpenSample(Sample::kSubstation);
