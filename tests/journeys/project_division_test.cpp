@@ -433,6 +433,15 @@ protected:
     const CString file_ = folder_.Path("建筑.qdt");
 };
 
+TEST_F(LayerTemplates, AnExportThatCannotBeWrittenSaysWhy)
+{
+    const CString path = folder_.Path("没有的文件夹/建筑.qdt");
+    WillChooseFile(path);
+    Run(CommandId::SaveTemplate);
+    EXPECT_EQ(LastMessage(),
+              (Message{"另存为模板", CString::Format(u"导出失败！\n无法写入文件“%s”：文件或文件夹不存在。", path)}));
+}
+
 TEST_F(LayerTemplates, AnImportReplacesThePageAfterAWarningAndIsOneUndoStep)
 {
     const Texts layers = Tree().Column("名称");

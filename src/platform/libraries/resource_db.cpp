@@ -187,13 +187,15 @@ void IResourceDbObject::Reset(const CString& savePath)
 
 bool IResourceDbObject::Save()
 {
+    saveFailure_ = IsWritable() ? CString() : CString::Format(u"资源库“%s”不能修改。", GetName());
     if (!IsWritable())
         return false;
     NotifyChanged();
     try {
         vrqd::WriteTextRecords(savePath_, LibraryToRecords(*this));
         return true;
-    } catch (const trelvo::Exception&) {
+    } catch (const trelvo::Exception& failure) {
+        saveFailure_ = failure.GetMessage();
         return false;
     }
 }
