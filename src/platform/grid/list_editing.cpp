@@ -70,7 +70,7 @@ ListEditing::Reply ListEditing::Commit()
         return Reply::Accepted;
     const Edit edit = edit_;
     const CString text = editor_->GetText();
-    const bool isNoNumber = IsNumeric(edit) && !IsNumberOrBlank(text);
+    const bool isNoNumber = text != edit.oldText && IsNumeric(edit) && !IsNumberOrBlank(text);
     if (Close() == Reply::Destroyed)
         return Reply::Destroyed;
     if (!isNoNumber)

@@ -117,6 +117,13 @@ TEST_F(Editing, ALoneSignOrPointIsNoNumberAndChangesNothing)
     }
     Grid().Type(0, "数量", "-.5");
     EXPECT_EQ(Grid().Cell(0, "数量"), "-.5");
+    // What the cell held already is no news.
+    list->texts[{1, Quantity}] = u"-";
+    list->SelectItem(1, Quantity);
+    Press("F2");
+    Press("Enter");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(Grid().Cell(1, "数量"), "-");
 }
 
 TEST_F(Editing, ACheckBoxGoesThroughTheThreeStepsBeforeItsClick)
