@@ -187,9 +187,11 @@ void IResourceDbObject::Reset(const CString& savePath)
 
 bool IResourceDbObject::Save()
 {
-    saveFailure_ = IsWritable() ? CString() : CString::Format(u"资源库“%s”不能修改。", GetName());
-    if (!IsWritable())
+    saveFailure_ = {};
+    if (!IsWritable()) {
+        saveFailure_ = CString::Format(u"资源库“%s”是只读的，不能保存。", GetName());
         return false;
+    }
     NotifyChanged();
     try {
         vrqd::WriteTextRecords(savePath_, LibraryToRecords(*this));

@@ -88,9 +88,9 @@ CString GetTypedFormula(const EstimateRow& row)
 
 std::optional<std::vector<FormulaLine>> ParseMultiFormula(const CString& xml)
 {
-    CXmlDocument document;
     if (xml.IsEmpty())
         return std::vector<FormulaLine>();
+    CXmlDocument document;
     if (!document.SetXmlString(xml))
         return std::nullopt;
     std::vector<FormulaLine> lines;
