@@ -409,7 +409,7 @@ CString CProjectStoreCustomResDlg::SaveCustomResources()
     if (outcome == NothingChosen)
         return u"没有选择保存的自定义资源，请重新选择。";
     if (!library_->Save())
-        return kFailed;
+        return kFailed + (u"\n" + library_->GetSaveFailure());
     const int replaced = store.GetReplacedCount();
     return replaced ? CString::Format(u"保存自定义资源成功，并替换了%i条自定义工程量。", replaced)
                     : CString(u"保存自定义资源成功。");

@@ -264,13 +264,16 @@ void CSaveTypicalBillLibDlg::OnSave()
     bool written = true;
     for (const int row : ticked)
         written = AddBillToLibrary(guid, *bills_[row], list_->GetItemText(row, kRemark), added) && written;
-    written = written && typical_bills::WriteLibrary(*root_, path_);
+    CString failure;
+    written = written && typical_bills::WriteLibrary(*root_, path_, &failure);
     if (!written) {
         // What was added goes again, so that the next save does not store it twice.
         std::ranges::sort(added, std::greater{}, &std::pair<CXmlElementProxy*, int>::second);
         for (const auto& [owner, position] : added)
             owner->GetChildren(true)->RemoveAt(position);
-        os::ShowMessageBox(u"文件为只读或已被占用，请关闭或去除只读状态后再保存。", kCaption);
+        os::ShowMessageBox(failure.IsEmpty() ? CString(u"文件为只读或已被占用，请关闭或去除只读状态后再保存。")
+                                             : u"保存失败！\n" + failure,
+                           kCaption);
         return;
     }
     for (auto row = ticked.rbegin(); row != ticked.rend(); ++row) {

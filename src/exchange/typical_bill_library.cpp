@@ -54,17 +54,24 @@ std::unique_ptr<CXmlElementProxy> LoadLibrary(const CString& path)
     return CXmlElementProxy::ReadFromXmdx(root.get(), &element) ? std::move(root) : nullptr;
 }
 
-bool WriteLibrary(const CXmlElementProxy& root, const CString& path)
+bool WriteLibrary(const CXmlElementProxy& root, const CString& path, CString* failure)
 {
+    const auto fail = [failure](const CString& reason) {
+        if (failure)
+            *failure = reason;
+        return false;
+    };
     CMemoryDataWriteStream stream;
     CXmdxDocumentWriter writer(stream);
-    if (!CXmlElementProxy::WriteToXmdx(&root, &writer.GetRoot()) || !writer.Close())
-        return false;
+    if (!CXmlElementProxy::WriteToXmdx(&root, &writer.GetRoot()))
+        return fail(u"典型清单库的内容无法写出。");
+    if (!writer.Close())
+        return fail(writer.GetLastError());
     try {
         CFileToolkit::WriteFile(path, stream.TakeBytes());
         return true;
-    } catch (const trelvo::Exception&) {
-        return false;
+    } catch (const trelvo::Exception& problem) {
+        return fail(problem.GetMessage());
     }
 }
 

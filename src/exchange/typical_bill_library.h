@@ -20,8 +20,9 @@ void InstallShippedLibraries();
 
 // Null for a file that is missing or no library.
 std::unique_ptr<CXmlElementProxy> LoadLibrary(const CString& path);
-// Replaces the file whole; false, with the old file kept, when that failed or the file is read-only.
-bool WriteLibrary(const CXmlElementProxy& root, const CString& path);
+// Replaces the file whole; false, with the old file kept and the reason in `failure`, when that failed or the file is
+// read-only.
+bool WriteLibrary(const CXmlElementProxy& root, const CString& path, CString* failure = nullptr);
 
 // Names are compared trimmed, and bills also without regard to case where `anyCase` is set.
 bool IsNamed(const CXmlElementProxy& element, std::u16string_view name);

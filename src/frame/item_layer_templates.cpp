@@ -69,7 +69,8 @@ CString Export(const std::vector<const IItemLayerManager*>& lists, const CString
     const auto saved =
         CTemplateManagerToolkit::SaveTemplate(lists, name, silent, Services().GetUserConfigService().get(), folderKey);
     if (saved.path.IsEmpty() ? !saved.cancelled : !silent)
-        os::ShowMessageBox(saved.path.IsEmpty() ? u"导出失败！" : u"导出成功！", kSaveCaption);
+        os::ShowMessageBox(saved.path.IsEmpty() ? u"导出失败！\n" + saved.failure : CString(u"导出成功！"),
+                           kSaveCaption);
     return saved.path;
 }
 

@@ -146,6 +146,11 @@ bool ItemLayerEdits::CanDeleteItemLayer(const Layer& layer) const
     return IsAllowed(CommandId::Delete) && layer.GetParentLayer() && !KeepsItsLevel(layer);
 }
 
+bool ItemLayerEdits::HoldsItsPlace(const Layer& layer) const
+{
+    return !BillProjectIsTouBiaoPhaseOrSGTType(&Project()) && layer.GetPhase() != Project().GetPhase();
+}
+
 void ItemLayerEdits::Delete()
 {
     if (Command deletion = DeleteItemLayer(Current(), Confirm::Yes))
@@ -160,7 +165,7 @@ ItemLayerEdits::Command ItemLayerEdits::DeleteItemLayer(Layer& layer, Confirm co
             return nullptr;
         return NewDeleteContentsCommand(layer);
     }
-    if (!BillProjectIsTouBiaoPhaseOrSGTType(&Project()) && layer.GetPhase() != Project().GetPhase()) {
+    if (HoldsItsPlace(layer)) {
         if (confirm == Confirm::No || !ConfirmDeleteContents(LayerContents::Bills))
             return nullptr;
         return make_unique<CCmd_ModifyItemLayerNode>(layer, KeyOf(ItemLayerNodeEnum::ContractBills), CString());
@@ -283,7 +288,9 @@ void ItemLayerEdits::BeginDrag(DragTreeList& list, int)
 {
     dragged_ = nullptr;
     Layer* source = ItemLayerOfRow(list.GetItem(list.GetDragRow()));
-    if (!source || source->IsTowerBase() || !CanDeleteItemLayer(*source) || BillProjectIsFixZHDJ(&Project()))
+    // A drag that can only end in nothing shows no drop anywhere.
+    if (!source || source->IsTowerBase() || !CanDeleteItemLayer(*source) || HoldsItsPlace(*source) ||
+        BillProjectIsFixZHDJ(&Project()))
         return;
     DragClipboard().Copy(GetItemLayerClipboardType(), {source});
     dragged_ = source;

@@ -63,6 +63,8 @@ private:
     bool IsAllowed(CommandId id) const;
 
     bool CanDeleteItemLayer(const Layer& layer) const;
+    // A layer of an earlier phase: deleting it empties it of its contract bills, and it cannot be moved.
+    bool HoldsItsPlace(const Layer& layer) const;
     bool CanPasteItemLayer(const Layer& target, const CClipboardDataManager& clipboard) const;
     // Both are null when there is nothing to do, or the user has declined.
     Command DeleteItemLayer(Layer& layer, Confirm confirm) const;

@@ -23,7 +23,7 @@ protected:
         CBillEditFormulaDlg dialog(row);
         EXPECT_EQ(dialog.DoModal(), IDOK);
         xml = dialog.GetMultiFormulaXml();
-        return SumOfFormulaLines(ParseMultiFormula(xml));
+        return SumOfFormulaLines(ParseMultiFormula(xml).value());
     }
 
     void AddAdjustment(const CString& condition, std::u16string_view type, RatAdjustXsEnum field, const CString& text)

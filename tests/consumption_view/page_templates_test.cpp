@@ -80,7 +80,7 @@ TEST_F(MeasuresTemplates, APageWithoutItsGroupsNeitherSavesNorTakesATemplate)
     EXPECT_EQ(SavedBytes(), before);
     WillChooseFile(folder.Path("另一个.qdt"));
     Execute(CommandId::SaveTemplate);
-    EXPECT_EQ(LastMessage().text, "导出失败！");
+    EXPECT_EQ(LastMessage().text, "导出失败！\n没有可以导出的项目划分。");
 }
 
 TEST(MenuExtensions, ThePointsFollowTheStandardTheSpecialityAndThePhase)

@@ -103,7 +103,9 @@ TEST(TypicalBillLibrary, LayersAndAFailedWriteThatKeepsTheOldFile)
     const std::string before = trelvo::commkit::CFileToolkit::ReadFile(path);
     ::chmod(trelvo::commkit::CFileToolkit::NativePath(path).c_str(), 0444);
     lower.SetAttributeValue(u"Name", u"改过");
-    EXPECT_FALSE(typical_bills::WriteLibrary(root, path));
+    CString failure;
+    EXPECT_FALSE(typical_bills::WriteLibrary(root, path, &failure));
+    EXPECT_EQ(failure, CString::Format(u"无法写入文件“%s”：没有权限或文件为只读。", path));
     EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(path), before);
     const auto loaded = typical_bills::LoadLibrary(path);
     ASSERT_TRUE(loaded);

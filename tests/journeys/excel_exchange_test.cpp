@@ -11,6 +11,7 @@
 #include "platform/model/wastage.h"
 #include "platform/os/desktop.h"
 #include "support/damaged_data.h"
+#include "support/full_disk.h"
 #include "support/layout_faults.h"
 #include "support/small_project_journey.h"
 #include "support/ui_input.h"
@@ -517,7 +518,9 @@ TEST_F(TypicalBills, AFailedSaveKeepsTheLibraryAndStoresTheBillOnceWhenRepeated)
         ::chmod(native.c_str(), 0444);
         UiList::In(dialog, "代码").Click("基础工程");
         dialog.ClickButton("保存");
-        EXPECT_EQ(LastMessage(), (Message{"保存典型清单", "文件为只读或已被占用，请关闭或去除只读状态后再保存。"}));
+        EXPECT_EQ(
+            LastMessage(),
+            (Message{"保存典型清单", CString::Format(u"保存失败！\n无法写入文件“%s”：没有权限或文件为只读。", path)}));
         EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(path), before);
         ::chmod(native.c_str(), 0644);
         dialog.ClickButton("保存");
@@ -760,6 +763,32 @@ TEST_F(StoreResources, AUserDefinedMaterialIsStoredOnceAndOverwrittenOnRequest)
     for (int id = 0; id < library->GetItemCount(); ++id)
         stored += library->GetItem(id)->code == u"ABC 001";
     EXPECT_EQ(stored, 1);
+}
+
+TEST_F(StoreResources, AStoreThatCannotBeWrittenSaysWhyAndKeepsTheFile)
+{
+    Open();
+    List().Click("挖基坑土方");
+    const CString file = vrqd::toolkit::CConfigToolkit::GetUserDataDirectory() + u"libraries/自定义材料库.txt";
+    Store([&](UiWindow dialog) {
+        dialog.Find<os::ComboBox>().SetFocus();
+        UiWindow(dialog.Find<os::ComboBox>()).Choose("自定义主材");
+        dialog.ClickButton("保存");
+        EXPECT_EQ(LastMessage(), (Message{"保存自定义资源", "保存自定义资源成功。"}));
+        const std::string before = trelvo::commkit::CFileToolkit::ReadFile(file);
+        UiWindow(dialog.Find<os::Edit>()).Fill("ABC");
+        {
+            const FullDisk disk(0);
+            dialog.ClickButton("保存");
+        }
+        EXPECT_EQ(LastMessage(),
+                  (Message{"保存自定义资源",
+                           CString::Format(u"保存自定义资源失败。\n无法写入文件“%s”：磁盘空间不足。", file)}));
+        EXPECT_EQ(trelvo::commkit::CFileToolkit::ReadFile(file), before);
+        dialog.ClickButton("关闭");
+    });
+    trelvo::commkit::CFileToolkit::DeleteFile(file);
+    ResControler::IResouceDbControler::Shared().ReloadUserLibraries();
 }
 
 TEST_F(StoreResources, AUserLibraryDamagedSinceItWasReadIsNamedWhenItLeavesTheList)

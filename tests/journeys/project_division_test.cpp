@@ -167,6 +167,16 @@ TEST_F(ProjectDivision, AStrayDragNeitherLosesNorDoublesALayer)
     EXPECT_FALSE(CanUndo());
 }
 
+// A layer of the contract stays where it is, so no drop is offered for it and the tree keeps it chosen.
+TEST_F(ProjectDivision, ALayerOfAnEarlierPhaseCannotBeDropped)
+{
+    OpenSample(Sample::kSettlement);
+    const auto before = SavedBytes();
+    Tree().Drag("主控通信楼", "供水系统建筑");
+    EXPECT_EQ(Current(), "主控通信楼");
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(ProjectDivision, TheReplacingPastePutsACopyInTheLayersPlace)
 {
     OpenSample(Sample::kSubstation);
@@ -422,6 +432,15 @@ protected:
     TemporaryFolder folder_;
     const CString file_ = folder_.Path("建筑.qdt");
 };
+
+TEST_F(LayerTemplates, AnExportThatCannotBeWrittenSaysWhy)
+{
+    const CString path = folder_.Path("没有的文件夹/建筑.qdt");
+    WillChooseFile(path);
+    Run(CommandId::SaveTemplate);
+    EXPECT_EQ(LastMessage(),
+              (Message{"另存为模板", CString::Format(u"导出失败！\n无法写入文件“%s”：文件或文件夹不存在。", path)}));
+}
 
 TEST_F(LayerTemplates, AnImportReplacesThePageAfterAWarningAndIsOneUndoStep)
 {

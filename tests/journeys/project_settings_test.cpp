@@ -348,6 +348,28 @@ TEST_F(ProjectSettings, ScaffoldingAndPumpedConcreteChangeTheCostOfTheirQuotas)
     EXPECT_EQ(Project().GetTotal(), total);
 }
 
+TEST_F(ProjectSettings, AScaffoldingRateOfALoneSignOrPointIsRefused)
+{
+    Open();
+    InScaffolding([&](UiWindow dialog) {
+        UiList::In(dialog, "属性值").Type("脚手架系数（%）", "属性值", "2.5");
+        dialog.ClickButton("确定");
+    });
+    const auto before = SavedBytes();
+    InScaffolding([&](UiWindow dialog) {
+        const UiList rows = UiList::In(dialog, "属性值");
+        for (const char* typed : {"-", "."}) {
+            rows.Type("脚手架系数（%）", "属性值", typed);
+            EXPECT_EQ(LastMessage(),
+                      (Message{"脚手架参数设置", CString::Format(u"“%s”不是数字，请重新输入。", typed)}));
+            EXPECT_EQ(rows.Cell("脚手架系数（%）", "属性值"), "2.5");
+        }
+        dialog.ClickButton("确定");
+    });
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_EQ(Option().GetScaffoldingRate(), 2.5);
+}
+
 TEST_F(ProjectSettings, OnlyTheOwnersAndTheProvisionalConsumablesAreShown)
 {
     const auto purchase = [&](bpResTypeEnum kind, const CString& name) -> PurchasedRecord& {

@@ -1,6 +1,7 @@
 // How bills and records come into a project: the resource panel, the suggestions under a cell, the user's own rows.
 #include "platform/foundation/files.h"
 #include "platform/libraries/config_toolkit.h"
+#include "platform/libraries/listed_resources.h"
 #include "platform/libraries/resource_manager.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
@@ -452,6 +453,34 @@ TEST_F(ResourceInput, WhatIsLeftOfTheEstimateGoesInWithItsQuantities)
     EXPECT_EQ(records.GetLast()->GetQuantity(), 2.5);
     EXPECT_EQ(records.GetLast()->GetCategory(), "概算");
     ExpectUndoneBy(2);
+}
+
+// A list that cannot be read is told of once and kept as it is, so that saving loses nothing of it.
+TEST_F(ResourceInput, AProjectsListThatCannotBeReadIsToldOfOnceAndKept)
+{
+    const struct {
+        const char16_t* sample;
+        const char16_t* list;
+    } cases[] = {{Sample::kCheckPhase, kUnmatchedBills}, {u"概算转清单", kEstimateResources}};
+    const std::string damaged = "<Resources><Resource Type=\"清单\" Code=\"BJ01";
+    for (const auto& each : cases) {
+        SCOPED_TRACE(CString(each.sample).ToUtf8());
+        OpenSample(each.sample);
+        Project().SetAttachment(each.list, damaged);
+        SaveAndReopen();
+        Press("F4");
+        EXPECT_EQ(
+            LastMessage(),
+            (Message{"资源录入", CString::Format(u"无法读取工程中的“%s”。文档不完整或格式不正确（第 42 字节）。\n\n"
+                                                 u"这份列表不在资源录入中列出，工程中保存的内容保持不变。",
+                                                 each.list)}));
+        EXPECT_FALSE(MainWindow().Shows(each.list));
+        Press("F4");
+        Press("F4");
+        EXPECT_TRUE(TakeMessages().empty());
+        SaveAndReopen();
+        EXPECT_EQ(Project().GetAttachment(each.list), damaged);
+    }
 }
 
 TEST_F(ResourceInput, TheGuidingPanelFollowsTheFocusButNotItsOwnInput)

@@ -77,12 +77,13 @@ void ScaleRecords(IItemBillNode& bill, const Proportion& proportion)
         auto* record = dynamic_cast<IWastNode*>(node);
         if (!record || record->GetFormula().Trimmed().IsEmpty() || FollowsParentQuantity(*record))
             continue;
-        if (std::vector<FormulaLine> lines = ParseMultiFormula(record->GetMultiFormula()); !lines.empty()) {
-            for (FormulaLine& line : lines) {
+        if (std::optional<std::vector<FormulaLine>> lines = ParseMultiFormula(record->GetMultiFormula());
+            lines && !lines->empty()) {
+            for (FormulaLine& line : *lines) {
                 if (!line.expression.Trimmed().IsEmpty())
                     line.expression = proportion.Of(line.expression);
             }
-            record->SetText(WastageEditEnum::MultiFormula, MultiFormulaXml(lines, record));
+            record->SetText(WastageEditEnum::MultiFormula, MultiFormulaXml(*lines, record));
         } else {
             CString formula = proportion.Of(GetTypedFormula(*record));
             bill::toolkit::CPrjInfoToolkit::ConvertByJlUnit(record, formula);

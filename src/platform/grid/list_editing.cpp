@@ -1,7 +1,9 @@
 #include "platform/grid/list_editing.h"
 
+#include "platform/foundation/data_convert.h"
 #include "platform/grid/cell_layout.h"
 #include "platform/grid/list_keyboard.h"
+#include "platform/os/desktop.h"
 
 #include <algorithm>
 
@@ -68,7 +70,27 @@ ListEditing::Reply ListEditing::Commit()
         return Reply::Accepted;
     const Edit edit = edit_;
     const CString text = editor_->GetText();
-    return Close() == Reply::Destroyed ? Reply::Destroyed : HandOver(edit, text);
+    const bool isNoNumber = text != edit.oldText && IsNumeric(edit) && !IsNumberOrBlank(text);
+    if (Close() == Reply::Destroyed)
+        return Reply::Destroyed;
+    if (!isNoNumber)
+        return HandOver(edit, text);
+    // Typing lets a lone sign or point through on the way to a number; left alone, it is no number and changes nothing.
+    const os::Window* top = list_.GetTopLevel();
+    os::ShowMessageBox(CString::Format(u"“%s”不是数字，请重新输入。", text.Trimmed()),
+                       top ? top->GetText() : CString());
+    return Reply::Refused;
+}
+
+bool ListEditing::IsNumeric(const Edit& edit) const
+{
+    return list_.GetItemFormat(edit.row, edit.column) == CellFormat::Text &&
+           Has(list_.GetItemFlags(edit.row, edit.column), CellFlags::Numeric);
+}
+
+bool ListEditing::IsNumberOrBlank(const CString& text)
+{
+    return text.Trimmed().IsEmpty() || trelvo::commkit::CStringToolkit::ParseNumber(text).has_value();
 }
 
 void ListEditing::Cancel()

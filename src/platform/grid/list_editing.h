@@ -38,6 +38,8 @@ private:
     Reply AskToEdit(int row, int column);
     Reply Close();
     Reply HandOver(const Edit& edit, const CString& text);
+    bool IsNumeric(const Edit& edit) const;
+    static bool IsNumberOrBlank(const CString& text);
     void CommitAndMove(const os::KeyEvent& key);
     void TextChanged();
     void ChoiceMade();

@@ -81,8 +81,12 @@ ListedResources ParseListedResources(const CString& xml)
 
 ListedResources GetListedResources(const IBillProject& project, const CString& listName)
 {
+    const std::string& bytes = project.GetAttachment(listName);
+    if (bytes.empty())
+        return {};
     CXmlDocument document;
-    document.LoadBytes(project.GetAttachment(listName));
+    if (!document.LoadBytes(bytes))
+        throw trelvo::Exception(CString::Format(u"无法读取工程中的“%s”。%s", listName, document.GetLastError()));
     return Read(*document.GetElementRoot());
 }
 

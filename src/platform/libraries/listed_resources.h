@@ -27,7 +27,8 @@ CString ListedResourcesToXml(const ListedResources& resources);
 // Throws a trelvo::Exception for a text of another form.
 ListedResources ParseListedResources(const CString& xml);
 
-// A damaged list counts as empty.
+// Empty when the project holds no such list. Throws a trelvo::Exception that names a damaged one, which stays in
+// the project as it is.
 ListedResources GetListedResources(const IBillProject& project, const CString& listName);
 void SetListedResources(IBillProject& project, const CString& listName, const ListedResources& resources);
 
@@ -35,7 +36,8 @@ CommonResManager::LibraryEntry FindLibraryEntry(const ListedResource& resource);
 // The bill with its records, or the record, in no list. Throws a trelvo::Exception for a code that no library has.
 std::unique_ptr<EstimateRow> NewListedRow(const ListedResource& resource, const IBillProject* project);
 
-// The unmatched bills of which the project holds no copy yet. Those that the libraries lack are left out.
+// The unmatched bills of which the project holds no copy yet. Those that the libraries lack are left out. Throws as
+// GetListedResources does.
 std::vector<std::unique_ptr<IItemBillNode>> NewUnmatchedBills(const IBillProject& project);
 
 } // namespace VrQdProjectLib

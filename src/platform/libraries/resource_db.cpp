@@ -187,13 +187,17 @@ void IResourceDbObject::Reset(const CString& savePath)
 
 bool IResourceDbObject::Save()
 {
-    if (!IsWritable())
+    saveFailure_ = {};
+    if (!IsWritable()) {
+        saveFailure_ = CString::Format(u"资源库“%s”是只读的，不能保存。", GetName());
         return false;
+    }
     NotifyChanged();
     try {
         vrqd::WriteTextRecords(savePath_, LibraryToRecords(*this));
         return true;
-    } catch (const trelvo::Exception&) {
+    } catch (const trelvo::Exception& failure) {
+        saveFailure_ = failure.GetMessage();
         return false;
     }
 }

@@ -81,8 +81,10 @@ public:
 
     // Only the user's own libraries can be saved.
     bool IsWritable() const { return !savePath_.IsEmpty(); }
-    // Replaces the library's file as a whole. False when that failed: the old file is then untouched.
+    // Replaces the library's file as a whole. False when that failed: the old file is then untouched, and
+    // GetSaveFailure says why.
     bool Save();
+    const CString& GetSaveFailure() const { return saveFailure_; }
     // Drops every folder and entry before the library is read again. An empty path makes it read-only.
     void Reset(const CString& savePath);
 
@@ -103,6 +105,7 @@ private:
     std::unordered_map<CString, KqResLib::IResourceItem*> byCode_;
     int revision_ = 0;
     CString savePath_;
+    CString saveFailure_;
 };
 
 // A library whose entries are all of one kind.

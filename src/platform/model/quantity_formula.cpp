@@ -86,10 +86,13 @@ CString GetTypedFormula(const EstimateRow& row)
     return formula;
 }
 
-std::vector<FormulaLine> ParseMultiFormula(const CString& xml)
+std::optional<std::vector<FormulaLine>> ParseMultiFormula(const CString& xml)
 {
+    if (xml.IsEmpty())
+        return std::vector<FormulaLine>();
     CXmlDocument document;
-    document.SetXmlString(xml);
+    if (!document.SetXmlString(xml))
+        return std::nullopt;
     std::vector<FormulaLine> lines;
     for (const auto& element : document.GetElementRoot()->GetChildElements())
         lines.push_back(
@@ -124,7 +127,7 @@ CString SumOfFormulaLines(const std::vector<FormulaLine>& lines)
 
 CString GetMultiFormulaOrPresent(const EstimateRow& row)
 {
-    if (!ParseMultiFormula(row.GetMultiFormula()).empty())
+    if (const auto lines = ParseMultiFormula(row.GetMultiFormula()); lines && !lines->empty())
         return row.GetMultiFormula();
     return MultiFormulaXml({{row.GetFormula()}}, &row);
 }

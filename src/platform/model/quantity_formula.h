@@ -27,8 +27,8 @@ struct FormulaLine {
     CString remark;
 };
 
-// None for a text that is empty or malformed.
-std::vector<FormulaLine> ParseMultiFormula(const CString& xml);
+// No lines for an empty text, nothing at all for a malformed one.
+std::optional<std::vector<FormulaLine>> ParseMultiFormula(const CString& xml);
 CString MultiFormulaXml(const std::vector<FormulaLine>& lines, const IBillNode* row = nullptr);
 // The plain formula that adds and deducts the lines: "2*3+4-(1+1)".
 CString SumOfFormulaLines(const std::vector<FormulaLine>& lines);

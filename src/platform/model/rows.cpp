@@ -1,6 +1,7 @@
 #include "platform/model/rows.h"
 
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/exception.h"
 #include "platform/model/calculation/quantities.h"
 #include "platform/model/project.h"
 #include "platform/model/quantity_formula.h"
@@ -201,7 +202,11 @@ void EstimateRow::AddChanges(const Field& field, const CString& text, std::vecto
         // The same formula again keeps the lines that it was summed from.
         AddFormulaChanges(text, text == formula_ ? GetMultiFormula() : CString(), changes);
     } else if (field.key == KeyOf(W::MultiFormula)) {
-        AddFormulaChanges(SumOfFormulaLines(ParseMultiFormula(text)), text, changes);
+        // Lines that cannot be read would sum to no formula at all.
+        const std::optional<std::vector<FormulaLine>> lines = ParseMultiFormula(text);
+        if (!lines)
+            throw trelvo::Exception(u"多行计算式已损坏，无法读取，计算式保持不变。");
+        AddFormulaChanges(SumOfFormulaLines(*lines), text, changes);
     } else if (field.key == KeyOf(W::FeeTableName)) {
         const IBillProject* project = GetProject();
         const IReckonTable* named = project ? project->GetReckonManager().FindTableByName(text) : nullptr;

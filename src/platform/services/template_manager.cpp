@@ -71,8 +71,8 @@ SavedTemplate SaveTemplate(const std::vector<const IItemLayerManager*>& lists, c
     try {
         WriteItemLayerTemplate(path, lists);
         return {path};
-    } catch (const trelvo::Exception&) {
-        return {};
+    } catch (const trelvo::Exception& failure) {
+        return {.failure = failure.GetMessage()};
     }
 }
 

@@ -19,6 +19,7 @@ void CreateTemplateInfo(NetTempateInfo& info, NetExpandTempInfo& expandInfo,
 struct SavedTemplate {
     CString path; // empty when it was cancelled or could not be written
     bool cancelled = false;
+    CString failure; // why it could not be written
 };
 
 // Asks for the file, proposing the name, and writes the lists (see WriteItemLayerTemplate). With `silent` it asks

@@ -3,6 +3,7 @@
 #include "platform/editing/resource_controller.h"
 #include "platform/foundation/service_ids.h"
 #include "platform/os/application.h"
+#include "platform/os/desktop.h"
 #include "platform/os/top_level.h"
 #include "platform/services/main_module_service.h"
 #include "platform/services/resource_service.h"
@@ -196,6 +197,8 @@ void ResourcePanel::SetResController(CResControllerBase* controller, VrQdProject
         displaced_.reset();
     else if (shown_ != &floating_->browser)
         displaced_ = source_;
+    if (project != source_.project)
+        told_.clear();
     source_ = {controller, project};
     if (!controller)
         HidePanel();
@@ -229,8 +232,23 @@ void ResourcePanel::Present(const CString& category)
 {
     const std::vector<CString> types = request_.filter.IsEmpty() ? std::vector<CString>() : request_.filter.Split(u'|');
     const bool replaces = request_.filter.StartsWith(kReplaceMode);
-    shown_->ShowShelves(MakeShelves(source_, types), category,
+    std::vector<CString> unreadable;
+    shown_->ShowShelves(MakeShelves(source_, types, unreadable), category,
                         replaces ? ResourceInputKind::Replace : ResourceInputKind::Insert);
+    TellUnreadable(unreadable);
+}
+
+// Once for each list, since the panel is shown anew whenever the page or a dialog changes.
+void ResourcePanel::TellUnreadable(const std::vector<CString>& unreadable)
+{
+    std::vector<CString> untold;
+    for (const CString& reason : unreadable) {
+        if (told_.insert(reason).second)
+            untold.push_back(reason);
+    }
+    if (!untold.empty())
+        os::ShowMessageBox(CString::Join(untold, u"\n") + u"\n\n这份列表不在资源录入中列出，工程中保存的内容保持不变。",
+                           kTitle, os::MessageButtons::Ok, os::MessageIcon::Warning);
 }
 
 void ResourcePanel::RefreshPanel()

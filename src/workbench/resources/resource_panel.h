@@ -6,6 +6,7 @@
 #include "workbench/resources/resource_browser.h"
 
 #include <optional>
+#include <unordered_set>
 
 class IResourceService;
 namespace Bill_Rcp::Service_Rcp {
@@ -44,6 +45,7 @@ private:
 
     void Connect(ResourceBrowser& browser);
     void Present(const CString& category);
+    void TellUnreadable(const std::vector<CString>& unreadable);
     void Deliver(ResourceBrowser::Delivery delivery);
     void TakeOffScreen();
     void GiveFocusBack();
@@ -52,6 +54,8 @@ private:
     trelvo::share_ptr<Bill_Rcp::Service_Rcp::IMainModuleService> mainModule_;
     trelvo::share_ptr<IResourceService> resources_;
     ShelfSource source_;
+    // The project's lists that could not be read and have been told of.
+    std::unordered_set<CString> told_;
     // The page's, while a dialog has put its own in place.
     std::optional<ShelfSource> displaced_;
     ResInputRequest request_;

@@ -1,6 +1,7 @@
 #include "workbench/resources/resource_shelves.h"
 
 #include "platform/editing/resource_controller.h"
+#include "platform/foundation/exception.h"
 #include "platform/foundation/text.h"
 #include "platform/libraries/listed_resources.h"
 #include "platform/libraries/node_loading.h"
@@ -109,6 +110,17 @@ Shelf UnmatchedShelf(const IBillProject& project)
     });
 }
 
+// A list that cannot be read gives no shelf.
+Shelf ListShelf(Shelf (*make)(const IBillProject&), const IBillProject& project, std::vector<CString>& unreadable)
+{
+    try {
+        return make(project);
+    } catch (const trelvo::Exception& failure) {
+        unreadable.push_back(failure.GetMessage());
+        return {};
+    }
+}
+
 std::vector<KqResourceDbType> LibraryTypesOf(const std::vector<CString>& types)
 {
     std::vector<KqResourceDbType> found;
@@ -123,7 +135,8 @@ std::vector<KqResourceDbType> LibraryTypesOf(const std::vector<CString>& types)
 
 } // namespace
 
-std::vector<Shelf> MakeShelves(const ShelfSource& source, const std::vector<CString>& types)
+std::vector<Shelf> MakeShelves(const ShelfSource& source, const std::vector<CString>& types,
+                               std::vector<CString>& unreadable)
 {
     const bool wholePage = types.empty() && source.controller;
     const std::vector<KqResourceDbType> kinds =
@@ -133,8 +146,8 @@ std::vector<Shelf> MakeShelves(const ShelfSource& source, const std::vector<CStr
     for (const KqResourceDbType kind : kinds)
         shelves.push_back(LibraryShelf(source, kind));
     if (wholePage && source.project && std::ranges::count(kinds, KqResourceDbType::Bill) > 0) {
-        shelves.insert(shelves.begin(), EstimateShelf(*source.project));
-        shelves.insert(shelves.begin(), UnmatchedShelf(*source.project));
+        shelves.insert(shelves.begin(), ListShelf(EstimateShelf, *source.project, unreadable));
+        shelves.insert(shelves.begin(), ListShelf(UnmatchedShelf, *source.project, unreadable));
     }
     std::erase_if(shelves, [](const Shelf& shelf) { return shelf.libraries.empty(); });
     return shelves;

@@ -39,8 +39,10 @@ struct ShelfSource {
 };
 
 // For texts of resource types, such as "定额" or "配件". Without any: all that the page offers, and the project's own
-// lists. A type without a readable library gives no shelf.
-std::vector<Shelf> MakeShelves(const ShelfSource& source, const std::vector<CString>& types);
+// lists. A type without a readable library gives no shelf, nor does a list of the project's that cannot be read: why
+// is added to `unreadable`.
+std::vector<Shelf> MakeShelves(const ShelfSource& source, const std::vector<CString>& types,
+                               std::vector<CString>& unreadable);
 
 // The entries in which each blank-separated word stands in the code, the name, the model or the pinyin initials of the
 // name, case aside. The one with that very code comes first.

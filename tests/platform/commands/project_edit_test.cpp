@@ -1,8 +1,10 @@
 // The steps of an edit: a run of field changes, with other steps between them, is taken back to the very same bytes.
 #include "small_estimate.h"
 
+#include "platform/commands/bill_commands.h"
 #include "platform/commands/project_edit.h"
 #include "platform/foundation/exception.h"
+#include "platform/model/quantity_formula.h"
 
 using namespace VrQdProjectLib;
 
@@ -52,6 +54,26 @@ TEST_F(SmallEstimate, RemovalTakesEachNodeOnceFromEveryListAndUndoPutsThemBack)
     project.Recalculate();
     ExpectAsRemembered();
     ExpectCalculated();
+}
+
+// A multi-line formula that cannot be read would sum to no formula; whether it is typed or stored, the quantity stays.
+TEST_F(SmallEstimate, AMultiLineFormulaThatCannotBeReadChangesNothing)
+{
+    using W = WastageEditEnum;
+    const CString lines = MultiFormulaXml({{u"2*3"}, {u"1", true}});
+    wall.SetText(W::MultiFormula, lines);
+    EXPECT_EQ(wall.GetFormula(), u"2*3-1");
+    Remember();
+    for (const CString& damaged : {CString(u"<GSLB><GS bds=\"4\""), CString(u"GSLB")}) {
+        EXPECT_FALSE(ParseMultiFormula(damaged));
+        EXPECT_THROW(Run<CCmd_ModifyItemBillNode>(wall, KeyOf(W::MultiFormula), damaged), trelvo::Exception);
+        EXPECT_THROW(wall.SetText(W::MultiFormula, damaged), trelvo::Exception);
+        ExpectAsRemembered();
+    }
+
+    wall.SetProperty(u"multiformula", u"<GSLB><GS");
+    EXPECT_EQ(GetMultiFormulaOrPresent(wall), MultiFormulaXml({{u"2*3-1"}}, &wall));
+    EXPECT_TRUE(ParseMultiFormula({}).value().empty());
 }
 
 } // namespace

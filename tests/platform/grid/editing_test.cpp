@@ -103,6 +103,29 @@ TEST_F(Editing, ANumericCellTakesOnlyANumber)
     EXPECT_EQ(Grid().Cell(1, "数量"), "3.5");
 }
 
+TEST_F(Editing, ALoneSignOrPointIsNoNumberAndChangesNothing)
+{
+    frame.SetText(u"数量表");
+    for (const char* typed : {"-", ".", "-."}) {
+        TakeHeard();
+        Grid().Type(0, "数量", typed);
+        EXPECT_EQ(LastMessage(), (Message{"数量表", CString::Format(u"“%s”不是数字，请重新输入。", typed)}));
+        EXPECT_EQ(Grid().Cell(0, "数量"), "0.2");
+        const std::vector<ListNotification> told = TakeCodes();
+        EXPECT_THAT(told, testing::Contains(BeginEdit));
+        EXPECT_THAT(told, testing::Not(testing::Contains(EndEditing)));
+    }
+    Grid().Type(0, "数量", "-.5");
+    EXPECT_EQ(Grid().Cell(0, "数量"), "-.5");
+    // What the cell held already is no news.
+    list->texts[{1, Quantity}] = u"-";
+    list->SelectItem(1, Quantity);
+    Press("F2");
+    Press("Enter");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(Grid().Cell(1, "数量"), "-");
+}
+
 TEST_F(Editing, ACheckBoxGoesThroughTheThreeStepsBeforeItsClick)
 {
     list->texts[{2, Tick}] = kUnchecked;

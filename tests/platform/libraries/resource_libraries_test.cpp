@@ -174,6 +174,7 @@ TEST(UserLibrary, AFailedSaveSaysSoAndLeavesTheOldFile)
         const FullDisk disk(before.size());
         EXPECT_FALSE(library.Save());
     }
+    EXPECT_EQ(library.GetSaveFailure(), CString::Format(u"无法写入文件“%s”：磁盘空间不足。", UserMaterialsFile()));
     EXPECT_EQ(CFileToolkit::ReadFile(UserMaterialsFile()), before);
 }
 

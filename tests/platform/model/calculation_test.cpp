@@ -1,3 +1,4 @@
+#include "platform/foundation/exception.h"
 #include "platform/model/browsers.h"
 #include "platform/model/calculation/quantities.h"
 #include "platform/model/quantity_formula.h"
@@ -320,7 +321,13 @@ private:
     {
         static const std::vector<CString> kTexts = {"",       "1",  "1",    "0",      "2",      "1.035", "12.5*3",
                                                     "数量*2", "-4", "甲供", "不取费", "人工费", "1_2",   "t"};
-        for (FieldChange& change : node.ResolveEdit(Any(node.GetFields()).key, Any(kTexts))) {
+        std::vector<FieldChange> changes;
+        try {
+            changes = node.ResolveEdit(Any(node.GetFields()).key, Any(kTexts));
+        } catch (const trelvo::Exception&) {
+            return; // such as a multi-line formula that is no list of lines: refused, it changes nothing
+        }
+        for (FieldChange& change : changes) {
             const FieldValue old = node.Exchange(*change.field, change.value);
             undo_.push_back([&node, field = change.field, old] { node.Exchange(*field, old); });
         }

@@ -234,6 +234,7 @@ TEST_F(HostDialogs, TemplateDialogsRememberTheirFolderAndTellACancelFromAFailure
     WillChooseFile(folder.Path("missing/a.qdt"));
     const CTemplateManagerToolkit::SavedTemplate failed = save(false);
     EXPECT_TRUE(failed.path.IsEmpty() && !failed.cancelled);
+    EXPECT_EQ(failed.failure, CString::Format(u"无法写入文件“%s”：文件或文件夹不存在。", folder.Path("missing/a.qdt")));
     WillChooseFile(folder.Path("a.qdt"));
     EXPECT_EQ(ReadItemLayerTemplate(save(false).path).lists.at(0).size(), 1u);
 

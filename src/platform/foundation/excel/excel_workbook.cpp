@@ -85,7 +85,8 @@ void ToUtf8(std::string& utf8, std::u16string_view utf16)
 }
 
 // Text for an element or an attribute. A control character, which XML cannot carry, is written as _xHHHH_, and an
-// underscore that would read as such an escape is escaped itself.
+// underscore that would read as such an escape is escaped itself. So is a carriage return, which a reader of XML
+// would take for a line break.
 void AppendEscaped(std::string& out, std::string_view utf8)
 {
     size_t plain = 0; // where the text not yet written begins
@@ -106,7 +107,7 @@ void AppendEscaped(std::string& out, std::string_view utf8)
                 escape(i, "_x005F_");
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
                 static const char kHex[] = "0123456789ABCDEF";
                 const char hex[] = {'_', 'x', '0', '0', kHex[(c >> 4) & 0xF], kHex[c & 0xF], '_'};
                 escape(i, {hex, sizeof hex});

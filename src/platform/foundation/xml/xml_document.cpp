@@ -87,7 +87,12 @@ std::string ToText(const CXmlElement& element, unsigned format)
     WriteElement(element, document);
     Collector collector;
     document.save(collector, "  ", format | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(collector.text);
+    // pugixml escapes a carriage return in an attribute but not in an element's text, where reading would turn it into
+    // a line break. Nothing else that is written holds one, and a reader takes the reference for the character.
+    std::string& text = collector.text;
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at))
+        text.replace(at, 1, "&#13;");
+    return std::move(text);
 }
 
 } // namespace

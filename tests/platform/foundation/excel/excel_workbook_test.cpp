@@ -84,6 +84,7 @@ TEST(ExcelWorkbook, EveryCharacterReadsBackAsWritten)
         {"what looks like an escape", u"_x0041_ _x_ _x12_ _x004G_", u"_x0041_ _x_ _x12_ _x004G_"},
         {"a control character", u"a\x01b\x1F", u"a\x01b\x1F"},
         {"spaces, a tab and a line break", u" a\tb\n ", u" a\tb\n "},
+        {"carriage returns, alone and before a line break", u"a\rb\r\nc\r", u"a\rb\r\nc\r"},
         {"the words that stand in for the rows and the merges", u"QD-SHEET-DATA QD-MERGES", u"QD-SHEET-DATA QD-MERGES"},
     };
     TemporaryFolder folder;

@@ -52,6 +52,24 @@ TEST(XmlDocument, AnyRemarkSurvivesTheTextAndBothKindsOfFile)
     EXPECT_FALSE(read.LoadFile(folder.Path("missing")));
 }
 
+TEST(XmlDocument, AnElementsTextKeepsItsCarriageReturnsWhileOlderTextReadsAsBefore)
+{
+    const CString text = u"a\rb\r\nc\r";
+    CXmlDocument document;
+    document.GetElementRoot()->SetElementName("根");
+    document.GetElementRoot()->SetElementText(text);
+    CXmlDocument read;
+    ASSERT_TRUE(read.SetXmlString(document.GetElementRoot()->GetXmlString()));
+    EXPECT_EQ(read.GetElementRoot()->GetElementText(), text);
+    const TemporaryFolder folder;
+    ASSERT_TRUE(document.SaveFile(folder.Path("a")));
+    ASSERT_TRUE(read.LoadFile(folder.Path("a")));
+    EXPECT_EQ(read.GetElementRoot()->GetElementText(), text);
+
+    ASSERT_TRUE(read.LoadBytes("<根>a\r\nb\rc</根>"));
+    EXPECT_EQ(read.GetElementRoot()->GetElementText(), u"a\nb\nc");
+}
+
 TEST(XmlDocument, ReadsTheEncodingsOfChineseFilesAndWritesNumbersAsNames)
 {
     using namespace std::string_view_literals;
