@@ -60,7 +60,7 @@ void CStatSteelAmountDlg::CollectRations()
         if (layer->GetBillCount() > 0)
             CollectRationsFromBills(*layer, rations);
         else
-            CollectRationsFromConsumption(layer->GetWastages(), rations);
+            CollectRationsFromConsumption(layer->GetWastages(), false, rations);
     }
 }
 
@@ -74,17 +74,17 @@ const RationMap& CStatSteelAmountDlg::GetRationMap()
 void CStatSteelAmountDlg::CollectRationsFromBills(const IItemLayerNode& layer, std::vector<tagRATDATA>& rations) const
 {
     for (const IItemBillNode* bill : layer.GetBills())
-        CollectRationsFromConsumption(bill->GetWastages(), rations);
+        CollectRationsFromConsumption(bill->GetWastages(), FloatEqual(bill->GetQuantity(), 0), rations);
 }
 
-void CStatSteelAmountDlg::CollectRationsFromConsumption(const IWastageManager& records,
+void CStatSteelAmountDlg::CollectRationsFromConsumption(const IWastageManager& records, bool idle,
                                                         std::vector<tagRATDATA>& rations)
 {
     for (IWastNode* record : records) {
         // What an earlier run put in consumes steel itself, and would be counted into the next.
-        auto* ration = dynamic_cast<IWastRatNode*>(record);
+        auto* ration = const_cast<IWastRatNode*>(record->AsRation());
         if (ration && !ration->IsAutoStat() && !ration->GetResources().IsEmpty())
-            rations.push_back({ration, true});
+            rations.push_back({ration, true, idle});
     }
 }
 
@@ -182,9 +182,7 @@ void CSteelRatStatistic::Run(const CString& ruleFile)
         for (const tagRATDATA& data : rations) {
             if (!data.checked || !data.ration || rules_->IsRationTarget(data.ration->GetCode()))
                 continue;
-            const IItemBillNode* bill = data.ration->GetBill();
-            const bool idle = bill && data.ration->GetParentRecord() == nullptr && FloatEqual(bill->GetQuantity(), 0);
-            AccumulateRation(*data.ration, sums, idle ? 0 : 1);
+            AccumulateRation(*data.ration, sums, data.idle ? 0 : 1);
         }
         BuildLayerResults(layer, sums);
     }
