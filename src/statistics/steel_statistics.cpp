@@ -4,6 +4,7 @@
 #include "platform/foundation/exception.h"
 #include "platform/foundation/formula/analysis_formula.h"
 #include "platform/foundation/paths.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/foundation/xml/xml_document.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/item_layer.h"
@@ -60,7 +61,7 @@ void CStatSteelAmountDlg::CollectRations()
         if (layer->GetBillCount() > 0)
             CollectRationsFromBills(*layer, rations);
         else
-            CollectRationsFromConsumption(layer->GetWastages(), rations);
+            CollectRationsFromConsumption(layer->GetWastages(), false, rations);
     }
 }
 
@@ -73,18 +74,28 @@ const RationMap& CStatSteelAmountDlg::GetRationMap()
 
 void CStatSteelAmountDlg::CollectRationsFromBills(const IItemLayerNode& layer, std::vector<tagRATDATA>& rations) const
 {
-    for (const IItemBillNode* bill : layer.GetBills())
-        CollectRationsFromConsumption(bill->GetWastages(), rations);
+    // A large project's records are far apart in memory: the list of the bill after next and the records of the next
+    // are asked for ahead, so that they have come by their turn.
+    const IItemBillManager& bills = layer.GetBills();
+    for (int index = 0; index < bills.GetCount(); ++index) {
+        if (const IItemBillNode* ahead = bills.GetAt(index + 2))
+            trelvo::PrefetchObject(&ahead->GetWastages());
+        if (const IItemBillNode* ahead = bills.GetAt(index + 1))
+            for (const IWastNode* record : ahead->GetWastages())
+                trelvo::PrefetchObject(record);
+        const IItemBillNode* bill = bills.GetAt(index);
+        CollectRationsFromConsumption(bill->GetWastages(), FloatEqual(bill->GetQuantity(), 0), rations);
+    }
 }
 
-void CStatSteelAmountDlg::CollectRationsFromConsumption(const IWastageManager& records,
+void CStatSteelAmountDlg::CollectRationsFromConsumption(const IWastageManager& records, bool idle,
                                                         std::vector<tagRATDATA>& rations)
 {
     for (IWastNode* record : records) {
         // What an earlier run put in consumes steel itself, and would be counted into the next.
-        auto* ration = dynamic_cast<IWastRatNode*>(record);
+        auto* ration = const_cast<IWastRatNode*>(record->AsRation());
         if (ration && !ration->IsAutoStat() && !ration->GetResources().IsEmpty())
-            rations.push_back({ration, true});
+            rations.push_back({ration, true, idle});
     }
 }
 
@@ -177,14 +188,35 @@ void CSteelRatStatistic::Run()
 void CSteelRatStatistic::Run(const CString& ruleFile)
 {
     rules_ = std::make_unique<CSteelRatStatRuleLib>(ruleFile);
+    // The sums wait on memory for each quota and then for each of its lines, so the walk asks for both ahead of its
+    // turn, across the layers.
+    std::vector<const IWastRatNode*> ahead;
+    for (const auto& entry : rations_.Entries())
+        for (const tagRATDATA& data : entry.second)
+            ahead.push_back(data.ration);
+    constexpr size_t kDistance = trelvo::kPrefetchDistance;
+    size_t next = 0;
     for (const auto& [layer, rations] : rations_.Entries()) {
         Sums sums;
         for (const tagRATDATA& data : rations) {
+            // The quota's code, its quantity, and its lines' list, which holds its coefficients too.
+            if (const IWastRatNode* ration = next + kDistance < ahead.size() ? ahead[next + kDistance] : nullptr) {
+                trelvo::PrefetchObject(&ration->GetCode());
+                trelvo::PrefetchObject(&ration->GetCosts());
+                trelvo::PrefetchObject(&ration->GetResources());
+            }
+            // Once that list has come, each line's code and its adjusted consumption, the record's last figure.
+            if (const IWastRatNode* ration =
+                    next + kDistance / 2 < ahead.size() ? ahead[next + kDistance / 2] : nullptr) {
+                for (const IWastRatRcjRecord* line : ration->GetResources()) {
+                    trelvo::PrefetchObject(&line->GetCode());
+                    __builtin_prefetch(reinterpret_cast<const char*>(line + 1) - sizeof(double));
+                }
+            }
+            ++next;
             if (!data.checked || !data.ration || rules_->IsRationTarget(data.ration->GetCode()))
                 continue;
-            const IItemBillNode* bill = data.ration->GetBill();
-            const bool idle = bill && data.ration->GetParentRecord() == nullptr && FloatEqual(bill->GetQuantity(), 0);
-            AccumulateRation(*data.ration, sums, idle ? 0 : 1);
+            AccumulateRation(*data.ration, sums, data.idle ? 0 : 1);
         }
         BuildLayerResults(layer, sums);
     }

@@ -15,6 +15,9 @@ inline constexpr char16_t kSteelRuleLibraryFileName[] = u"钢筋定额统计规�
 struct tagRATDATA {
     VrQdProjectLib::IWastRatNode* ration = nullptr;
     bool checked = true;
+    // Its bill's quantity is 0: the quota's steel counts as nothing, yet its layer still gives its results. Noted while
+    // collecting, so that the sums need not climb from each quota to its bill again.
+    bool idle = false;
 };
 
 // The lowest layers in scope and their quotas, in the order of collection.
@@ -44,7 +47,7 @@ public:
 
 private:
     void CollectRationsFromBills(const VrQdProjectLib::IItemLayerNode& layer, std::vector<tagRATDATA>& rations) const;
-    static void CollectRationsFromConsumption(const VrQdProjectLib::IWastageManager& records,
+    static void CollectRationsFromConsumption(const VrQdProjectLib::IWastageManager& records, bool idle,
                                               std::vector<tagRATDATA>& rations);
 
     VrQdProjectLib::IBillProject& project_;

@@ -112,6 +112,20 @@ TEST_F(SteelStatisticsTest, ConditionsPricingAndIdleBillsDecideWhatComes)
     }
 }
 
+TEST_F(SteelStatisticsTest, QuotasThatALayerHoldsWithoutBillsCountInFull)
+{
+    IItemLayerNode& wall = Build::Layer(*top, "围墙");
+    IWastRatNode& ration = Build::Ration(wall.GetWastages(), {"D0", "定额", "m3", "2"});
+    Build::Line(ration, {bpResTypeEnum::Material, "C2", "钢材", "kg", 500, 1});
+
+    const CStatSteelRatItems results = Run(false, {&wall});
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].node, &wall);
+    EXPECT_EQ(results[0].code, "B1");
+    EXPECT_DOUBLE_EQ(results[0].amount, 1);
+    EXPECT_DOUBLE_EQ(results[1].amount, 1);
+}
+
 TEST_F(SteelStatisticsTest, OnlyLowestLayersAreReadAndEachOnce)
 {
     IItemLayerNode& other = Build::Layer(*top, "综合楼");
