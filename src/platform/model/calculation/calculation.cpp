@@ -101,6 +101,7 @@ double VolumeOf(const CString& unit)
 Calculation::Calculation(const IBillProject& project)
     : project_(project), option_(project.GetOption()),
       totalDigits_(static_cast<int>(option_.GetPrecisionManager().GetProjectRecord().GetTotalDigits())),
+      totalScale_(rounding::PowerOfTen(std::max(totalDigits_, 0))),
       withTax_(option_.GetProjectInfo(Info::TaxMethod) == u"简易计税"),
       settlement_(bill::toolkit::CPrjInfoToolkit::BillProjectIsSettlementPhase(&project)),
       followsContract_(settlement_ || bill::toolkit::CPrjInfoToolkit::BillProjectIsQKJYsPhase(&project)),
@@ -484,7 +485,10 @@ void Calculation::SetQuantity(EstimateRow& row)
     row.quantity_ = DataConvert::FloatRound(value, QuantityDigitsOf(row, PrecisionOf(row)));
 }
 
-double Calculation::RoundTotal(double value) const { return DataConvert::FloatRound(value, totalDigits_); }
+double Calculation::RoundTotal(double value) const
+{
+    return totalDigits_ < 0 ? DataConvert::FloatRound(value, totalDigits_) : rounding::RoundAtScale(value, totalScale_);
+}
 
 const IReckonTable* Calculation::TableOf(const EstimateRow& row, const IReckonTable* inherited) const
 {

@@ -58,6 +58,7 @@ private:
     const IBillProject& project_;
     const IBillOption& option_;
     int totalDigits_;
+    double totalScale_;
     bool withTax_;
     bool settlement_;
     bool followsContract_;

@@ -81,18 +81,6 @@ std::optional<double> Evaluate(const CString& formula, const FormulaVariables& v
     return calculator.CalculateAnalyse(value) ? std::optional(value) : std::nullopt;
 }
 
-double RoundMoney(double value)
-{
-    constexpr int kDecimals = 2;
-    return value == 0 || !std::isfinite(value) ? 0 : DataConvert::FloatRound(value, kDecimals);
-}
-
-double RoundConsumption(double value)
-{
-    constexpr int kDecimals = 8;
-    return DataConvert::FloatRound(value, kDecimals);
-}
-
 int QuantityDigitsOf(const EstimateRow& row, const IPrecisionRecord& precision)
 {
     const PricedRow* priced = row.AsPricedRow();
