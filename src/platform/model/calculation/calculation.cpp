@@ -313,13 +313,19 @@ void Calculation::CalculateRecords(IWastageManager& records, bool all)
 
 void Calculation::CalculateRecord(IWastNode& record)
 {
+    // A quota's lines are asked for before its quantity is worked out, so that their misses overlap with that work.
+    const IWastRatNode* ration = record.AsRation();
+    if (ration) {
+        for (const IWastRatRcjRecord* line : ration->GetResources())
+            trelvo::PrefetchObject(&line->kind_);
+    }
     SetQuantity(record);
     IWastageManager* subRecords = record.subRecords_.Find();
     // Their formulas may name this record's quantity.
     if (subRecords)
         CalculateRecords(*subRecords, true);
 
-    if (record.AsRation()) {
+    if (ration) {
         PriceRation(static_cast<IWastRatNode&>(record));
     } else if (record.IsComposite()) {
         record.costs_ = {};
@@ -365,10 +371,8 @@ void Calculation::PriceRation(IWastRatNode& ration)
                                                    ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain)};
     }
 
-    // A line's figures lie in the last cache lines of its record. They are asked for all at once, so that their misses
-    // overlap, and read without the virtual call, which would touch the record's first cache line for nothing else.
-    for (const IWastRatRcjRecord* line : ration.GetResources())
-        trelvo::PrefetchObject(&line->kind_);
+    // A line's figures lie in the last cache lines of its record, which CalculateRecord has asked for. They are read
+    // without the virtual call, which would touch the record's first cache line for nothing else.
     const bool adjusted = !adjustments.IsEmpty();
     const auto price = [](const IWastRatRcjRecord& line, IWastRatRcjRecord::Price price) {
         return line.IWastRatRcjRecord::PriceOf(price);
@@ -473,10 +477,14 @@ double Calculation::PriceOf(double withoutTax, double withTax) const
 
 const IPrecisionRecord& Calculation::PrecisionOf(const EstimateRow& row)
 {
-    const IPrecisionRecord*& known = precisionOfUnit_[row.GetUnit()];
-    if (!known)
-        known = &option_.GetPrecisionOf(row.GetUnit());
-    return *known;
+    // Rows next to each other often have the same unit; that needs no hashing.
+    if (lastUnit_ && lastUnit_->first == row.GetUnit())
+        return *lastUnit_->second;
+    auto& known = *precisionOfUnit_.try_emplace(row.GetUnit()).first;
+    if (!known.second)
+        known.second = &option_.GetPrecisionOf(row.GetUnit());
+    lastUnit_ = &known;
+    return *known.second;
 }
 
 void Calculation::SetQuantity(EstimateRow& row)

@@ -68,6 +68,7 @@ private:
     ConcreteOption pumped_;
     ConcreteOption mixedOnSite_;
     std::unordered_map<CString, const IPrecisionRecord*> precisionOfUnit_;
+    std::pair<const CString, const IPrecisionRecord*>* lastUnit_ = nullptr;
     std::unordered_map<const IReckonTable*, FeeProgram> programs_;
 
     std::vector<IBillNode*> recalculatedRows_;

@@ -51,12 +51,22 @@ struct AnalysedFormula {
 AnalysedFormula& AnalysisOf(const CString& formula)
 {
     constexpr std::size_t kMaxKept = 1 << 14;
-    thread_local std::unordered_map<CString, AnalysedFormula> analysed;
-    if (const auto found = analysed.find(formula); found != analysed.end())
-        return found->second;
-    if (analysed.size() >= kMaxKept)
-        analysed.clear();
-    return analysed.try_emplace(formula, formula).first->second;
+    struct Analyses {
+        std::unordered_map<CString, AnalysedFormula> byText;
+        // Rows next to each other often have the same text, as a bill and its records do; that needs no hashing.
+        std::pair<const CString, AnalysedFormula>* last = nullptr;
+    };
+    thread_local Analyses analyses;
+    if (analyses.last && analyses.last->first == formula)
+        return analyses.last->second;
+    auto found = analyses.byText.find(formula);
+    if (found == analyses.byText.end()) {
+        if (analyses.byText.size() >= kMaxKept)
+            analyses.byText.clear();
+        found = analyses.byText.try_emplace(formula, formula).first;
+    }
+    analyses.last = &*found;
+    return found->second;
 }
 
 } // namespace
