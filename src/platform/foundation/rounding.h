@@ -16,14 +16,23 @@ inline constexpr double kPowersOfTen[kSignificantDigits + 1] = {1e0, 1e1, 1e2,  
 // The scale of that many decimals; more than a double holds count as all it holds.
 inline double PowerOfTen(int decimals) { return kPowersOfTen[std::min(decimals, kSignificantDigits)]; }
 
+inline constexpr double kLeastTolerance = 1e-9;
+inline constexpr double kLargestTolerance = 1e-3;
+
 // How far below a half a scaled value may lie and still be the decimal half that binary arithmetic has missed.
 inline double ToleranceOfHalf(double scaled)
 {
-    constexpr double kAfterCancellation = 1e-9;
     constexpr double kRelativeError = 8 * std::numeric_limits<double>::epsilon();
-    constexpr double kLargest = 1e-3;
-    // The scaled value is finite here, so this is the clamp without its branches.
-    return std::min(std::max(scaled * kRelativeError, kAfterCancellation), kLargest);
+    return std::clamp(scaled * kRelativeError, kLeastTolerance, kLargestTolerance);
+}
+
+// Whether a fraction of a scaled value counts as a half or more. Most fractions lie outside every tolerance, and those
+// need not work it out.
+inline bool ReachesHalf(double fraction, double scaled)
+{
+    if (fraction < 0.5 - kLargestTolerance)
+        return false;
+    return fraction >= 0.5 - kLeastTolerance || fraction >= 0.5 - ToleranceOfHalf(scaled);
 }
 
 // Rounds to the decimals whose scale is given. Never answers -0; what has no room for decimals stays as it is.
@@ -34,7 +43,7 @@ inline double RoundAtScale(double value, double scale)
         return value;
     // Not negative and far below 2^63, so truncating is the floor, without a call or a range check.
     double whole = static_cast<double>(static_cast<std::int64_t>(scaled));
-    if (scaled - whole >= 0.5 - ToleranceOfHalf(scaled))
+    if (ReachesHalf(scaled - whole, scaled))
         ++whole;
     return whole == 0 ? 0 : std::copysign(whole / scale, value);
 }
