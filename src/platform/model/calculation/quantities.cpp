@@ -6,6 +6,7 @@
 #include "platform/model/quantity_formula.h"
 
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace VrQdProjectLib {
@@ -46,6 +47,14 @@ struct AnalysedFormula {
     bool valid = false;
 };
 
+// As == does, but over the bytes at once rather than one character after another.
+bool SameText(const CString& a, const CString& b)
+{
+    const std::u16string_view first = a.View(), second = b.View();
+    return first.size() == second.size() &&
+           std::memcmp(first.data(), second.data(), first.size() * sizeof(char16_t)) == 0;
+}
+
 // Most rows share a few formula texts, so each thread keeps what it has analysed. It forgets all of it now and then,
 // so that a long session of distinct texts does not grow it without end.
 AnalysedFormula& AnalysisOf(const CString& formula)
@@ -57,7 +66,7 @@ AnalysedFormula& AnalysisOf(const CString& formula)
         std::pair<const CString, AnalysedFormula>* last = nullptr;
     };
     thread_local Analyses analyses;
-    if (analyses.last && analyses.last->first == formula)
+    if (analyses.last && SameText(analyses.last->first, formula))
         return analyses.last->second;
     auto found = analyses.byText.find(formula);
     if (found == analyses.byText.end()) {
