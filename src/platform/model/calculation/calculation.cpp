@@ -26,8 +26,9 @@ void operator+=(Costs& sum, const Costs& costs)
 
 Costs Rounded(Costs costs, double factor = 1, double divisor = 1)
 {
+    // Most parts are 0, and a 0 rounds to 0 whatever the factor and the divisor.
     for (double& part : costs.parts)
-        part = RoundMoney(part * factor / divisor);
+        part = part == 0 ? 0 : RoundMoney(part * factor / divisor);
     return costs;
 }
 
@@ -372,10 +373,11 @@ void Calculation::PriceRation(IWastRatNode& ration)
     }
 
     // A line's figures lie in the last cache lines of its record, which CalculateRecord has asked for. They are read
-    // without the virtual call, which would touch the record's first cache line for nothing else.
+    // without the virtual call, which would touch the record's first cache line for nothing else, and straight from
+    // the fields unless the line is priced by what it is split into.
     const bool adjusted = !adjustments.IsEmpty();
     const auto price = [](const IWastRatRcjRecord& line, IWastRatRcjRecord::Price price) {
-        return line.IWastRatRcjRecord::PriceOf(price);
+        return line.IsPricedBySplit() ? line.IWastRatRcjRecord::PriceOf(price) : line.*price;
     };
 
     // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
