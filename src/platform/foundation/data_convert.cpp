@@ -1,5 +1,7 @@
 #include "platform/foundation/data_convert.h"
 
+#include "platform/foundation/rounding.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,22 +11,12 @@
 namespace trelvo::commkit {
 namespace {
 
-constexpr int kSignificantDigits = std::numeric_limits<double>::digits10;
+using rounding::kPowersOfTen;
+using rounding::kSignificantDigits;
+using rounding::PowerOfTen;
+
 constexpr int kMostShownDecimals = 12;
 constexpr int kComparedDecimals = 8;
-constexpr double kPowersOfTen[kSignificantDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-double PowerOfTen(int exponent) { return kPowersOfTen[std::min(exponent, kSignificantDigits)]; }
-
-// How far below a half a scaled value may lie and still be the decimal half that binary arithmetic has missed.
-double ToleranceOfHalf(double scaled)
-{
-    constexpr double kAfterCancellation = 1e-9;
-    constexpr double kRelativeError = 8 * std::numeric_limits<double>::epsilon();
-    constexpr double kLargest = 1e-3;
-    return std::clamp(scaled * kRelativeError, kAfterCancellation, kLargest);
-}
 
 // The decimals that are more than the noise of binary arithmetic.
 int MeaningfulDecimals(double value)
@@ -66,16 +58,7 @@ std::optional<double> TakeNumber(std::u16string_view& text)
 
 double DataConvert::FloatRound(double value, int decimals)
 {
-    if (decimals < 0)
-        decimals = MeaningfulDecimals(value);
-    const double scale = PowerOfTen(decimals);
-    const double scaled = std::abs(value) * scale;
-    if (!(scaled < PowerOfTen(kSignificantDigits)))
-        return value;
-    double whole = std::floor(scaled);
-    if (scaled - whole >= 0.5 - ToleranceOfHalf(scaled))
-        ++whole;
-    return whole == 0 ? 0 : std::copysign(whole / scale, value);
+    return rounding::RoundAtScale(value, PowerOfTen(decimals < 0 ? MeaningfulDecimals(value) : decimals));
 }
 
 bool DataConvert::FloatEqual(double a, double b, int decimals)

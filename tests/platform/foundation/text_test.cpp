@@ -1,8 +1,15 @@
 #include "platform/foundation/text.h"
 
+#include "platform/foundation/rounding.h"
+
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <climits>
+#include <cmath>
+#include <limits>
+#include <random>
 
 using namespace trelvo::commkit;
 using namespace trelvo::commkit::DataConvert;
@@ -38,6 +45,72 @@ TEST(Rounding, AgreesWithIntegerArithmeticOnQuantityTimesPrice)
             const long long total = (thousandths * cents + 500) / 1000;
             ASSERT_EQ(FloatRound(thousandths / 1000.0 * (cents / 100.0), 2), total / 100.0)
                 << thousandths << " " << cents;
+        }
+    }
+}
+
+namespace {
+
+// The rounding as it is defined, written plainly; the one in use must give the same bits for every input.
+double DefinedRound(double value, int decimals)
+{
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals < 0) {
+        const int integerDigits = static_cast<int>(
+            std::upper_bound(std::begin(kPowers), std::end(kPowers), std::abs(value)) - std::begin(kPowers));
+        decimals = std::clamp(15 - integerDigits, 0, 12);
+    }
+    const double scale = kPowers[std::min(decimals, 15)];
+    const double scaled = std::abs(value) * scale;
+    if (!(scaled < 1e15))
+        return value;
+    double whole = std::floor(scaled);
+    if (scaled - whole >= 0.5 - std::clamp(scaled * 8 * std::numeric_limits<double>::epsilon(), 1e-9, 1e-3))
+        ++whole;
+    return whole == 0 ? 0 : std::copysign(whole / scale, value);
+}
+
+std::uint64_t BitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+} // namespace
+
+TEST(Rounding, GivesTheDefinedBitsAtTheEdges)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double values[] = {
+        0, -0.0, 0.5, -0.5, 0.49999999999, 0.4999999995, -0.4999999995, 0.4999999985, 1.5, 2.5, 0.125, -0.125, 0.005,
+        1.005, 2.675, -2.675, 0.0049999999, 1.0000000005, 0.000000005, 5e-324, -5e-324, 2.2250738585072014e-308,
+        // Where the tolerance of a half leaves its floor and meets its ceiling.
+        5.6e5 + 0.4999999995, 5.7e5 + 0.4999999995, 5.6e11 + 0.4995, 5.7e11 + 0.4999, 99999999999999.5,
+        999999999999999.0, 1e15, -1e15, 1e15 - 0.5, 4503599627370495.5, 9007199254740993.0, 1e19, -1e19,
+        1.7976931348623157e308, kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values) {
+        for (int decimals = -1; decimals <= 17; ++decimals) {
+            for (const double scaled : {value, value / 1e8, value / 1e2}) {
+                EXPECT_EQ(BitsOf(FloatRound(scaled, decimals)), BitsOf(DefinedRound(scaled, decimals)))
+                    << scaled << " to " << decimals;
+            }
+        }
+    }
+}
+
+TEST(Rounding, GivesTheDefinedBitsForRandomFiguresAndDecimals)
+{
+    std::mt19937_64 random(20261229);
+    std::uniform_int_distribution<int> decimals(-1, 16);
+    std::uniform_int_distribution<int> exponent(-12, 16);
+    std::uniform_int_distribution<long long> cents(-10'000'000'000, 10'000'000'000);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int draw = 0; draw < 300'000; ++draw) {
+        const int places = decimals(random);
+        // Products of prices and quantities, whole decimals with a half added, and arbitrary bit patterns.
+        const double values[] = {cents(random) / 100.0 * (cents(random) / 1e9),
+                                 (cents(random) + 0.5) / rounding::PowerOfTen(std::max(places, 0)),
+                                 std::ldexp(static_cast<double>(cents(random)), exponent(random) * 3),
+                                 std::bit_cast<double>(bits(random))};
+        for (const double value : values) {
+            ASSERT_EQ(BitsOf(FloatRound(value, places)), BitsOf(DefinedRound(value, places)))
+                << value << " to " << places;
         }
     }
 }

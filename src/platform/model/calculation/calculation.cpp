@@ -26,8 +26,9 @@ void operator+=(Costs& sum, const Costs& costs)
 
 Costs Rounded(Costs costs, double factor = 1, double divisor = 1)
 {
+    // Most parts are 0, and a 0 rounds to 0 whatever the factor and the divisor.
     for (double& part : costs.parts)
-        part = RoundMoney(part * factor / divisor);
+        part = part == 0 ? 0 : RoundMoney(part * factor / divisor);
     return costs;
 }
 
@@ -101,6 +102,7 @@ double VolumeOf(const CString& unit)
 Calculation::Calculation(const IBillProject& project)
     : project_(project), option_(project.GetOption()),
       totalDigits_(static_cast<int>(option_.GetPrecisionManager().GetProjectRecord().GetTotalDigits())),
+      totalScale_(rounding::PowerOfTen(std::max(totalDigits_, 0))),
       withTax_(option_.GetProjectInfo(Info::TaxMethod) == u"简易计税"),
       settlement_(bill::toolkit::CPrjInfoToolkit::BillProjectIsSettlementPhase(&project)),
       followsContract_(settlement_ || bill::toolkit::CPrjInfoToolkit::BillProjectIsQKJYsPhase(&project)),
@@ -312,13 +314,19 @@ void Calculation::CalculateRecords(IWastageManager& records, bool all)
 
 void Calculation::CalculateRecord(IWastNode& record)
 {
+    // A quota's lines are asked for before its quantity is worked out, so that their misses overlap with that work.
+    const IWastRatNode* ration = record.AsRation();
+    if (ration) {
+        for (const IWastRatRcjRecord* line : ration->GetResources())
+            trelvo::PrefetchObject(&line->kind_);
+    }
     SetQuantity(record);
     IWastageManager* subRecords = record.subRecords_.Find();
     // Their formulas may name this record's quantity.
     if (subRecords)
         CalculateRecords(*subRecords, true);
 
-    if (record.AsRation()) {
+    if (ration) {
         PriceRation(static_cast<IWastRatNode&>(record));
     } else if (record.IsComposite()) {
         record.costs_ = {};
@@ -364,13 +372,12 @@ void Calculation::PriceRation(IWastRatNode& ration)
                                                    ration.GetCoefficientOf(kind) * (kind == Material ? 1 : terrain)};
     }
 
-    // A line's figures lie in the last cache lines of its record. They are asked for all at once, so that their misses
-    // overlap, and read without the virtual call, which would touch the record's first cache line for nothing else.
-    for (const IWastRatRcjRecord* line : ration.GetResources())
-        trelvo::PrefetchObject(&line->kind_);
+    // A line's figures lie in the last cache lines of its record, which CalculateRecord has asked for. They are read
+    // without the virtual call, which would touch the record's first cache line for nothing else, and straight from
+    // the fields unless the line is priced by what it is split into.
     const bool adjusted = !adjustments.IsEmpty();
     const auto price = [](const IWastRatRcjRecord& line, IWastRatRcjRecord::Price price) {
-        return line.IWastRatRcjRecord::PriceOf(price);
+        return line.IsPricedBySplit() ? line.IWastRatRcjRecord::PriceOf(price) : line.*price;
     };
 
     // The lines first, in one walk; a kind without a priced line takes the cost entered for it. Adding the lines'
@@ -472,10 +479,14 @@ double Calculation::PriceOf(double withoutTax, double withTax) const
 
 const IPrecisionRecord& Calculation::PrecisionOf(const EstimateRow& row)
 {
-    const IPrecisionRecord*& known = precisionOfUnit_[row.GetUnit()];
-    if (!known)
-        known = &option_.GetPrecisionOf(row.GetUnit());
-    return *known;
+    // Rows next to each other often have the same unit; that needs no hashing.
+    if (lastUnit_ && lastUnit_->first == row.GetUnit())
+        return *lastUnit_->second;
+    auto& known = *precisionOfUnit_.try_emplace(row.GetUnit()).first;
+    if (!known.second)
+        known.second = &option_.GetPrecisionOf(row.GetUnit());
+    lastUnit_ = &known;
+    return *known.second;
 }
 
 void Calculation::SetQuantity(EstimateRow& row)
@@ -484,7 +495,10 @@ void Calculation::SetQuantity(EstimateRow& row)
     row.quantity_ = DataConvert::FloatRound(value, QuantityDigitsOf(row, PrecisionOf(row)));
 }
 
-double Calculation::RoundTotal(double value) const { return DataConvert::FloatRound(value, totalDigits_); }
+double Calculation::RoundTotal(double value) const
+{
+    return totalDigits_ < 0 ? DataConvert::FloatRound(value, totalDigits_) : rounding::RoundAtScale(value, totalScale_);
+}
 
 const IReckonTable* Calculation::TableOf(const EstimateRow& row, const IReckonTable* inherited) const
 {

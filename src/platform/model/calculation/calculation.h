@@ -58,6 +58,7 @@ private:
     const IBillProject& project_;
     const IBillOption& option_;
     int totalDigits_;
+    double totalScale_;
     bool withTax_;
     bool settlement_;
     bool followsContract_;
@@ -67,6 +68,7 @@ private:
     ConcreteOption pumped_;
     ConcreteOption mixedOnSite_;
     std::unordered_map<CString, const IPrecisionRecord*> precisionOfUnit_;
+    std::pair<const CString, const IPrecisionRecord*>* lastUnit_ = nullptr;
     std::unordered_map<const IReckonTable*, FeeProgram> programs_;
 
     std::vector<IBillNode*> recalculatedRows_;

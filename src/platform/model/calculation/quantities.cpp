@@ -6,6 +6,7 @@
 #include "platform/model/quantity_formula.h"
 
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace VrQdProjectLib {
@@ -46,17 +47,35 @@ struct AnalysedFormula {
     bool valid = false;
 };
 
+// As == does, but over the bytes at once rather than one character after another.
+bool SameText(const CString& a, const CString& b)
+{
+    const std::u16string_view first = a.View(), second = b.View();
+    return first.size() == second.size() &&
+           std::memcmp(first.data(), second.data(), first.size() * sizeof(char16_t)) == 0;
+}
+
 // Most rows share a few formula texts, so each thread keeps what it has analysed. It forgets all of it now and then,
 // so that a long session of distinct texts does not grow it without end.
 AnalysedFormula& AnalysisOf(const CString& formula)
 {
     constexpr std::size_t kMaxKept = 1 << 14;
-    thread_local std::unordered_map<CString, AnalysedFormula> analysed;
-    if (const auto found = analysed.find(formula); found != analysed.end())
-        return found->second;
-    if (analysed.size() >= kMaxKept)
-        analysed.clear();
-    return analysed.try_emplace(formula, formula).first->second;
+    struct Analyses {
+        std::unordered_map<CString, AnalysedFormula> byText;
+        // Rows next to each other often have the same text, as a bill and its records do; that needs no hashing.
+        std::pair<const CString, AnalysedFormula>* last = nullptr;
+    };
+    thread_local Analyses analyses;
+    if (analyses.last && SameText(analyses.last->first, formula))
+        return analyses.last->second;
+    auto found = analyses.byText.find(formula);
+    if (found == analyses.byText.end()) {
+        if (analyses.byText.size() >= kMaxKept)
+            analyses.byText.clear();
+        found = analyses.byText.try_emplace(formula, formula).first;
+    }
+    analyses.last = &*found;
+    return found->second;
 }
 
 } // namespace
@@ -79,18 +98,6 @@ std::optional<double> Evaluate(const CString& formula, const FormulaVariables& v
     }
     double value = 0;
     return calculator.CalculateAnalyse(value) ? std::optional(value) : std::nullopt;
-}
-
-double RoundMoney(double value)
-{
-    constexpr int kDecimals = 2;
-    return value == 0 || !std::isfinite(value) ? 0 : DataConvert::FloatRound(value, kDecimals);
-}
-
-double RoundConsumption(double value)
-{
-    constexpr int kDecimals = 8;
-    return DataConvert::FloatRound(value, kDecimals);
 }
 
 int QuantityDigitsOf(const EstimateRow& row, const IPrecisionRecord& precision)

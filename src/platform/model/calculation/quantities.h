@@ -1,10 +1,12 @@
 // The small rules that the calculation and the nodes share: how formulas are evaluated and what is rounded how far.
 #pragma once
 
+#include "platform/foundation/rounding.h"
 #include "platform/foundation/string.h"
 #include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
+#include <cmath>
 #include <optional>
 
 namespace VrQdProjectLib {
@@ -23,9 +25,12 @@ struct FormulaVariables {
 std::optional<double> Evaluate(const CString& formula, const FormulaVariables& variables);
 
 // To the fen.
-double RoundMoney(double value);
+inline double RoundMoney(double value)
+{
+    return value == 0 || !std::isfinite(value) ? 0 : trelvo::commkit::rounding::RoundTo<2>(value);
+}
 // Far enough to take the noise off a product of consumptions and coefficients.
-double RoundConsumption(double value);
+inline double RoundConsumption(double value) { return trelvo::commkit::rounding::RoundTo<8>(value); }
 
 int QuantityDigitsOf(const EstimateRow& row, const IPrecisionRecord& precision);
 double RoundQuantity(const EstimateRow& row, double value);
