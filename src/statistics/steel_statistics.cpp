@@ -210,7 +210,7 @@ void CSteelRatStatistic::Run(const CString& ruleFile)
                     next + kDistance / 2 < ahead.size() ? ahead[next + kDistance / 2] : nullptr) {
                 for (const IWastRatRcjRecord* line : ration->GetResources()) {
                     trelvo::PrefetchObject(&line->GetCode());
-                    __builtin_prefetch(reinterpret_cast<const char*>(line + 1) - sizeof(double));
+                    trelvo::PrefetchLine(reinterpret_cast<const char*>(line + 1) - sizeof(double));
                 }
             }
             ++next;
