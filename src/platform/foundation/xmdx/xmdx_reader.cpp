@@ -273,15 +273,11 @@ CString XmdxAttribute::GetText() const
 
 double XmdxAttribute::GetDouble() const { return GetNumber().value_or(0); }
 
-std::optional<double> XmdxAttribute::GetNumber() const
+std::optional<double> XmdxAttribute::ConvertedNumber() const
 {
     if (type_ == XmdxType::Long || type_ == XmdxType::Short)
         return GetLong();
-    if (type_ != XmdxType::Double)
-        return commkit::CStringToolkit::ParseNumber(GetText());
-    double number;
-    std::memcpy(&number, value_, sizeof number);
-    return number;
+    return commkit::CStringToolkit::ParseNumber(GetText());
 }
 
 std::int32_t XmdxAttribute::GetLong() const

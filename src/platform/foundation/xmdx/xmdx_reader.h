@@ -15,6 +15,7 @@
 #include "platform/foundation/xmdx/xmdx_format.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,20 @@ public:
     double GetDouble() const;
     std::int32_t GetLong() const;
     // For a reader that refuses what is no number rather than take it as 0.
-    std::optional<double> GetNumber() const;
+    std::optional<double> GetNumber() const
+    {
+        // Most numbers of a project are stored as doubles.
+        if (type_ != XmdxType::Double)
+            return ConvertedNumber();
+        double number;
+        std::memcpy(&number, value_, sizeof number);
+        return number;
+    }
 
 private:
     friend class XmdxRange<XmdxAttribute>;
+
+    std::optional<double> ConvertedNumber() const;
 
     std::string_view name_;
     const char* value_ = nullptr;

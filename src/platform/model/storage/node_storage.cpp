@@ -129,6 +129,9 @@ FieldValue ValueOf(const XmdxAttribute& attribute, const Field& field)
 
 // Fills new nodes from the elements of one document.
 class NodeReader {
+    // Stands for a name that has not been looked up yet.
+    static inline const Field kUnresolved;
+
 public:
     NodeReader(const CXmdxDocumentReader& document, bool withIdentity)
         : document_(document), withIdentity_(withIdentity)
@@ -145,9 +148,12 @@ public:
     {
         const NodeSchema& schema = node.GetSchema();
         if (!schema.fields.empty()) {
-            const std::vector<const Field*>& fields = FieldsByNameId(schema);
+            std::vector<const Field*>& fields = FieldsByNameId(schema);
             for (const XmdxAttribute& attribute : element.Attributes()) {
-                if (const Field* field = fields[attribute.GetNameId()])
+                const Field*& field = fields[attribute.GetNameId()];
+                if (field == &kUnresolved)
+                    field = schema.FindStoredField(attribute.GetName(), withIdentity_);
+                if (field)
                     Store(node, *field, attribute);
             }
         }
@@ -222,18 +228,16 @@ private:
         return accepted_.back().accepts;
     }
 
-    const std::vector<const Field*>& FieldsByNameId(const NodeSchema& schema)
+    // A class of records uses few of the document's names, so each is looked up when it is first met.
+    std::vector<const Field*>& FieldsByNameId(const NodeSchema& schema)
     {
         if (&schema == lastSchema_)
             return *lastFields_;
         const auto [entry, isNew] = fieldsByNameId_.try_emplace(&schema);
         lastSchema_ = &schema;
         lastFields_ = &entry->second;
-        if (isNew) {
-            entry->second.reserve(document_.GetNameCount());
-            for (int nameId = 0; nameId < document_.GetNameCount(); ++nameId)
-                entry->second.push_back(schema.FindStoredField(document_.GetNameAt(nameId), withIdentity_));
-        }
+        if (isNew)
+            entry->second.assign(document_.GetNameCount(), &kUnresolved);
         return entry->second;
     }
 
@@ -247,7 +251,7 @@ private:
     bool withIdentity_;
     std::unordered_map<const NodeSchema*, std::vector<const Field*>> fieldsByNameId_;
     const NodeSchema* lastSchema_ = nullptr;
-    const std::vector<const Field*>* lastFields_ = nullptr;
+    std::vector<const Field*>* lastFields_ = nullptr;
     // By name; nothing until the name has been looked up.
     std::vector<std::optional<const NodeSchema*>> recordSchemas_;
     std::vector<Acceptance> accepted_;
