@@ -22,6 +22,19 @@ namespace {
 // Short texts, which are most, are widened on the stack and so copied once into their string, never filled first.
 constexpr std::uint32_t kShortText = 256;
 
+using ShortText = std::array<char16_t, kShortText>;
+
+// A short text of `length` characters widened into `room`.
+std::u16string_view WidenShort(const char* in, std::uint32_t length, bool isWide, ShortText& room)
+{
+    if (isWide)
+        std::memcpy(room.data(), in, length * sizeof(char16_t));
+    else
+        std::copy(reinterpret_cast<const std::uint8_t*>(in), reinterpret_cast<const std::uint8_t*>(in) + length,
+                  room.begin());
+    return {room.data(), length};
+}
+
 CString TakeWideText(const char* in)
 {
     const std::uint32_t header = TakeNumber(in);
@@ -29,12 +42,8 @@ CString TakeWideText(const char* in)
     const bool isWide = header & kTwoByteText;
     const auto* narrow = reinterpret_cast<const std::uint8_t*>(in);
     if (length <= kShortText) {
-        std::array<char16_t, kShortText> text;
-        if (isWide)
-            std::memcpy(text.data(), in, length * sizeof(char16_t));
-        else
-            std::copy(narrow, narrow + length, text.begin());
-        return CString(std::u16string_view(text.data(), length));
+        ShortText room;
+        return CString(WidenShort(in, length, isWide, room));
     }
     if (!isWide)
         return CString(std::u16string(narrow, narrow + length));
@@ -269,6 +278,22 @@ CString XmdxAttribute::GetText() const
     const char* in = value_;
     const std::uint32_t size = TakeNumber(in);
     return CString::FromUtf8({in, size});
+}
+
+void XmdxAttribute::CopyTextTo(CString& text) const
+{
+    // Only a text that fits the string's own buffer is copied into it: a longer one is made at its exact size, so
+    // that it takes no more memory than a text that is read as a whole.
+    static const std::size_t kInline = std::u16string().capacity();
+    const char* in = value_;
+    const std::uint32_t header = type_ == XmdxType::WideText ? TakeNumber(in) : 0;
+    if (type_ != XmdxType::WideText || header >> 1 > kInline) {
+        text = GetText();
+        return;
+    }
+    ShortText room;
+    text.Empty();
+    text += WidenShort(in, header >> 1, header & kTwoByteText, room);
 }
 
 double XmdxAttribute::GetDouble() const { return GetNumber().value_or(0); }

@@ -42,6 +42,8 @@ public:
 
     // A double gives the shortest text that reads back as the same number.
     CString GetText() const;
+    // The same into a text that may already have room for it, as a new record's members have for short texts.
+    void CopyTextTo(CString& text) const;
     double GetDouble() const;
     std::int32_t GetLong() const;
     // For a reader that refuses what is no number rather than take it as 0.

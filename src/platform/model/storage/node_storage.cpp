@@ -190,7 +190,7 @@ private:
     static void Store(IBillNode& node, const Field& field, const XmdxAttribute& attribute)
     {
         if (field.text) {
-            field.text(node) = attribute.GetText();
+            attribute.CopyTextTo(field.text(node));
         } else if (field.number) {
             const double number = NumberOf(attribute, field);
             if (!std::isfinite(number))
