@@ -318,15 +318,6 @@ std::int32_t XmdxAttribute::GetLong() const
     return std::isnan(number) ? 0 : static_cast<std::int32_t>(std::clamp<double>(number, INT32_MIN, INT32_MAX));
 }
 
-std::string_view IXmdxElementReader::GetName() const { return document_->names_[document_->elements_[node_].nameId]; }
-
-int IXmdxElementReader::GetNameId() const { return static_cast<int>(document_->elements_[node_].nameId); }
-
-int IXmdxElementReader::GetAttributeCount() const
-{
-    return static_cast<int>(document_->elements_[node_].attributeCount);
-}
-
 XmdxAttribute IXmdxElementReader::GetAttributeAt(int index) const
 {
     if (index < 0 || index >= GetAttributeCount())
@@ -335,12 +326,6 @@ XmdxAttribute IXmdxElementReader::GetAttributeAt(int index) const
     for (; index > 0; --index)
         ++attribute;
     return *attribute;
-}
-
-XmdxRange<XmdxAttribute> IXmdxElementReader::Attributes() const
-{
-    const auto& element = document_->elements_[node_];
-    return {*document_, element.attributes, element.attributesEnd};
 }
 
 std::optional<XmdxAttribute> IXmdxElementReader::FindAttribute(std::string_view name) const
@@ -375,11 +360,6 @@ int IXmdxElementReader::GetChildCount() const
     for (auto rest = Children(); rest != rest.end(); ++rest)
         ++count;
     return count;
-}
-
-XmdxRange<IXmdxElementReader> IXmdxElementReader::Children() const
-{
-    return {*document_, node_ + 1, document_->elements_[node_].end};
 }
 
 std::optional<IXmdxElementReader> IXmdxElementReader::FindChild(std::string_view name) const

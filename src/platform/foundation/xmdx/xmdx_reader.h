@@ -185,6 +185,30 @@ private:
     std::vector<Element> elements_;
 };
 
+// Readers call these for every element of a large document.
+inline std::string_view IXmdxElementReader::GetName() const
+{
+    return document_->names_[document_->elements_[node_].nameId];
+}
+
+inline int IXmdxElementReader::GetNameId() const { return static_cast<int>(document_->elements_[node_].nameId); }
+
+inline int IXmdxElementReader::GetAttributeCount() const
+{
+    return static_cast<int>(document_->elements_[node_].attributeCount);
+}
+
+inline XmdxRange<XmdxAttribute> IXmdxElementReader::Attributes() const
+{
+    const auto& element = document_->elements_[node_];
+    return {*document_, element.attributes, element.attributesEnd};
+}
+
+inline XmdxRange<IXmdxElementReader> IXmdxElementReader::Children() const
+{
+    return {*document_, node_ + 1, document_->elements_[node_].end};
+}
+
 inline XmdxRange<XmdxAttribute>::XmdxRange(const CXmdxDocumentReader& document, std::uint32_t first, std::uint32_t end)
     : document_(&document)
 {
