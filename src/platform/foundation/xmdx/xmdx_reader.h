@@ -209,7 +209,8 @@ inline XmdxRange<IXmdxElementReader> IXmdxElementReader::Children() const
     return {*document_, node_ + 1, document_->elements_[node_].end};
 }
 
-inline XmdxRange<XmdxAttribute>::XmdxRange(const CXmdxDocumentReader& document, std::uint32_t first, std::uint32_t end)
+[[gnu::always_inline]] inline XmdxRange<XmdxAttribute>::XmdxRange(const CXmdxDocumentReader& document,
+                                                                  std::uint32_t first, std::uint32_t end)
     : document_(&document)
 {
     // A refused document may have no bytes at all, and its one element no attributes.
