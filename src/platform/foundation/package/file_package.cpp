@@ -1,5 +1,7 @@
 #include "platform/foundation/package/file_package.h"
 
+#include "platform/foundation/package/entry_checksum.h"
+
 #include <zip.h>
 #include <zlib.h>
 
@@ -95,8 +97,7 @@ public:
         if (!packed)
             return nullptr;
         std::optional<std::string> bytes = slot.method == ZIP_CM_STORE ? packed : Inflated(*packed, entry.size);
-        if (!bytes || bytes->size() != entry.size ||
-            crc32_z(0, reinterpret_cast<const Bytef*>(bytes->data()), bytes->size()) != slot.crc)
+        if (!bytes || bytes->size() != entry.size || EntryChecksum(*bytes) != slot.crc)
             return nullptr;
         return MakeBuffer(std::move(*bytes));
     }

@@ -22,6 +22,19 @@ namespace {
 // Short texts, which are most, are widened on the stack and so copied once into their string, never filled first.
 constexpr std::uint32_t kShortText = 256;
 
+using ShortText = std::array<char16_t, kShortText>;
+
+// A short text of `length` characters widened into `room`.
+std::u16string_view WidenShort(const char* in, std::uint32_t length, bool isWide, ShortText& room)
+{
+    if (isWide)
+        std::memcpy(room.data(), in, length * sizeof(char16_t));
+    else
+        std::copy(reinterpret_cast<const std::uint8_t*>(in), reinterpret_cast<const std::uint8_t*>(in) + length,
+                  room.begin());
+    return {room.data(), length};
+}
+
 CString TakeWideText(const char* in)
 {
     const std::uint32_t header = TakeNumber(in);
@@ -29,12 +42,8 @@ CString TakeWideText(const char* in)
     const bool isWide = header & kTwoByteText;
     const auto* narrow = reinterpret_cast<const std::uint8_t*>(in);
     if (length <= kShortText) {
-        std::array<char16_t, kShortText> text;
-        if (isWide)
-            std::memcpy(text.data(), in, length * sizeof(char16_t));
-        else
-            std::copy(narrow, narrow + length, text.begin());
-        return CString(std::u16string_view(text.data(), length));
+        ShortText room;
+        return CString(WidenShort(in, length, isWide, room));
     }
     if (!isWide)
         return CString(std::u16string(narrow, narrow + length));
@@ -271,17 +280,29 @@ CString XmdxAttribute::GetText() const
     return CString::FromUtf8({in, size});
 }
 
+void XmdxAttribute::CopyTextTo(CString& text) const
+{
+    // Only a text that fits the string's own buffer is copied into it: a longer one is made at its exact size, so
+    // that it takes no more memory than a text that is read as a whole.
+    static const std::size_t kInline = std::u16string().capacity();
+    const char* in = value_;
+    const std::uint32_t header = type_ == XmdxType::WideText ? TakeNumber(in) : 0;
+    if (type_ != XmdxType::WideText || header >> 1 > kInline) {
+        text = GetText();
+        return;
+    }
+    ShortText room;
+    text.Empty();
+    text += WidenShort(in, header >> 1, header & kTwoByteText, room);
+}
+
 double XmdxAttribute::GetDouble() const { return GetNumber().value_or(0); }
 
-std::optional<double> XmdxAttribute::GetNumber() const
+std::optional<double> XmdxAttribute::ConvertedNumber() const
 {
     if (type_ == XmdxType::Long || type_ == XmdxType::Short)
         return GetLong();
-    if (type_ != XmdxType::Double)
-        return commkit::CStringToolkit::ParseNumber(GetText());
-    double number;
-    std::memcpy(&number, value_, sizeof number);
-    return number;
+    return commkit::CStringToolkit::ParseNumber(GetText());
 }
 
 std::int32_t XmdxAttribute::GetLong() const
@@ -297,15 +318,6 @@ std::int32_t XmdxAttribute::GetLong() const
     return std::isnan(number) ? 0 : static_cast<std::int32_t>(std::clamp<double>(number, INT32_MIN, INT32_MAX));
 }
 
-std::string_view IXmdxElementReader::GetName() const { return document_->names_[document_->elements_[node_].nameId]; }
-
-int IXmdxElementReader::GetNameId() const { return static_cast<int>(document_->elements_[node_].nameId); }
-
-int IXmdxElementReader::GetAttributeCount() const
-{
-    return static_cast<int>(document_->elements_[node_].attributeCount);
-}
-
 XmdxAttribute IXmdxElementReader::GetAttributeAt(int index) const
 {
     if (index < 0 || index >= GetAttributeCount())
@@ -314,12 +326,6 @@ XmdxAttribute IXmdxElementReader::GetAttributeAt(int index) const
     for (; index > 0; --index)
         ++attribute;
     return *attribute;
-}
-
-XmdxRange<XmdxAttribute> IXmdxElementReader::Attributes() const
-{
-    const auto& element = document_->elements_[node_];
-    return {*document_, element.attributes, element.attributesEnd};
 }
 
 std::optional<XmdxAttribute> IXmdxElementReader::FindAttribute(std::string_view name) const
@@ -354,11 +360,6 @@ int IXmdxElementReader::GetChildCount() const
     for (auto rest = Children(); rest != rest.end(); ++rest)
         ++count;
     return count;
-}
-
-XmdxRange<IXmdxElementReader> IXmdxElementReader::Children() const
-{
-    return {*document_, node_ + 1, document_->elements_[node_].end};
 }
 
 std::optional<IXmdxElementReader> IXmdxElementReader::FindChild(std::string_view name) const

@@ -15,6 +15,7 @@
 #include "platform/foundation/xmdx/xmdx_format.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -41,13 +42,25 @@ public:
 
     // A double gives the shortest text that reads back as the same number.
     CString GetText() const;
+    // The same into a text that may already have room for it, as a new record's members have for short texts.
+    void CopyTextTo(CString& text) const;
     double GetDouble() const;
     std::int32_t GetLong() const;
     // For a reader that refuses what is no number rather than take it as 0.
-    std::optional<double> GetNumber() const;
+    std::optional<double> GetNumber() const
+    {
+        // Most numbers of a project are stored as doubles.
+        if (type_ != XmdxType::Double)
+            return ConvertedNumber();
+        double number;
+        std::memcpy(&number, value_, sizeof number);
+        return number;
+    }
 
 private:
     friend class XmdxRange<XmdxAttribute>;
+
+    std::optional<double> ConvertedNumber() const;
 
     std::string_view name_;
     const char* value_ = nullptr;
@@ -172,7 +185,32 @@ private:
     std::vector<Element> elements_;
 };
 
-inline XmdxRange<XmdxAttribute>::XmdxRange(const CXmdxDocumentReader& document, std::uint32_t first, std::uint32_t end)
+// Readers call these for every element of a large document.
+inline std::string_view IXmdxElementReader::GetName() const
+{
+    return document_->names_[document_->elements_[node_].nameId];
+}
+
+inline int IXmdxElementReader::GetNameId() const { return static_cast<int>(document_->elements_[node_].nameId); }
+
+inline int IXmdxElementReader::GetAttributeCount() const
+{
+    return static_cast<int>(document_->elements_[node_].attributeCount);
+}
+
+inline XmdxRange<XmdxAttribute> IXmdxElementReader::Attributes() const
+{
+    const auto& element = document_->elements_[node_];
+    return {*document_, element.attributes, element.attributesEnd};
+}
+
+inline XmdxRange<IXmdxElementReader> IXmdxElementReader::Children() const
+{
+    return {*document_, node_ + 1, document_->elements_[node_].end};
+}
+
+[[gnu::always_inline]] inline XmdxRange<XmdxAttribute>::XmdxRange(const CXmdxDocumentReader& document,
+                                                                  std::uint32_t first, std::uint32_t end)
     : document_(&document)
 {
     // A refused document may have no bytes at all, and its one element no attributes.

@@ -102,6 +102,10 @@ bool IsLeftOut(const IBillNode& node, const IBillNode& part, LayerContents conte
 // A value that is not a number as a whole, or not a whole number where one belongs, is damage: never 0 or a prefix.
 double NumberOf(const XmdxAttribute& attribute, const Field& field)
 {
+    // Most numbers are stored as doubles: apart from the rest, they are taken without an optional in between, which
+    // the processor would write and read back in pieces for every value.
+    if (attribute.GetType() == XmdxType::Double)
+        return *attribute.GetNumber();
     const std::optional<double> read = attribute.GetNumber();
     if (!read)
         Refuse(field.tag);
@@ -129,6 +133,17 @@ FieldValue ValueOf(const XmdxAttribute& attribute, const Field& field)
 
 // Fills new nodes from the elements of one document.
 class NodeReader {
+    // Stands for a name that has not been looked up yet.
+    static inline const Field kUnresolved;
+
+    // The field that a name fills and, for a plain text or number member, where that lies from the start of the node.
+    // A member's accessor casts by a fixed step, so the place is the same in every node of the class; knowing it
+    // spares a call through a pointer, which the processor mispredicts, for each value of the document.
+    struct Slot {
+        const Field* field = &kUnresolved;
+        std::ptrdiff_t offset = 0;
+    };
+
 public:
     NodeReader(const CXmdxDocumentReader& document, bool withIdentity)
         : document_(document), withIdentity_(withIdentity)
@@ -145,10 +160,13 @@ public:
     {
         const NodeSchema& schema = node.GetSchema();
         if (!schema.fields.empty()) {
-            const std::vector<const Field*>& fields = FieldsByNameId(schema);
+            std::vector<Slot>& slots = SlotsByNameId(schema);
             for (const XmdxAttribute& attribute : element.Attributes()) {
-                if (const Field* field = fields[attribute.GetNameId()])
-                    Store(node, *field, attribute);
+                Slot& slot = slots[attribute.GetNameId()];
+                if (slot.field == &kUnresolved)
+                    slot = SlotOf(schema.FindStoredField(attribute.GetName(), withIdentity_), node);
+                if (slot.field)
+                    Store(node, slot, attribute);
             }
         }
         if (schema.accepts)
@@ -180,16 +198,28 @@ private:
         }
     }
 
-    // Plain texts and numbers go straight into their members.
-    static void Store(IBillNode& node, const Field& field, const XmdxAttribute& attribute)
+    static Slot SlotOf(const Field* field, IBillNode& node)
     {
+        const auto start = reinterpret_cast<const char*>(&node);
+        if (field && field->text)
+            return {field, reinterpret_cast<const char*>(&field->text(node)) - start};
+        if (field && field->number)
+            return {field, reinterpret_cast<const char*>(&field->number(node)) - start};
+        return {field};
+    }
+
+    // Plain texts and numbers go straight into their members.
+    static void Store(IBillNode& node, const Slot& slot, const XmdxAttribute& attribute)
+    {
+        const Field& field = *slot.field;
+        char* member = reinterpret_cast<char*>(&node) + slot.offset;
         if (field.text) {
-            field.text(node) = attribute.GetText();
+            attribute.CopyTextTo(*reinterpret_cast<CString*>(member));
         } else if (field.number) {
             const double number = NumberOf(attribute, field);
             if (!std::isfinite(number))
                 Refuse(field.tag);
-            field.number(node) = number;
+            *reinterpret_cast<double*>(member) = number;
         } else {
             node.StoreUnmarked(field, ValueOf(attribute, field));
         }
@@ -222,18 +252,16 @@ private:
         return accepted_.back().accepts;
     }
 
-    const std::vector<const Field*>& FieldsByNameId(const NodeSchema& schema)
+    // A class of records uses few of the document's names, so each is looked up when it is first met.
+    std::vector<Slot>& SlotsByNameId(const NodeSchema& schema)
     {
         if (&schema == lastSchema_)
-            return *lastFields_;
-        const auto [entry, isNew] = fieldsByNameId_.try_emplace(&schema);
+            return *lastSlots_;
+        const auto [entry, isNew] = slotsByNameId_.try_emplace(&schema);
         lastSchema_ = &schema;
-        lastFields_ = &entry->second;
-        if (isNew) {
-            entry->second.reserve(document_.GetNameCount());
-            for (int nameId = 0; nameId < document_.GetNameCount(); ++nameId)
-                entry->second.push_back(schema.FindStoredField(document_.GetNameAt(nameId), withIdentity_));
-        }
+        lastSlots_ = &entry->second;
+        if (isNew)
+            entry->second.resize(document_.GetNameCount());
         return entry->second;
     }
 
@@ -245,9 +273,9 @@ private:
 
     const CXmdxDocumentReader& document_;
     bool withIdentity_;
-    std::unordered_map<const NodeSchema*, std::vector<const Field*>> fieldsByNameId_;
+    std::unordered_map<const NodeSchema*, std::vector<Slot>> slotsByNameId_;
     const NodeSchema* lastSchema_ = nullptr;
-    const std::vector<const Field*>* lastFields_ = nullptr;
+    std::vector<Slot>* lastSlots_ = nullptr;
     // By name; nothing until the name has been looked up.
     std::vector<std::optional<const NodeSchema*>> recordSchemas_;
     std::vector<Acceptance> accepted_;

@@ -74,6 +74,30 @@ TEST(Xmdx, KeepsOrderTypesAndEveryDigit)
     EXPECT_EQ(row.FindChild("材料")->GetLong("n"), INT32_MIN);
 }
 
+// A reader that fills existing texts gets what a new text would hold, whatever the old one held and however long,
+// narrow or wide the new one is.
+TEST(Xmdx, ATextCopiedIntoAnotherIsTheTextRead)
+{
+    CMemoryDataWriteStream stream;
+    CXmdxDocumentWriter document(stream);
+    for (const int length : {0, 1, 7, 8, 255, 256, 257, 300}) {
+        document.GetRoot().WriteText("t", CString(u'a', length));
+        document.GetRoot().WriteText("t", CString(u'钢', length));
+    }
+    document.GetRoot().WriteDouble("t", 2.5);
+    document.GetRoot().WriteNarrowText("t", "吨");
+    document.GetRoot().SetName("r");
+    ASSERT_TRUE(document.Close());
+    const CXmdxDocumentReader reader(MakeBuffer(stream.TakeBytes()));
+    ASSERT_TRUE(reader.IsValid()) << reader.GetLastError();
+    for (const XmdxAttribute& attribute : reader.GetRoot().Attributes()) {
+        for (CString text : {CString(), CString(u"旧"), CString(u'x', 400)}) {
+            attribute.CopyTextTo(text);
+            EXPECT_EQ(text, attribute.GetText());
+        }
+    }
+}
+
 TEST(Xmdx, StoredBytesAndTheTextFormReadAlike)
 {
     const std::string stored = "XMDX\1\1\1\0\2\1\x1A\3\0\1\1\x1E\4ok\4\0\1r\1c\1a"s;
