@@ -112,6 +112,9 @@ ModifyCommand::ModifyCommand(CString title, Nodes nodes, ModifyDataValues values
 bool ModifyCommand::Apply(ProjectEdit& edit)
 {
     bool taken = nodes_.empty() || values_.empty();
+    // A property step between the field changes starts a new record of old values, leaving the space set aside unused.
+    if (properties_.empty())
+        edit.ExpectFieldChanges(nodes_.size() * values_.size());
     for (IBillNode* node : nodes_) {
         for (const ModifyDataValue& value : values_)
             taken |= Modify(edit, *node, value);

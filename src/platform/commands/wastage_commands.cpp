@@ -54,6 +54,10 @@ BatchSetCommand::BatchSetCommand(std::vector<BatchSetWastInfo> changes)
 
 bool BatchSetCommand::Apply(ProjectEdit& edit)
 {
+    std::size_t values = 0;
+    for (const BatchSetWastInfo& change : changes_)
+        values += change.values.size();
+    edit.ExpectFieldChanges(values);
     for (const BatchSetWastInfo& change : std::exchange(changes_, {})) {
         for (const ModifyDataValue& value : change.values)
             edit.Edit(*change.node, value.key, value.value);

@@ -197,9 +197,12 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     CalculateLayers(layer.GetChildLayers(), table, all);
     CalculateRecords(layer.GetWastages(), all);
     if (bool allBills = all; Take(layer.GetBills(), allBills)) {
-        for (IItemBillNode* bill : layer.GetBills()) {
-            if (bool whole = allBills; Take(*bill, whole))
-                CalculateBill(*bill, TableOf(*bill, table), whole);
+        const IItemBillManager& bills = layer.GetBills();
+        for (int index = 0; index < bills.GetCount(); ++index) {
+            PrefetchBillsAhead(bills, index, allBills);
+            IItemBillNode& bill = *bills.GetAt(index);
+            if (bool whole = allBills; Take(bill, whole))
+                CalculateBill(bill, TableOf(bill, table), whole);
         }
     }
 
@@ -218,6 +221,22 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     const double ownChange =
         (ChangeOf(layer.GetBills()) + ChangeOf(layer.GetWastages())) * (based ? 1 : layer.GetRate() / 100);
     layer.amountChange_ = RoundTotal(ownChange + ChangeOf(layer.GetChildLayers()));
+}
+
+// A layer's bills lie one after another in memory, each over pages of its own that no cache holds in a large project.
+// While one bill is worked out, the records of the next one are asked for, so that its walk does not begin by waiting
+// on memory, and so is the list of the one after, which the next step reads.
+void Calculation::PrefetchBillsAhead(const IItemBillManager& bills, int index, bool all)
+{
+    if (const IItemBillNode* afterNext = bills.GetAt(index + 2)) {
+        trelvo::PrefetchObject(afterNext);
+        trelvo::PrefetchObject(&afterNext->GetWastages());
+    }
+    const IItemBillNode* next = bills.GetAt(index + 1);
+    if (!next || !(all || next->stale_))
+        return;
+    for (const IWastNode* record : next->GetWastages())
+        trelvo::PrefetchObject(record);
 }
 
 // The records that share a fee table take their fees together.
