@@ -32,37 +32,6 @@ double AsNumber(const FieldValue& value)
     return static_cast<double>(std::get<std::int64_t>(value));
 }
 
-// The members that the node's fields are, as far as they are plain texts and numbers.
-template <class Visit>
-void ForEachMember(const IBillNode& node, Visit visit)
-{
-    auto& members = const_cast<IBillNode&>(node);
-    for (const Field& field : node.GetSchema().fields) {
-        if (field.text)
-            visit(&field.text(members), true);
-        else if (field.number)
-            visit(&field.number(members), false);
-    }
-}
-
-// Copying a long list of records waits on memory for each record in turn, and for each of its longer texts. A few
-// records ahead, each step asks only for what an earlier step has brought: the record's first lines, which tell its
-// class, then its members, then the texts that they hold.
-void PrefetchForCopy(const NodeArray& records, std::size_t index)
-{
-    const std::size_t count = records.size();
-    if (index + 3 < count)
-        trelvo::PrefetchObject(records[index + 3].get());
-    if (index + 2 < count)
-        ForEachMember(*records[index + 2], [](const void* member, bool) { __builtin_prefetch(member); });
-    if (index + 1 < count) {
-        ForEachMember(*records[index + 1], [](const void* member, bool isText) {
-            if (isText)
-                __builtin_prefetch(static_cast<const CString*>(member)->View().data());
-        });
-    }
-}
-
 } // namespace
 
 IBillNode::~IBillNode() = default;
@@ -268,10 +237,8 @@ void IBillNode::CloneInto(IBillNode& copy) const
         auto& list = static_cast<IBillManager&>(copy);
         list.records_.clear();
         list.records_.reserve(records.size());
-        for (std::size_t index = 0; index < records.size(); ++index) {
-            PrefetchForCopy(records, index);
-            list.AppendUnmarked(records[index]->Clone());
-        }
+        for (const auto& record : records)
+            list.AppendUnmarked(record->Clone());
     }
 }
 
