@@ -195,7 +195,10 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     CalculateLayers(layer.GetChildLayers(), table, all);
     CalculateRecords(layer.GetWastages(), all);
     if (bool allBills = all; Take(layer.GetBills(), allBills)) {
-        for (IItemBillNode* bill : layer.GetBills()) {
+        const IItemBillManager& bills = layer.GetBills();
+        for (int index = 0; index < bills.GetCount(); ++index) {
+            PrefetchBillsAhead(bills, index);
+            IItemBillNode* bill = bills.GetAt(index);
             if (bool whole = allBills; Take(*bill, whole))
                 CalculateBill(*bill, TableOf(*bill, table), whole);
         }
@@ -216,6 +219,36 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     const double ownChange =
         (ChangeOf(layer.GetBills()) + ChangeOf(layer.GetWastages())) * (based ? 1 : layer.GetRate() / 100);
     layer.amountChange_ = RoundTotal(ownChange + ChangeOf(layer.GetChildLayers()));
+}
+
+// A bill's sum reads its texts, its figures and its records' costs, lines that the walk over the tree touches for
+// nothing else. In a project too large for the cache, those of the bills ahead are asked for while this one is worked
+// out, so that their misses overlap; each step reads only what an earlier one has brought.
+void Calculation::PrefetchBillsAhead(const IItemBillManager& bills, int index)
+{
+    constexpr int kFigures = 4;
+    constexpr int kTexts = 2;
+    const auto prefetchLines = [](const auto& member) {
+        trelvo::PrefetchObject(&member);
+        __builtin_prefetch(reinterpret_cast<const char*>(&member + 1) - 1);
+    };
+    if (index + kFigures < bills.GetCount()) {
+        const IItemBillNode& bill = *bills.GetAt(index + kFigures);
+        trelvo::PrefetchObject(&bill.unit_);
+        trelvo::PrefetchObject(&bill.feeTableKey_);
+        prefetchLines(bill.costs_);
+        trelvo::PrefetchObject(&bill.lumpSumPrice_);
+        trelvo::PrefetchObject(&bill.unitPrice_);
+        trelvo::PrefetchObject(&bill.wastages_);
+    }
+    if (index + kTexts < bills.GetCount()) {
+        const IItemBillNode& bill = *bills.GetAt(index + kTexts);
+        __builtin_prefetch(bill.unit_.View().data());
+        __builtin_prefetch(bill.formula_.View().data());
+        __builtin_prefetch(bill.fees_.amounts.data());
+        for (const IWastNode* record : bill.GetWastages())
+            prefetchLines(record->costs_);
+    }
 }
 
 // The records that share a fee table take their fees together.

@@ -28,6 +28,7 @@ private:
     void CalculatePage(bpBillItemTypeEnum page, bool all);
     void CalculateLayers(IItemLayerManager& layers, const IReckonTable* inherited, bool all);
     void CalculateLayer(IItemLayerNode& layer, const IReckonTable* table, bool all);
+    static void PrefetchBillsAhead(const IItemBillManager& bills, int index);
     double PriceDirectRecords(IItemLayerNode& layer, const IReckonTable* table);
     double EvaluateFeeBase(const CString& formula) const;
     double FeeBaseVariable(const CString& name) const;
