@@ -20,6 +20,8 @@ namespace {
 
 void operator+=(Costs& sum, const Costs& costs)
 {
+    // Unrolled, so that a sum over many rows keeps its parts in registers.
+#pragma GCC unroll 16
     for (int part = 0; part < Costs::kCount; ++part)
         sum.parts[part] += costs.parts[part];
 }
@@ -52,7 +54,27 @@ double SumOver(const List& rows, double (EstimateRow::*amount)() const)
 }
 
 double TotalOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetTotal); }
-double ChangeOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetAmountChange); }
+
+// What a layer adds up from one list of its rows, read in one walk: each sum is taken in the rows' order.
+struct Sums {
+    Costs costs;
+    double total = 0;
+    double change = 0;
+};
+
+template <class List>
+Sums SumsOf(const List& rows)
+{
+    Costs costs;
+    double total = 0;
+    double change = 0;
+    for (const EstimateRow* row : rows) {
+        costs += row->GetCosts();
+        total += row->GetTotal();
+        change += row->GetAmountChange();
+    }
+    return {costs, total, change};
+}
 
 // A record that a settlement has left as it was stands for the bill's contract quantity, so it grows and shrinks with
 // the bill. That is what keeps the contract's unit price.
@@ -187,7 +209,8 @@ void Calculation::CalculateLayers(IItemLayerManager& layers, const IReckonTable*
 
 void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* table, bool all)
 {
-    if (const CString key = table ? table->GetKey() : CString(); key != layer.appliedFeeTable_) {
+    static const CString kNoTable;
+    if (const CString& key = table ? table->GetKey() : kNoTable; key != layer.appliedFeeTable_) {
         layer.appliedFeeTable_ = key;
         all = true;
     }
@@ -202,20 +225,22 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     }
 
     layer.recordsTotal_ = PriceDirectRecords(layer, table);
-    const double contents = TotalOf(layer.GetBills()) + layer.recordsTotal_;
+    const Sums bills = SumsOf(layer.GetBills());
+    const Sums records = SumsOf(layer.GetWastages());
+    const Sums children = SumsOf(layer.GetChildLayers());
+    const double contents = bills.total + layer.recordsTotal_;
     const bool based = !layer.GetFeeBase().IsEmpty();
     const double own = based ? contents + EvaluateFeeBase(layer.GetFeeBase()) * layer.GetRate() / 100
                              : contents * layer.GetRate() / 100;
-    Costs costs = CostsOf(layer.GetBills());
-    costs += CostsOf(layer.GetWastages());
+    Costs costs = bills.costs;
+    costs += records.costs;
     costs = Rounded(costs, based ? 100 : layer.GetRate(), 100);
-    costs += CostsOf(layer.GetChildLayers());
+    costs += children.costs;
 
     layer.costs_ = layer.IsDeleted() ? Costs() : Rounded(costs);
-    layer.total_ = layer.IsDeleted() ? 0 : RoundTotal(RoundTotal(own) + TotalOf(layer.GetChildLayers()));
-    const double ownChange =
-        (ChangeOf(layer.GetBills()) + ChangeOf(layer.GetWastages())) * (based ? 1 : layer.GetRate() / 100);
-    layer.amountChange_ = RoundTotal(ownChange + ChangeOf(layer.GetChildLayers()));
+    layer.total_ = layer.IsDeleted() ? 0 : RoundTotal(RoundTotal(own) + children.total);
+    const double ownChange = (bills.change + records.change) * (based ? 1 : layer.GetRate() / 100);
+    layer.amountChange_ = RoundTotal(ownChange + children.change);
 }
 
 // The records that share a fee table take their fees together.
