@@ -246,6 +246,11 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
 // The records that share a fee table take their fees together.
 double Calculation::PriceDirectRecords(IItemLayerNode& layer, const IReckonTable* table)
 {
+    // Most layers hold bills or other layers only.
+    if (layer.GetWastages().IsEmpty()) {
+        layer.fees_.clear();
+        return 0;
+    }
     std::vector<std::pair<const IReckonTable*, Costs>> groups;
     for (const IWastNode* record : layer.GetWastages()) {
         const IReckonTable* own = TableOf(*record, table);
@@ -505,6 +510,11 @@ const IPrecisionRecord& Calculation::PrecisionOf(const EstimateRow& row)
 
 void Calculation::SetQuantity(EstimateRow& row)
 {
+    // An empty formula is worth 0, and most layers have one.
+    if (row.GetFormula().IsEmpty()) {
+        row.quantity_ = 0;
+        return;
+    }
     const double value = Evaluate(row.GetFormula(), FormulaVariables::Of(&row)).value_or(0);
     row.quantity_ = DataConvert::FloatRound(value, QuantityDigitsOf(row, PrecisionOf(row)));
 }
