@@ -114,9 +114,15 @@ int CTreeListBase::RowOf(const void* node) const
 {
     if (searches_ < kSearchesBeforeIndexing) {
         const auto at = [&](int row) { return rows_.begin() + std::clamp(row, 0, static_cast<int>(rows_.size())); };
-        const auto nearEnd = at(lastFound_ + kNearRows);
-        auto row = std::find(at(lastFound_ - kNearRows), nearEnd, node);
-        if (row == nearEnd) {
+        const auto findIn = [&](auto from, auto to) {
+            const auto found = std::find(from, to, node);
+            return found == to ? rows_.end() : found;
+        };
+        // Below first, where rows are entered and where the eye goes.
+        auto row = findIn(at(lastFound_), at(lastFound_ + kNearRows));
+        if (row == rows_.end())
+            row = findIn(at(lastFound_ - kNearRows), at(lastFound_));
+        if (row == rows_.end()) {
             ++searches_;
             row = std::ranges::find(rows_, node);
         }
