@@ -234,7 +234,9 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
                              : contents * layer.GetRate() / 100;
     Costs costs = bills.costs;
     costs += records.costs;
-    costs = Rounded(costs, based ? 100 : layer.GetRate(), 100);
+    // Rounding nothing gives nothing, and most layers above the bills hold no rows of their own.
+    if (!layer.GetBills().IsEmpty() || !layer.GetWastages().IsEmpty())
+        costs = Rounded(costs, based ? 100 : layer.GetRate(), 100);
     costs += children.costs;
 
     layer.costs_ = layer.IsDeleted() ? Costs() : Rounded(costs);
