@@ -16,8 +16,8 @@ constexpr os::Pen kTreeLine{os::Rgb(10, 10, 10), 1, os::PenStyle::Dot};
 
 // A search through the rows costs a small part of what indexing them does, and most rebuilds are followed by only one.
 constexpr int kSearchesBeforeIndexing = 8;
-// A person works in one place, so the row asked for lies most often this near the one found last, and finding it
-// there costs no search through the rows.
+// A person works in one place, so the row asked for lies most often this near the one found last or the focused one,
+// and finding it there costs no search through the rows.
 constexpr int kNearRows = 128;
 
 // The last step of the indentation.
@@ -119,9 +119,13 @@ int CTreeListBase::RowOf(const void* node) const
             return found == to ? rows_.end() : found;
         };
         // Below first, where rows are entered and where the eye goes.
-        auto row = findIn(at(lastFound_), at(lastFound_ + kNearRows));
+        const auto near = [&](int hint) {
+            const auto below = findIn(at(hint), at(hint + kNearRows));
+            return below != rows_.end() ? below : findIn(at(hint - kNearRows), at(hint));
+        };
+        auto row = near(lastFound_);
         if (row == rows_.end())
-            row = findIn(at(lastFound_ - kNearRows), at(lastFound_));
+            row = near(GetFocusRow());
         if (row == rows_.end()) {
             ++searches_;
             row = std::ranges::find(rows_, node);
