@@ -16,6 +16,9 @@ constexpr os::Pen kTreeLine{os::Rgb(10, 10, 10), 1, os::PenStyle::Dot};
 
 // A search through the rows costs a small part of what indexing them does, and most rebuilds are followed by only one.
 constexpr int kSearchesBeforeIndexing = 8;
+// A person works in one place, so the row asked for lies most often this near the one found last or the focused one,
+// and finding it there costs no search through the rows.
+constexpr int kNearRows = 128;
 
 // The last step of the indentation.
 os::Rect ButtonStepOf(const os::Rect& indent)
@@ -110,9 +113,27 @@ void CTreeListBase::ForgetRowIndex()
 int CTreeListBase::RowOf(const void* node) const
 {
     if (searches_ < kSearchesBeforeIndexing) {
-        ++searches_;
-        const auto row = std::ranges::find(rows_, node);
-        return row == rows_.end() ? kNone : static_cast<int>(row - rows_.begin());
+        const auto at = [&](int row) { return rows_.begin() + std::clamp(row, 0, static_cast<int>(rows_.size())); };
+        const auto findIn = [&](auto from, auto to) {
+            const auto found = std::find(from, to, node);
+            return found == to ? rows_.end() : found;
+        };
+        // Below first, where rows are entered and where the eye goes.
+        const auto near = [&](int hint) {
+            const auto below = findIn(at(hint), at(hint + kNearRows));
+            return below != rows_.end() ? below : findIn(at(hint - kNearRows), at(hint));
+        };
+        auto row = near(lastFound_);
+        if (row == rows_.end())
+            row = near(GetFocusRow());
+        if (row == rows_.end()) {
+            ++searches_;
+            row = std::ranges::find(rows_, node);
+        }
+        if (row == rows_.end())
+            return kNone;
+        lastFound_ = static_cast<int>(row - rows_.begin());
+        return lastFound_;
     }
     if (indexedRows_ == 0)
         rowIndex_.reserve(rows_.size());

@@ -117,7 +117,8 @@ private:
     std::vector<void*> rows_;
     mutable std::unordered_map<const void*, IndexEntry> rowIndex_; // of the first rows, made once it pays
     mutable int indexedRows_ = 0;
-    mutable int searches_ = 0;
+    mutable int searches_ = 0; // that went further than the rows near the last found
+    mutable int lastFound_ = 0;
     std::vector<Splice> splices_;
     int treeColumn_ = 0;
     os::Image collapsedIcon_;

@@ -60,12 +60,16 @@ protected:
         tree.SpliceRows(row, removed, {reinterpret_cast<void* const*>(inserted.data()), inserted.size()});
     }
 
-    // Every shown item is found in its row, and every item that has gone in none.
+    // Every shown item is found in its row, and every item that has gone in none. The rows are asked for from both
+    // ends in turn, far enough apart for the list to index them.
     void ExpectRowsFound() const
     {
-        ASSERT_EQ(tree.GetItemCount(), std::ssize(shown));
-        for (int row = 0; row < std::ssize(shown); ++row)
+        const auto count = static_cast<int>(std::ssize(shown));
+        ASSERT_EQ(tree.GetItemCount(), count);
+        for (int step = 0; step < count; ++step) {
+            const int row = step % 2 == 0 ? step / 2 : count - 1 - step / 2;
             ASSERT_EQ(tree.GetNodeRow(shown[row]), row) << "item " << shown[row]->id;
+        }
         for (const Item* item : gone_) {
             if (std::ranges::find(shown, item) == shown.end()) {
                 ASSERT_EQ(tree.GetNodeRow(item), kNone) << "item " << item->id;

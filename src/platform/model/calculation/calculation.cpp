@@ -20,6 +20,8 @@ namespace {
 
 void operator+=(Costs& sum, const Costs& costs)
 {
+    // Unrolled, so that a sum over many rows keeps its parts in registers.
+#pragma GCC unroll 16
     for (int part = 0; part < Costs::kCount; ++part)
         sum.parts[part] += costs.parts[part];
 }
@@ -53,7 +55,27 @@ double SumOver(const List& rows, double (EstimateRow::*amount)() const)
 }
 
 double TotalOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetTotal); }
-double ChangeOf(const auto& rows) { return SumOver(rows, &EstimateRow::GetAmountChange); }
+
+// What a layer adds up from one list of its rows, read in one walk: each sum is taken in the rows' order.
+struct Sums {
+    Costs costs;
+    double total = 0;
+    double change = 0;
+};
+
+template <class List>
+Sums SumsOf(const List& rows)
+{
+    Costs costs;
+    double total = 0;
+    double change = 0;
+    for (const EstimateRow* row : rows) {
+        costs += row->GetCosts();
+        total += row->GetTotal();
+        change += row->GetAmountChange();
+    }
+    return {costs, total, change};
+}
 
 // A record that a settlement has left as it was stands for the bill's contract quantity, so it grows and shrinks with
 // the bill. That is what keeps the contract's unit price.
@@ -189,7 +211,8 @@ void Calculation::CalculateLayers(IItemLayerManager& layers, const IReckonTable*
 
 void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* table, bool all)
 {
-    if (const CString key = table ? table->GetKey() : CString(); key != layer.appliedFeeTable_) {
+    static const CString kNoTable;
+    if (const CString& key = table ? table->GetKey() : kNoTable; key != layer.appliedFeeTable_) {
         layer.appliedFeeTable_ = key;
         all = true;
     }
@@ -207,20 +230,24 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     }
 
     layer.recordsTotal_ = PriceDirectRecords(layer, table);
-    const double contents = TotalOf(layer.GetBills()) + layer.recordsTotal_;
+    const Sums bills = SumsOf(layer.GetBills());
+    const Sums records = SumsOf(layer.GetWastages());
+    const Sums children = SumsOf(layer.GetChildLayers());
+    const double contents = bills.total + layer.recordsTotal_;
     const bool based = !layer.GetFeeBase().IsEmpty();
     const double own = based ? contents + EvaluateFeeBase(layer.GetFeeBase()) * layer.GetRate() / 100
                              : contents * layer.GetRate() / 100;
-    Costs costs = CostsOf(layer.GetBills());
-    costs += CostsOf(layer.GetWastages());
-    costs = Rounded(costs, based ? 100 : layer.GetRate(), 100);
-    costs += CostsOf(layer.GetChildLayers());
+    Costs costs = bills.costs;
+    costs += records.costs;
+    // Rounding nothing gives nothing, and most layers above the bills hold no rows of their own.
+    if (!layer.GetBills().IsEmpty() || !layer.GetWastages().IsEmpty())
+        costs = Rounded(costs, based ? 100 : layer.GetRate(), 100);
+    costs += children.costs;
 
     layer.costs_ = layer.IsDeleted() ? Costs() : Rounded(costs);
-    layer.total_ = layer.IsDeleted() ? 0 : RoundTotal(RoundTotal(own) + TotalOf(layer.GetChildLayers()));
-    const double ownChange =
-        (ChangeOf(layer.GetBills()) + ChangeOf(layer.GetWastages())) * (based ? 1 : layer.GetRate() / 100);
-    layer.amountChange_ = RoundTotal(ownChange + ChangeOf(layer.GetChildLayers()));
+    layer.total_ = layer.IsDeleted() ? 0 : RoundTotal(RoundTotal(own) + children.total);
+    const double ownChange = (bills.change + records.change) * (based ? 1 : layer.GetRate() / 100);
+    layer.amountChange_ = RoundTotal(ownChange + children.change);
 }
 
 // A layer's bills lie one after another in memory, each over pages of its own that no cache holds in a large project.
@@ -259,6 +286,11 @@ void Calculation::PrefetchBillsAhead(const IItemBillManager& bills, int index, b
 // The records that share a fee table take their fees together.
 double Calculation::PriceDirectRecords(IItemLayerNode& layer, const IReckonTable* table)
 {
+    // Most layers hold bills or other layers only.
+    if (layer.GetWastages().IsEmpty()) {
+        layer.fees_.clear();
+        return 0;
+    }
     std::vector<std::pair<const IReckonTable*, Costs>> groups;
     for (const IWastNode* record : layer.GetWastages()) {
         const IReckonTable* own = TableOf(*record, table);
@@ -527,6 +559,11 @@ const IPrecisionRecord& Calculation::PrecisionOf(const EstimateRow& row)
 
 void Calculation::SetQuantity(EstimateRow& row)
 {
+    // An empty formula is worth 0, and most layers have one.
+    if (row.GetFormula().IsEmpty()) {
+        row.quantity_ = 0;
+        return;
+    }
     const double value = Evaluate(row.GetFormula(), FormulaVariables::Of(&row)).value_or(0);
     row.quantity_ = DataConvert::FloatRound(value, QuantityDigitsOf(row, PrecisionOf(row)));
 }
