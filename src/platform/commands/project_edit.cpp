@@ -285,7 +285,7 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
     std::vector<PlacedNode> placed;
     for (std::unique_ptr<IBillNode>& node : nodes) {
         inserted.push_back(node.get());
-        placed.push_back({.index = index++, .node = std::move(node)});
+        placed.push_back({index++, std::move(node)});
     }
     if (inserted.empty())
         return inserted;

@@ -296,23 +296,11 @@ void IBillManager::RequireAccepted(const IBillNode* node) const
         throw trelvo::Exception(u"该记录不能放在这个位置。");
 }
 
-std::uint32_t IBillManager::TrustedCalculation() const
-{
-    const IBillNode* node = this;
-    for (; node->container_; node = node->container_) {
-        if (node->allStale_ || node->removed_)
-            return 0;
-    }
-    const auto* project = dynamic_cast<const IBillProject*>(node);
-    return project && !project->allStale_ ? project->GetWholeCalculations() : 0;
-}
-
-void IBillManager::Attach(IBillNode& node, bool keepsFigures)
+void IBillManager::Attach(IBillNode& node)
 {
     node.container_ = this;
     node.removed_ = false;
-    if (!keepsFigures)
-        node.stale_ = node.allStale_ = true;
+    node.stale_ = node.allStale_ = true;
 }
 
 void IBillManager::Renumber(int from)
@@ -346,15 +334,6 @@ void IBillManager::Insert(std::vector<PlacedNode>&& nodes)
     if (nodes.empty())
         return;
 
-    // A consumption record that comes back to the list that it was removed from, with no whole calculation since,
-    // keeps its figures and its staleness: they follow from what it holds and from the options alone, and all that it
-    // holds stayed with it. Its sub-records are worked out with it in any case, and the list, its owner and the layers
-    // above are summed again. A record from anywhere else, or from before, is worked out afresh.
-    const std::uint32_t calculation = TrustedCalculation();
-    const auto keepsFigures = [&](const PlacedNode& placed) {
-        return calculation != 0 && placed.calculatedIn == calculation && placed.node->container_ == this &&
-               placed.node->AsConsumptionRecord();
-    };
     // From the back, so that each record moves once.
     int unmoved = GetCount();
     records_.resize(records_.size() + nodes.size());
@@ -362,7 +341,7 @@ void IBillManager::Insert(std::vector<PlacedNode>&& nodes)
     for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
         while (slot > placed->index && unmoved > 0)
             records_[slot--] = std::move(records_[--unmoved]);
-        Attach(*placed->node, keepsFigures(*placed));
+        Attach(*placed->node);
         records_[slot--] = std::move(placed->node);
     }
     nodes.clear();
@@ -390,11 +369,10 @@ std::vector<PlacedNode> IBillManager::Remove(const std::vector<IBillNode*>& node
     removed.reserve(nodes.size());
     for (IBillNode* node : nodes)
         node->removed_ = true;
-    const std::uint32_t calculation = TrustedCalculation();
     int kept = first;
     for (int index = first; index < GetCount(); ++index) {
         if (records_[index]->removed_)
-            removed.push_back({.index = index, .calculatedIn = calculation, .node = std::move(records_[index])});
+            removed.push_back({index, std::move(records_[index])});
         else
             records_[kept++] = std::move(records_[index]);
     }

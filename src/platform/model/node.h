@@ -194,9 +194,6 @@ std::unique_ptr<T> CloneOf(const T& node)
 // A record outside its list, with the index that it had, or is to have, there.
 struct PlacedNode {
     int index;
-    // Of a record that a removal took out: the project's count of whole calculations then, or 0 when its figures were
-    // not to be trusted. Putting it back compares it with the count of that time.
-    std::uint32_t calculatedIn = 0;
     std::unique_ptr<IBillNode> node;
 };
 
@@ -238,9 +235,7 @@ private:
     friend class NodeReader;
 
     void RequireAccepted(const IBillNode* node) const;
-    // The project's count of whole calculations; 0 outside a project or below a node that is to be worked out afresh.
-    std::uint32_t TrustedCalculation() const;
-    void Attach(IBillNode& node, bool keepsFigures = false);
+    void Attach(IBillNode& node);
     void Renumber(int from);
     void AppendUnmarked(std::unique_ptr<IBillNode> node);
 

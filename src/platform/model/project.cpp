@@ -121,8 +121,6 @@ IAnalysisRcjDisList& IBillProject::GetAnalysisSplitResources() const { return da
 BillGroupwareLib::ILineCharacter& IBillProject::GetLineCharacter() const { return data_->line; }
 BillGroupwareLib::IGroupwareCatalog& IBillProject::GetGroupwareCatalog() const { return data_->components; }
 std::uint64_t IBillProject::GetChangeCount() const { return data_->changeCount; }
-
-std::uint32_t IBillProject::GetWholeCalculations() const { return data_->wholeCalculations; }
 bool IBillProject::IsModified() const { return data_->modified; }
 
 const std::string& IBillProject::GetAttachment(const CString& name) const
@@ -160,10 +158,8 @@ void IBillProject::Recalculate()
     if (!IsStale())
         return;
     const bool all = Calculation::NeedsFreshStart(*this);
-    if (all) {
+    if (all)
         data_->calculation.emplace(*this);
-        ++data_->wholeCalculations;
-    }
     data_->calculation->Run(all);
     ClearStale();
     data_->calculatedAt = ++data_->changeCount;

@@ -69,9 +69,6 @@ public:
     std::vector<IBillNode*> GetRecalculatedRows() const;
     // Of all pages.
     double GetTotal() const;
-    // Counts the recalculations that worked out the whole project, as one does after the options change: figures from
-    // before the last of them may no longer hold.
-    std::uint32_t GetWholeCalculations() const;
 
     // Grows with every change and every recalculation that follows one, so an answer may be cached against it.
     std::uint64_t GetChangeCount() const;

@@ -37,7 +37,6 @@ struct IBillProject::Data {
     std::uint64_t changeCount = 0;
     // The change count that the last recalculation left: its rows are the recalculated ones until the next change.
     std::uint64_t calculatedAt = 0;
-    std::uint32_t wholeCalculations = 0;
     bool modified = false;
     int undoableDepth = 0;
     bool changedOutsideUndo = false;
