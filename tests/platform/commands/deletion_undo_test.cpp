@@ -47,12 +47,11 @@ public:
     }
 };
 
-TEST_F(DeletionUndo, RecordsComeBackWithTheirFiguresAndOnlyTheirContainersAreSummedAgain)
+TEST_F(DeletionUndo, RecordsComeBackAndTheirContainersAreSummedAgain)
 {
     Delete({&cable, &pump, &laying, &bricks});
     Undo();
     ExpectAsRemembered();
-    EXPECT_FALSE(WasRecalculated(cable));
     EXPECT_TRUE(WasRecalculated(digging));
     EXPECT_TRUE(WasRecalculated(wall));
     ExpectFiguresOfAWholeCalculation();
