@@ -251,36 +251,19 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
 }
 
 // A layer's bills lie one after another in memory, each over pages of its own that no cache holds in a large project.
-// A bill's sum reads its texts, its figures and its records, lines that the walk over the tree touches for nothing
-// else, and the layer's sums read the figures of every bill. Those of the bills ahead are asked for while this one is
-// worked out, so that their misses overlap; each step reads only what an earlier one has brought, and the records only
-// of a bill that is to be worked out.
+// While one bill is worked out, the records of the next one that is to be worked out are asked for, so that its walk
+// does not begin by waiting on memory, and so is the list of the one after, which the next step reads.
 void Calculation::PrefetchBillsAhead(const IItemBillManager& bills, int index, bool all)
 {
-    constexpr int kFigures = 4;
-    constexpr int kRecords = 2;
-    const auto prefetchLines = [](const auto& member) {
-        trelvo::PrefetchObject(&member);
-        trelvo::PrefetchLine(reinterpret_cast<const char*>(&member + 1) - 1);
-    };
-    if (const IItemBillNode* bill = bills.GetAt(index + kFigures)) {
-        trelvo::PrefetchObject(&bill->unit_);
-        trelvo::PrefetchObject(&bill->feeTableKey_);
-        prefetchLines(bill->costs_);
-        trelvo::PrefetchObject(&bill->lumpSumPrice_);
-        trelvo::PrefetchObject(&bill->unitPrice_);
-        trelvo::PrefetchObject(&bill->wastages_);
+    if (const IItemBillNode* afterNext = bills.GetAt(index + 2)) {
+        trelvo::PrefetchObject(afterNext);
+        trelvo::PrefetchObject(&afterNext->GetWastages());
     }
-    const IItemBillNode* bill = bills.GetAt(index + kRecords);
-    if (!bill || !(all || bill->stale_))
+    const IItemBillNode* next = bills.GetAt(index + 1);
+    if (!next || !(all || next->stale_))
         return;
-    trelvo::PrefetchLine(bill->unit_.View().data());
-    trelvo::PrefetchLine(bill->formula_.View().data());
-    trelvo::PrefetchLine(bill->fees_.amounts.data());
-    for (const IWastNode* record : bill->GetWastages()) {
+    for (const IWastNode* record : next->GetWastages())
         trelvo::PrefetchObject(record);
-        prefetchLines(record->costs_);
-    }
 }
 
 // The records that share a fee table take their fees together.
