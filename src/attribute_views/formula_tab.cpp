@@ -18,6 +18,7 @@ using namespace VrQdProjectLib;
 namespace {
 
 constexpr char16_t kStyleName[] = u"多行计算式";
+constexpr char16_t kCaption[] = u"修改计算式";
 
 bool IsBill(const EstimateRow* row) { return dynamic_cast<const IItemBillNode*>(row) != nullptr; }
 
@@ -137,8 +138,21 @@ void FormulaTab::DeleteFormulaRow()
     WriteBack(row, column);
 }
 
+// The one line of a damaged list is the present formula, and storing it throws the damaged list away.
+bool FormulaTab::MayReplaceDamagedLines() const
+{
+    return !lines_->IsDamaged() ||
+           os::ShowMessageBox(CString(kDamagedFormulaLines) + u"修改后将替换原来的多行计算式，是否继续？", kCaption,
+                              os::MessageButtons::OkCancel, os::MessageIcon::Question) == os::Answer::Ok;
+}
+
 void FormulaTab::WriteBack(int row, int column)
 {
+    if (!MayReplaceDamagedLines()) {
+        ReadLines();
+        SelectFormulaCell(row, column);
+        return;
+    }
     auto command = NewMultiFormulaCommand(*row_, lines_->GetRootElement().GetXmlString());
     // Should the command fail, the list shows what the row still holds.
     ReadLines();

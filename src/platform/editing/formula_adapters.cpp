@@ -3,6 +3,7 @@
 #include "platform/foundation/data_convert.h"
 #include "platform/model/project_info.h"
 #include "platform/model/quantity_formula.h"
+#include "platform/model/rows.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ void CBillFormulaListNodeAdapter::SetExpression(const CString& expression, doubl
 }
 
 CBillFormulaListNodeAdapters::CBillFormulaListNodeAdapters(const EstimateRow& row)
+    : damaged_(!ParseMultiFormula(row.GetMultiFormula()))
 {
     document_.SetXmlString(GetMultiFormulaOrPresent(row));
     document_.GetElementRoot()->SetElementName(u"GSLB");

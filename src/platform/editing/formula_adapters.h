@@ -14,6 +14,9 @@ inline constexpr char16_t kValue[] = u"结果";
 inline constexpr char16_t kRemark[] = u"说明";
 } // namespace FormulaField
 
+// Said wherever a list that cannot be read is shown as the present formula, before an edit replaces it.
+inline constexpr char16_t kDamagedFormulaLines[] = u"多行计算式已损坏，无法读取，这里显示的是当前计算式。";
+
 // Attributes that it does not know stay as they are.
 class CBillFormulaListNodeAdapter final : public IStandardDataEx {
 public:
@@ -39,6 +42,9 @@ public:
     // A row whose list is missing or damaged gets one line that holds its present formula.
     explicit CBillFormulaListNodeAdapters(const VrQdProjectLib::EstimateRow& row);
 
+    // The row's stored list could not be read, so the one line shown stands in for it.
+    bool IsDamaged() const { return damaged_; }
+
     int GetCount() const override { return static_cast<int>(rows_.size()); }
     CBillFormulaListNodeAdapter* GetRecord(int index) const override;
     const trelvo::access::CXmlElement& GetRootElement() const { return *document_.GetElementRoot(); }
@@ -52,5 +58,6 @@ private:
     void Renumber();
 
     trelvo::access::CXmlDocument document_;
+    bool damaged_;
     mutable std::vector<CBillFormulaListNodeAdapter> rows_;
 };
