@@ -95,7 +95,7 @@ void FormulaTab::EnterExpression(const CString& expression)
 
 void FormulaTab::Enter(int row, const CString& field, const CString& text)
 {
-    if (!HasItem(row) || !ApplyFormulaCell(row, field, text))
+    if (!HasItem(row) || !MayReplaceDamagedLines() || !ApplyFormulaCell(row, field, text))
         return;
     if (row == lines_->GetCount() - 1 && !lines_->GetRecord(row)->GetText(FormulaField::kExpression).IsEmpty())
         lines_->InsertLine(++row);
@@ -118,7 +118,7 @@ bool FormulaTab::ApplyFormulaCell(int row, const CString& field, const CString& 
 
 void FormulaTab::AddFormulaRow()
 {
-    if (!lines_)
+    if (!lines_ || !MayReplaceDamagedLines())
         return;
     const int row = GetFocusRow() == kNone ? GetItemCount() : GetFocusRow() + 1;
     const int column = GetFocusRow() == kNone ? FieldNameToColumnID(FormulaField::kExpression) : GetFocusColumn();
@@ -130,7 +130,7 @@ bool FormulaTab::CanDeleteFormulaRow() const { return GetSelectedItem() != kNone
 
 void FormulaTab::DeleteFormulaRow()
 {
-    if (!CanDeleteFormulaRow())
+    if (!CanDeleteFormulaRow() || !MayReplaceDamagedLines())
         return;
     const int row = GetSelectedItem();
     const int column = IsBill(row_) ? FieldNameToColumnID(FormulaField::kExpression) : GetFocusColumn();
@@ -138,7 +138,8 @@ void FormulaTab::DeleteFormulaRow()
     WriteBack(row, column);
 }
 
-// The one line of a damaged list is the present formula, and storing it throws the damaged list away.
+// The one line of a damaged list is the present formula, and storing it throws the damaged list away. Asked before
+// the lines change, for the list paints them while the question is open.
 bool FormulaTab::MayReplaceDamagedLines() const
 {
     return !lines_->IsDamaged() ||
@@ -148,11 +149,6 @@ bool FormulaTab::MayReplaceDamagedLines() const
 
 void FormulaTab::WriteBack(int row, int column)
 {
-    if (!MayReplaceDamagedLines()) {
-        ReadLines();
-        SelectFormulaCell(row, column);
-        return;
-    }
     auto command = NewMultiFormulaCommand(*row_, lines_->GetRootElement().GetXmlString());
     // Should the command fail, the list shows what the row still holds.
     ReadLines();

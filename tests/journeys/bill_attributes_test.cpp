@@ -387,16 +387,22 @@ TEST_F(BillAttributes, ADamagedListOfLinesIsReplacedOnlyWhenTheUserAgrees)
     View<IEditorCommand>().ExecuteCommand(CommandId::EditFormula);
 
     const UiList formula = Formula();
+    EXPECT_EQ(formula.Cell(0, "说明"), u"多行计算式已损坏，这是当前计算式");
     WillAnswer(os::Answer::Cancel);
     formula.Type(0, "表达式", "7");
     EXPECT_EQ(LastMessage(), asked);
     EXPECT_EQ(Bill("挖一般土方").GetQuantity(), 120);
     EXPECT_EQ(SavedBytes(), before);
 
-    WillAnswer(os::Answer::Ok);
+    // The list is painted while the question is open.
+    WillAnswer(os::Answer::Ok, [&] {
+        EXPECT_EQ(formula.Column("表达式"), Texts{"120"});
+        formula.Window().Screenshot();
+    });
     formula.Type(0, "表达式", "7");
     EXPECT_EQ(LastMessage(), asked);
     EXPECT_EQ(Bill("挖一般土方").GetQuantity(), 7);
+    EXPECT_EQ(formula.Cell(0, "说明"), u"");
     formula.Type(0, "表达式", "8");
     EXPECT_EQ(LastMessage(), Message{});
     Undo();

@@ -39,6 +39,8 @@ CString CBillFormulaListNodeAdapter::GetText(const CString& field) const
 {
     const LineAttribute* attribute = AttributeOf(field);
     const CString text = attribute ? element_->GetAttrValue(attribute->name) : CString();
+    if (field == kRemark && text.IsEmpty() && standsIn_)
+        return kStandInRemark;
     return field == kDeducted ? DataConvert::Bool2Text(text == kYes) : text;
 }
 
@@ -86,7 +88,7 @@ void CBillFormulaListNodeAdapters::ReadRows()
 {
     rows_.clear();
     for (const auto& element : document_.GetElementRoot()->GetChildElements())
-        rows_.emplace_back(*element);
+        rows_.emplace_back(*element, damaged_ && rows_.empty());
 }
 
 void CBillFormulaListNodeAdapters::Renumber()

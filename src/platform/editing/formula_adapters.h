@@ -16,11 +16,15 @@ inline constexpr char16_t kRemark[] = u"说明";
 
 // Said wherever a list that cannot be read is shown as the present formula, before an edit replaces it.
 inline constexpr char16_t kDamagedFormulaLines[] = u"多行计算式已损坏，无法读取，这里显示的是当前计算式。";
+// The remark that the line standing in for such a list shows, and does not store.
+inline constexpr char16_t kStandInRemark[] = u"多行计算式已损坏，这是当前计算式";
 
 // Attributes that it does not know stay as they are.
 class CBillFormulaListNodeAdapter final : public IStandardDataEx {
 public:
-    explicit CBillFormulaListNodeAdapter(trelvo::access::CXmlElement& element) : element_(&element) {}
+    explicit CBillFormulaListNodeAdapter(trelvo::access::CXmlElement& element, bool standsIn = false)
+        : element_(&element), standsIn_(standsIn)
+    {}
 
     trelvo::access::CXmlElement& GetFormulaElement() const { return *element_; }
     CString GetText(const CString& field) const;
@@ -35,6 +39,7 @@ public:
 
 private:
     trelvo::access::CXmlElement* element_;
+    bool standsIn_;
 };
 
 class CBillFormulaListNodeAdapters final : public tabrin::listctrl::IStandardDatas {
