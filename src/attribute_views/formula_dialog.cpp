@@ -69,6 +69,9 @@ void CBillEditFormulaDlg::OnInitDialog()
     FillList();
     list_->SelectItem(0, list_->GetColumnIndex(FormulaField::kExpression));
     list_->setFocus();
+    if (lines_.IsDamaged())
+        os::ShowMessageBox(CString(kDamagedFormulaLines) + u"修改并确定后将替换原来的多行计算式。", u"修改计算式",
+                           os::MessageButtons::Ok, os::MessageIcon::Information);
 }
 
 void CBillEditFormulaDlg::OnOK()

@@ -18,6 +18,7 @@ using namespace VrQdProjectLib;
 namespace {
 
 constexpr char16_t kStyleName[] = u"多行计算式";
+constexpr char16_t kCaption[] = u"修改计算式";
 
 bool IsBill(const EstimateRow* row) { return dynamic_cast<const IItemBillNode*>(row) != nullptr; }
 
@@ -94,7 +95,7 @@ void FormulaTab::EnterExpression(const CString& expression)
 
 void FormulaTab::Enter(int row, const CString& field, const CString& text)
 {
-    if (!HasItem(row) || !ApplyFormulaCell(row, field, text))
+    if (!HasItem(row) || !MayReplaceDamagedLines() || !ApplyFormulaCell(row, field, text))
         return;
     if (row == lines_->GetCount() - 1 && !lines_->GetRecord(row)->GetText(FormulaField::kExpression).IsEmpty())
         lines_->InsertLine(++row);
@@ -117,7 +118,7 @@ bool FormulaTab::ApplyFormulaCell(int row, const CString& field, const CString& 
 
 void FormulaTab::AddFormulaRow()
 {
-    if (!lines_)
+    if (!lines_ || !MayReplaceDamagedLines())
         return;
     const int row = GetFocusRow() == kNone ? GetItemCount() : GetFocusRow() + 1;
     const int column = GetFocusRow() == kNone ? FieldNameToColumnID(FormulaField::kExpression) : GetFocusColumn();
@@ -129,12 +130,21 @@ bool FormulaTab::CanDeleteFormulaRow() const { return GetSelectedItem() != kNone
 
 void FormulaTab::DeleteFormulaRow()
 {
-    if (!CanDeleteFormulaRow())
+    if (!CanDeleteFormulaRow() || !MayReplaceDamagedLines())
         return;
     const int row = GetSelectedItem();
     const int column = IsBill(row_) ? FieldNameToColumnID(FormulaField::kExpression) : GetFocusColumn();
     lines_->RemoveLine(row);
     WriteBack(row, column);
+}
+
+// The one line of a damaged list is the present formula, and storing it throws the damaged list away. Asked before
+// the lines change, for the list paints them while the question is open.
+bool FormulaTab::MayReplaceDamagedLines() const
+{
+    return !lines_->IsDamaged() ||
+           os::ShowMessageBox(CString(kDamagedFormulaLines) + u"修改后将替换原来的多行计算式，是否继续？", kCaption,
+                              os::MessageButtons::OkCancel, os::MessageIcon::Question) == os::Answer::Ok;
 }
 
 void FormulaTab::WriteBack(int row, int column)

@@ -41,6 +41,7 @@ private:
     void ReadLines();
     void Enter(int row, const CString& field, const CString& text);
     bool ApplyFormulaCell(int row, const CString& field, const CString& text);
+    bool MayReplaceDamagedLines() const;
     void WriteBack(int row, int column);
     void SelectFormulaCell(int row, int column);
 

@@ -6,6 +6,7 @@
 #include "frame/activator.h"
 #include "platform/editing/resource_controller.h"
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/exception.h"
 #include "platform/libraries/resource_db.h"
 #include "platform/libraries/resource_manager.h"
 #include "platform/model/browsers.h"
@@ -403,7 +404,7 @@ CString CProjectStoreCustomResDlg::SaveCustomResources()
         FillLibraryCombo();
         libraryBox_->select(libraryBox_->indexOf(name));
         OnLibraryChanged();
-        const CString result = outcome == Aborted ? CString() : CString(kFailed);
+        const CString result = outcome == Aborted ? CString() : kFailed + (u"\n" + store.GetFailure());
         return unreadable.IsEmpty() ? result : result + (result.IsEmpty() ? u"" : u"\n\n") + unreadable;
     }
     if (outcome == NothingChosen)
@@ -445,6 +446,8 @@ CustomResourceStore::Outcome CustomResourceStore::Store(Type type, const std::ve
         try {
             StoreRecord(*record, type);
         } catch (...) {
+            const CString named = (record->GetCode() + u" " + record->GetName()).Trimmed();
+            failure_ = CString::Format(u"“%s”：%s", named, trelvo::CurrentExceptionMessage());
             outcome = Outcome::Failed;
             break;
         }

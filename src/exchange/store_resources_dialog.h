@@ -67,6 +67,8 @@ public:
 
     Outcome Store(VrQdProjectLib::bpResTypeEnum type, const std::vector<VrQdProjectLib::EstimateRow*>& records);
     int GetReplacedCount() const { return replaced_; }
+    // After Failed: which record failed and why.
+    const CString& GetFailure() const { return failure_; }
 
 private:
     void StoreRecord(VrQdProjectLib::EstimateRow& record, VrQdProjectLib::bpResTypeEnum type);
@@ -78,6 +80,7 @@ private:
     CString prefix_;
     Ask ask_;
     int replaced_ = 0;
+    CString failure_;
     bool applyAll_ = false;
     bool cover_ = false;
     bool aborted_ = false;

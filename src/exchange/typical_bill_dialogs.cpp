@@ -205,9 +205,10 @@ void CSaveTypicalBillLibDlg::OnInvertSelection()
 }
 
 bool CSaveTypicalBillLibDlg::AddBillToLibrary(const CString& guid, IItemBillNode& bill, const CString& remark,
-                                              std::vector<std::pair<CXmlElementProxy*, int>>& added)
+                                              std::vector<std::pair<CXmlElementProxy*, int>>& added, CString& failure)
 {
     bool stored = false;
+    CString unreadable = u"典型清单库中没有所选的项目划分。";
     typical_bills::ForEachLayer(*root_, [&](CXmlElementProxy& layer) {
         if (layer.GetAttributeValue(u"LayGuid") != guid)
             return;
@@ -227,13 +228,15 @@ bool CSaveTypicalBillLibDlg::AddBillToLibrary(const CString& guid, IItemBillNode
         while (children.GetAt(position) != target)
             ++position;
         added.emplace_back(&layer, position);
-        if (!typical_bills::ReadBillIntoElement(*target, bill))
+        if (!typical_bills::ReadBillIntoElement(*target, bill, &unreadable))
             return;
         StripProjectMarks(*target);
         target->SetAttributeValue(u"bz", Typed(remark));
         target->SetAttributeValue(u"RefGuid", trelvo::commkit::CLibToolkit::CreateGuid());
         stored = true;
     });
+    if (!stored && failure.IsEmpty())
+        failure = CString::Format(u"清单“%s”无法存入：%s", bill.GetName(), unreadable);
     return stored;
 }
 
@@ -262,18 +265,16 @@ void CSaveTypicalBillLibDlg::OnSave()
     const CString guid = layer->GetAttributeValue(u"LayGuid");
     std::vector<std::pair<CXmlElementProxy*, int>> added;
     bool written = true;
-    for (const int row : ticked)
-        written = AddBillToLibrary(guid, *bills_[row], list_->GetItemText(row, kRemark), added) && written;
     CString failure;
+    for (const int row : ticked)
+        written = AddBillToLibrary(guid, *bills_[row], list_->GetItemText(row, kRemark), added, failure) && written;
     written = written && typical_bills::WriteLibrary(*root_, path_, &failure);
     if (!written) {
         // What was added goes again, so that the next save does not store it twice.
         std::ranges::sort(added, std::greater{}, &std::pair<CXmlElementProxy*, int>::second);
         for (const auto& [owner, position] : added)
             owner->GetChildren(true)->RemoveAt(position);
-        os::ShowMessageBox(failure.IsEmpty() ? CString(u"文件为只读或已被占用，请关闭或去除只读状态后再保存。")
-                                             : u"保存失败！\n" + failure,
-                           kCaption);
+        os::ShowMessageBox(u"保存失败！\n" + failure, kCaption);
         return;
     }
     for (auto row = ticked.rbegin(); row != ticked.rend(); ++row) {

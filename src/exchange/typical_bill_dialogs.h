@@ -44,8 +44,9 @@ private:
     void OnSelectAll();
     void OnInvertSelection();
     void OnSave();
+    // False, with the reason in `failure`, when the bill could not be added.
     bool AddBillToLibrary(const CString& guid, VrQdProjectLib::IItemBillNode& bill, const CString& remark,
-                          std::vector<std::pair<CXmlElementProxy*, int>>& added);
+                          std::vector<std::pair<CXmlElementProxy*, int>>& added, CString& failure);
 
     VrQdProjectLib::IBillProject& project_;
     VrQdProjectLib::IBillNode& node_;

@@ -121,17 +121,24 @@ bool IsLowestLevelLayer(const CXmlElementProxy& layer)
     return true;
 }
 
-bool ReadBillIntoElement(CXmlElementProxy& element, const VrQdProjectLib::IItemBillNode& bill)
+bool ReadBillIntoElement(CXmlElementProxy& element, const VrQdProjectLib::IItemBillNode& bill, CString* failure)
 {
+    const auto fail = [failure](const CString& reason) {
+        if (failure)
+            *failure = reason;
+        return false;
+    };
     CMemoryDataWriteStream stream;
     CXmdxDocumentWriter writer(stream);
     writer.GetRoot().SetName(VrQdProjectLib::ElementNameOf(bill));
     VrQdProjectLib::WriteNode(writer.GetRoot(), bill, false);
     if (!writer.Close())
-        return false;
+        return fail(writer.GetLastError());
     const CXmdxDocumentReader reader(MakeBuffer(stream.TakeBytes()));
     const IXmdxElementReader root = reader.GetRoot();
-    return reader.IsValid() && CXmlElementProxy::ReadFromXmdx(&element, &root);
+    if (!reader.IsValid())
+        return fail(reader.GetLastError());
+    return CXmlElementProxy::ReadFromXmdx(&element, &root) || fail(u"清单的内容无法读出。");
 }
 
 std::unique_ptr<VrQdProjectLib::IItemBillNode> BillFromElement(const CXmlElementProxy& element,

@@ -37,8 +37,10 @@ bool HasBills(const CXmlElementProxy& element, bool anyCase);
 // A layer with neither sub-layers nor children that carry a layer key.
 bool IsLowestLevelLayer(const CXmlElementProxy& layer);
 
-// The bill as the model writes it, with its characteristics, work contents and records; false when it cannot be read.
-bool ReadBillIntoElement(CXmlElementProxy& element, const VrQdProjectLib::IItemBillNode& bill);
+// The bill as the model writes it, with its characteristics, work contents and records; false, with the reason in
+// `failure`, when it cannot be read.
+bool ReadBillIntoElement(CXmlElementProxy& element, const VrQdProjectLib::IItemBillNode& bill,
+                         CString* failure = nullptr);
 // The bill again, under new identities; null when the element holds none.
 std::unique_ptr<VrQdProjectLib::IItemBillNode> BillFromElement(const CXmlElementProxy& element,
                                                                const VrQdProjectLib::IBillProject& project);

@@ -84,8 +84,9 @@ share_ptr<OwnAction> MakeOptionAction(const CString& option, share_ptr<IOptionSe
 {
     const auto isOn = [option, options] { return options->IsOptionOn(option); };
     const auto toggle = [option, options, isOn] {
-        if (!options->SetOptionValue(option, isOn() ? IOptionService::kOff : IOptionService::kOn))
-            throw trelvo::Exception(u"无法保存选项，它只在本次运行中有效。");
+        CString failure;
+        if (!options->SetOptionValue(option, isOn() ? IOptionService::kOff : IOptionService::kOn, &failure))
+            throw trelvo::Exception(u"无法保存选项，它只在本次运行中有效。\n" + failure);
     };
     return make_share<OwnAction>(toggle, nullptr, isOn);
 }

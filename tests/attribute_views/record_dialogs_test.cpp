@@ -66,7 +66,14 @@ TEST_F(RecordDialogs, AFormulaListIsNeverEmptyAndADamagedOneKeepsTheQuantity)
     EXPECT_EQ(xml, uR"(<GSLB><GS xh="1" bds="" z="0" kj="否" bz=""/></GSLB>)");
 
     foundation->Set(WastageEditEnum::MultiFormula, u"<GSLB><GS bds=");
-    EXPECT_EQ(EditFormula(*foundation, [](UiWindow, UiList) {}), foundation->GetFormula());
+    EXPECT_EQ(EditFormula(*foundation,
+                          [&](UiWindow, UiList lines) {
+                              EXPECT_EQ(LastMessage().text, u"多行计算式已损坏，无法读取，这里显示的是当前计算式。"
+                                                            u"修改并确定后将替换原来的多行计算式。");
+                              EXPECT_EQ(lines.Cell(0, "说明"), u"多行计算式已损坏，这是当前计算式");
+                          }),
+              foundation->GetFormula());
+    EXPECT_EQ(ParseMultiFormula(xml)->at(0).remark, u"") << "the stand-in's remark is only shown";
 
     foundation->Set(WastageEditEnum::MultiFormula, uR"(<GSLB><GS ID="7" mc="甲" bds="1/8" z="0"/></GSLB>)");
     EditFormula(*foundation, [](UiWindow, UiList) {});

@@ -109,6 +109,7 @@ TEST(CustomResourceStore, ARecordThatCannotBeWrittenFailsTheStoreAndLeavesTheIte
 
     EXPECT_EQ(store.Store(bpResTypeEnum::Ration, {quota.get(), material.get()}), CustomResourceStore::Outcome::Failed)
         << "though the first record was stored";
+    EXPECT_EQ(store.GetFailure(), u"“001”：发生内部错误：std::bad_cast");
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(store.GetReplacedCount(), 0);
     const auto& kept = static_cast<const KqResLib::IRationItem&>(*library.db->FindItemByCode(u"ABC 001"));

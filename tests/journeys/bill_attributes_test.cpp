@@ -1,4 +1,5 @@
 // The tabs under the list while a bill has the focus.
+#include "platform/interfaces/editor_command.h"
 #include "platform/model/project_builder.h"
 #include "platform/model/revisions.h"
 #include "platform/os/desktop.h"
@@ -365,16 +366,48 @@ TEST_F(BillAttributes, WhatMayBeEditedFollowsTheStateOfTheProjectAndTheBill)
     }
 }
 
-TEST_F(BillAttributes, ADamagedListOfLinesLeavesTheQuantityAlone)
+TEST_F(BillAttributes, ADamagedListOfLinesIsReplacedOnlyWhenTheUserAgrees)
 {
     OpenChanged(Sample::kSubstation, [](IBillProject& project) {
         Sample::FindRow(project, "挖一般土方").Set(WastageEditEnum::MultiFormula, u"<GSLB><GS bds=");
     });
     Focus("主控通信楼", "挖一般土方");
+    const auto before = SavedBytes();
+    const Message asked{"修改计算式",
+                        "多行计算式已损坏，无法读取，这里显示的是当前计算式。修改后将替换原来的多行计算式，是否继续？"};
+
+    ExpectDialog("修改计算式", [&](UiWindow dialog) {
+        EXPECT_EQ(
+            LastMessage(),
+            (Message{"修改计算式",
+                     "多行计算式已损坏，无法读取，这里显示的是当前计算式。修改并确定后将替换原来的多行计算式。"}));
+        UiList::In(dialog, "计算表达式").Type(0, "计算表达式", "6*7");
+        dialog.ClickButton("取消");
+    });
+    View<IEditorCommand>().ExecuteCommand(CommandId::EditFormula);
+
     const UiList formula = Formula();
-    EXPECT_EQ(Bill("挖一般土方").GetQuantity(), 120);
+    EXPECT_EQ(formula.Cell(0, "说明"), u"多行计算式已损坏，这是当前计算式");
+    WillAnswer(os::Answer::Cancel);
     formula.Type(0, "表达式", "7");
+    EXPECT_EQ(LastMessage(), asked);
+    EXPECT_EQ(Bill("挖一般土方").GetQuantity(), 120);
+    EXPECT_EQ(SavedBytes(), before);
+
+    // The list is painted while the question is open.
+    WillAnswer(os::Answer::Ok, [&] {
+        EXPECT_EQ(formula.Column("表达式"), Texts{"120"});
+        formula.Window().Screenshot();
+    });
+    formula.Type(0, "表达式", "7");
+    EXPECT_EQ(LastMessage(), asked);
     EXPECT_EQ(Bill("挖一般土方").GetQuantity(), 7);
+    EXPECT_EQ(formula.Cell(0, "说明"), u"");
+    formula.Type(0, "表达式", "8");
+    EXPECT_EQ(LastMessage(), Message{});
+    Undo();
+    Undo();
+    EXPECT_EQ(SavedBytes(), before);
 }
 
 } // namespace

@@ -133,6 +133,23 @@ TEST_F(RecordAttributes, BasicFieldsThatBelongTogetherChangeInOneStep)
     EXPECT_EQ(transformer.GetFreightRate(), 0.7);
 }
 
+TEST_F(RecordAttributes, AQuantityThatIsNoNumberIsRefusedUnderTheListAsInIt)
+{
+    OpenSample(Sample::kSubstation);
+    const auto before = SavedBytes();
+    for (const char* typed : {"-", "－", "1-", "("}) {
+        SCOPED_TRACE(typed);
+        Focus("主控通信楼", "YX1-2");
+        TypeValue("数量", typed);
+        const Message underTheList = LastMessage();
+        EXPECT_EQ(underTheList, (Message{"公式编辑错误", "表达式不完整，末尾缺少数值，请重新编辑！"}));
+        EXPECT_EQ(Value("数量"), u"20");
+        List().Type("YX1-2", "数量", typed);
+        EXPECT_EQ(LastMessage(), underTheList);
+        EXPECT_EQ(SavedBytes(), before);
+    }
+}
+
 TEST_F(RecordAttributes, ALockedOrReleasedRecordTakesNoEdit)
 {
     for (const bool released : {false, true}) {

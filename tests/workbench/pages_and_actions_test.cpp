@@ -7,6 +7,7 @@
 #include "platform/model/project.h"
 #include "platform/services/network_temp_service.h"
 #include "platform/services/option_service.h"
+#include "support/full_disk.h"
 #include "support/small_project.h"
 #include "workbench/project_editor.h"
 
@@ -170,6 +171,19 @@ TEST_F(Bars, AnOptionEntrySwitchesItsOption)
         ChooseMenu({"设置", "录入定额时弹出定额叠加"});
         EXPECT_NE(options->IsOptionOn(u"弹出定额叠加"), before);
     }
+}
+
+TEST_F(Bars, AnOptionThatCannotBeStoredSaysWhyAndHoldsForThisRun)
+{
+    const auto options = Host().GetServices().getServiceAs<IOptionService>(QD_SERVICE_PROJECT_OPTION);
+    const CString file = vrqd::toolkit::CConfigToolkit::GetUserConfigDirectory() + u"options.txt";
+    {
+        const FullDisk disk(0);
+        ChooseMenu({"设置", "录入定额时弹出定额叠加"});
+    }
+    EXPECT_EQ(LastMessage().text,
+              CString::Format(u"无法保存选项，它只在本次运行中有效。\n无法写入文件“%s”：磁盘空间不足。", file));
+    EXPECT_TRUE(options->IsOptionOn(u"弹出定额叠加"));
 }
 
 TEST_F(Bars, TheTemplateStoreOffersThePageTheTemplatesOfItsKind)

@@ -3,6 +3,7 @@
 #include "platform/foundation/data_convert.h"
 #include "platform/model/project_info.h"
 #include "platform/model/quantity_formula.h"
+#include "platform/model/rows.h"
 
 #include <algorithm>
 
@@ -38,6 +39,8 @@ CString CBillFormulaListNodeAdapter::GetText(const CString& field) const
 {
     const LineAttribute* attribute = AttributeOf(field);
     const CString text = attribute ? element_->GetAttrValue(attribute->name) : CString();
+    if (field == kRemark && text.IsEmpty() && standsIn_)
+        return kStandInRemark;
     return field == kDeducted ? DataConvert::Bool2Text(text == kYes) : text;
 }
 
@@ -54,6 +57,7 @@ void CBillFormulaListNodeAdapter::SetExpression(const CString& expression, doubl
 }
 
 CBillFormulaListNodeAdapters::CBillFormulaListNodeAdapters(const EstimateRow& row)
+    : damaged_(!ParseMultiFormula(row.GetMultiFormula()))
 {
     document_.SetXmlString(GetMultiFormulaOrPresent(row));
     document_.GetElementRoot()->SetElementName(u"GSLB");
@@ -84,7 +88,7 @@ void CBillFormulaListNodeAdapters::ReadRows()
 {
     rows_.clear();
     for (const auto& element : document_.GetElementRoot()->GetChildElements())
-        rows_.emplace_back(*element);
+        rows_.emplace_back(*element, damaged_ && rows_.empty());
 }
 
 void CBillFormulaListNodeAdapters::Renumber()

@@ -11,8 +11,8 @@ public:
 
     // Empty for an option that was never set, which counts as off.
     virtual CString GetOptionValue(const CString& name) const = 0;
-    // False when it could not be stored: it then holds until the program ends.
-    virtual bool SetOptionValue(const CString& name, const CString& value) = 0;
+    // False when it could not be stored, with the reason in `failure`: it then holds until the program ends.
+    virtual bool SetOptionValue(const CString& name, const CString& value, CString* failure = nullptr) = 0;
 
     bool IsOptionOn(const CString& name) const { return GetOptionValue(name) == kOn; }
 };

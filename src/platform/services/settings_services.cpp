@@ -33,7 +33,10 @@ std::map<CString, CString> ReadSettings(const CString& path)
 class OptionService final : public IOptionService {
 public:
     CString GetOptionValue(const CString& name) const override { return options_.GetValue(name); }
-    bool SetOptionValue(const CString& name, const CString& value) override { return options_.SetValue(name, value); }
+    bool SetOptionValue(const CString& name, const CString& value, CString* failure) override
+    {
+        return options_.SetValue(name, value, failure);
+    }
 
 private:
     CUserConfigService options_{kOptionsFile};
@@ -104,7 +107,7 @@ CString CUserConfigService::GetValue(const CString& key) const
     return found == values_.end() ? CString() : found->second;
 }
 
-bool CUserConfigService::SetValue(const CString& key, const CString& value)
+bool CUserConfigService::SetValue(const CString& key, const CString& value, CString* failure)
 {
     values_[key] = value;
     // Read again, so that what a second running program has stored meanwhile is kept.
@@ -117,7 +120,9 @@ bool CUserConfigService::SetValue(const CString& key, const CString& value)
     try {
         vrqd::WriteTextRecords(path_, lines);
         return true;
-    } catch (const trelvo::Exception&) {
+    } catch (const trelvo::Exception& problem) {
+        if (failure)
+            *failure = problem.GetMessage();
         return false;
     }
 }

@@ -22,8 +22,9 @@ public:
 
     // Empty for an unknown key.
     CString GetValue(const CString& key) const;
-    // Stored at once. False when that failed: the value then holds until the program ends.
-    bool SetValue(const CString& key, const CString& value);
+    // Stored at once. False when that failed, with the reason in `failure`: the value then holds until the program
+    // ends.
+    bool SetValue(const CString& key, const CString& value, CString* failure = nullptr);
 
 private:
     CString path_;

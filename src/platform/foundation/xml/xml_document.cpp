@@ -95,6 +95,17 @@ std::string ToText(const CXmlElement& element, unsigned format)
     return std::move(text);
 }
 
+// The compact form has no character data, so a document that holds some is refused rather than saved without it.
+const CXmlElement* FindElementWithText(const CXmlElement& element)
+{
+    if (!element.GetElementText().IsEmpty())
+        return &element;
+    for (const auto& child : element.GetChildElements())
+        if (const CXmlElement* found = FindElementWithText(*child))
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 CXmlAttribute* CXmlElement::FindAttribute(const CString& name) const
@@ -190,6 +201,12 @@ bool CXmlDocument::LoadFile(const CString& path, DocumentFormat format)
 
 bool CXmlDocument::SaveFile(const CString& path, DocumentFormat format)
 {
+    if (format == DocumentFormat::Xmdx) {
+        if (const CXmlElement* holder = FindElementWithText(root_)) {
+            error_ = CString::Format(u"元素“%s”含有文字，紧凑格式不能保存文字。", holder->GetElementName());
+            return false;
+        }
+    }
     CFileDataWriteStream file(path);
     if (format == DocumentFormat::Xmdx) {
         CXmdxDocumentWriter writer(file);

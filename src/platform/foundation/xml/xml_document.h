@@ -71,7 +71,7 @@ public:
     const CString& GetElementName() const { return name_; }
     void SetElementName(CString name) { name_ = std::move(name); }
 
-    // The character data directly inside the element. The xmdx form does not carry it.
+    // The character data directly inside the element. The xmdx form does not carry it, and refuses to save it.
     const CString& GetElementText() const { return text_; }
     void SetElementText(CString text) { text_ = std::move(text); }
 
@@ -118,7 +118,7 @@ public:
     bool LoadBytes(std::string_view bytes, DocumentFormat format = DocumentFormat::Text);
     bool LoadFile(const CString& path, DocumentFormat format = DocumentFormat::Text);
 
-    // Replaces the file atomically. Text is indented UTF-8.
+    // Replaces the file atomically. Text is indented UTF-8. Xmdx is refused for a document whose elements hold text.
     bool SaveFile(const CString& path, DocumentFormat format = DocumentFormat::Text);
 
     const CString& GetLastError() const { return error_; }

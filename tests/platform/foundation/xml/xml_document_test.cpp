@@ -70,6 +70,27 @@ TEST(XmlDocument, AnElementsTextKeepsItsCarriageReturnsWhileOlderTextReadsAsBefo
     EXPECT_EQ(read.GetElementRoot()->GetElementText(), u"a\nb\nc");
 }
 
+TEST(XmlDocument, TheCompactFormRefusesTextInsideElementsAndKeepsTheOldFile)
+{
+    const TemporaryFolder folder;
+    CXmlDocument old;
+    old.GetElementRoot()->SetElementName("规则");
+    old.GetElementRoot()->AddChildElement("旧")->SetAttrValue("Key", "1");
+    ASSERT_TRUE(old.SaveFile(folder.Path("a"), DocumentFormat::Xmdx));
+
+    CXmlDocument document;
+    ASSERT_TRUE(document.SetXmlString("<规则><组><行 Key='2'>说明</行></组></规则>"));
+    EXPECT_FALSE(document.SaveFile(folder.Path("a"), DocumentFormat::Xmdx));
+    EXPECT_EQ(document.GetLastError(), "元素“行”含有文字，紧凑格式不能保存文字。");
+
+    CXmlDocument read;
+    ASSERT_TRUE(read.LoadFile(folder.Path("a"), DocumentFormat::Xmdx));
+    EXPECT_EQ(read.GetElementRoot()->GetXmlString(), old.GetElementRoot()->GetXmlString());
+    // Blanks between elements are no text.
+    ASSERT_TRUE(document.SetXmlString("<规则>\n  <行 Key='2'/>\n</规则>"));
+    EXPECT_TRUE(document.SaveFile(folder.Path("a"), DocumentFormat::Xmdx));
+}
+
 TEST(XmlDocument, ReadsTheEncodingsOfChineseFilesAndWritesNumbersAsNames)
 {
     using namespace std::string_view_literals;
