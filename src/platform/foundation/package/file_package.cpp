@@ -2,8 +2,8 @@
 
 #include "platform/foundation/package/entry_checksum.h"
 
+#include <libdeflate.h>
 #include <zip.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <mutex>
@@ -128,24 +128,21 @@ private:
         return bytes ? MakeBuffer(std::move(*bytes)) : nullptr;
     }
 
-    // Refuses a stream that ends early, or late: the room has a byte to spare for finding that.
+    // The whole stream at once, into its final size: a stream that ends early, runs on or is damaged is refused.
     static std::optional<std::string> Inflated(std::string_view deflated, std::uint64_t size)
     {
-        if (deflated.size() > UINT32_MAX || size >= UINT32_MAX)
+        struct DecompressorDeleter {
+            void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+        };
+        // One for each reading thread, for the loader's threads read many entries each.
+        thread_local const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+            libdeflate_alloc_decompressor());
+        if (!decompressor)
             return std::nullopt;
-        std::string bytes(size + 1, '\0');
-        z_stream stream{};
-        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        std::string bytes(size, '\0');
+        if (libdeflate_deflate_decompress(decompressor.get(), deflated.data(), deflated.size(), bytes.data(),
+                                          bytes.size(), nullptr) != LIBDEFLATE_SUCCESS)
             return std::nullopt;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
-        stream.avail_in = static_cast<uInt>(deflated.size());
-        stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
-        stream.avail_out = static_cast<uInt>(bytes.size());
-        const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.total_out == size;
-        inflateEnd(&stream);
-        if (!whole)
-            return std::nullopt;
-        bytes.resize(size);
         return bytes;
     }
 
