@@ -93,6 +93,9 @@ public:
     {
         if (slot.method != ZIP_CM_DEFLATE && slot.method != ZIP_CM_STORE)
             return InflatedByLibzip(entry, slot);
+        // A damaged directory may claim more compressed bytes than the whole file holds: no room is made for them.
+        if (slot.deflatedSize > bytes_->size())
+            return nullptr;
         const std::optional<std::string> packed = Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED);
         if (!packed)
             return nullptr;
