@@ -96,43 +96,59 @@ public:
         // A damaged directory may claim more compressed bytes than the whole file holds: no room is made for them.
         if (slot.deflatedSize > bytes_->size())
             return nullptr;
-        const std::optional<std::string> packed = Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED);
-        if (!packed)
+        std::string bytes;
+        if (slot.method == ZIP_CM_STORE) {
+            if (!Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED, bytes))
+                return nullptr;
+        } else if (!InflatedInto(bytes, slot, entry.size)) {
             return nullptr;
-        std::optional<std::string> bytes = slot.method == ZIP_CM_STORE ? packed : Inflated(*packed, entry.size);
-        if (!bytes || bytes->size() != entry.size || EntryChecksum(*bytes) != slot.crc)
+        }
+        if (bytes.size() != entry.size || EntryChecksum(bytes) != slot.crc)
             return nullptr;
-        return MakeBuffer(std::move(*bytes));
+        return MakeBuffer(std::move(bytes));
     }
 
     std::unordered_map<CString, std::size_t> indexOfName;
     std::vector<Slot> slots;
 
 private:
-    // Exactly `size` bytes of the entry, as libzip hands them out with these flags.
-    std::optional<std::string> Take(zip_uint64_t index, zip_uint64_t size, zip_flags_t flags)
+    // Exactly `size` bytes of the entry, as libzip hands them out with these flags. What `bytes` held is overwritten.
+    bool Take(zip_uint64_t index, zip_uint64_t size, zip_flags_t flags, std::string& bytes)
     {
         const std::scoped_lock lock(mutex_);
         const ZipFile file(zip_fopen_index(zip_.get(), index, flags));
         if (!file)
-            return std::nullopt;
-        std::string bytes(size, '\0');
+            return false;
+        bytes.resize(size);
         if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes))
-            return std::nullopt;
+            return false;
         // Reading on finds an entry that is longer than it claims, and makes libzip compare the checksum.
         char surplus;
-        return zip_fread(file.get(), &surplus, 1) == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+        return zip_fread(file.get(), &surplus, 1) == 0;
     }
 
     // A method other than ours, which libzip may know.
     c_buffer_ptr InflatedByLibzip(const PackageEntry& entry, const Slot& slot)
     {
-        std::optional<std::string> bytes = Take(slot.index, entry.size, 0);
-        return bytes ? MakeBuffer(std::move(*bytes)) : nullptr;
+        std::string bytes;
+        return Take(slot.index, entry.size, 0, bytes) ? MakeBuffer(std::move(bytes)) : nullptr;
+    }
+
+    bool InflatedInto(std::string& bytes, const Slot& slot, std::uint64_t size)
+    {
+        // The compressed bytes only pass through, so each reading thread keeps its room for them from entry to entry,
+        // unless an entry made it large.
+        constexpr std::size_t kKeptRoom = 1 << 20;
+        thread_local std::string packed;
+        const bool inflated =
+            Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED, packed) && Inflated(packed, size, bytes);
+        if (packed.capacity() > kKeptRoom)
+            std::string().swap(packed);
+        return inflated;
     }
 
     // The whole stream at once, into its final size: a stream that ends early, runs on or is damaged is refused.
-    static std::optional<std::string> Inflated(std::string_view deflated, std::uint64_t size)
+    static bool Inflated(std::string_view deflated, std::uint64_t size, std::string& bytes)
     {
         struct DecompressorDeleter {
             void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
@@ -141,12 +157,10 @@ private:
         thread_local const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
             libdeflate_alloc_decompressor());
         if (!decompressor)
-            return std::nullopt;
-        std::string bytes(size, '\0');
-        if (libdeflate_deflate_decompress(decompressor.get(), deflated.data(), deflated.size(), bytes.data(),
-                                          bytes.size(), nullptr) != LIBDEFLATE_SUCCESS)
-            return std::nullopt;
-        return bytes;
+            return false;
+        bytes.assign(size, '\0');
+        return libdeflate_deflate_decompress(decompressor.get(), deflated.data(), deflated.size(), bytes.data(),
+                                             bytes.size(), nullptr) == LIBDEFLATE_SUCCESS;
     }
 
     c_buffer_ptr bytes_;

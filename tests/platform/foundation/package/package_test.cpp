@@ -131,7 +131,12 @@ TEST(FilePackage, ReadsAnEntryThatIsStoredUncompressed)
     EXPECT_EQ(EntriesOf(bytes), (Entries{{"stored", "plain text"}}));
     std::string damaged = bytes;
     damaged[bytes.find("plain")] = 'P';
-    EXPECT_FALSE(EntriesOf(damaged));
+    // Both of its headers claim a byte less than it holds.
+    std::string falseSize = bytes;
+    constexpr std::size_t kLocalSize = 22, kSize = 24;
+    falseSize[kLocalSize] = falseSize[bytes.find("PK\1\2") + kSize] = '\x09';
+    for (const std::string& bad : {damaged, falseSize})
+        EXPECT_FALSE(EntriesOf(bad));
 }
 
 struct Layer : IXmdxStorage {
