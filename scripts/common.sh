@@ -6,7 +6,7 @@ jobs=${JOBS:-$(nproc)}
 packages=(
     g++ cmake ninja-build pkg-config ccache mold clang-format
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei
-    libpugixml-dev libzip-dev zlib1g-dev libicu-dev
+    libpugixml-dev libzip-dev zlib1g-dev libdeflate-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libxlsxwriter-dev
 )

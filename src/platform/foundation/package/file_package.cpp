@@ -2,8 +2,8 @@
 
 #include "platform/foundation/package/entry_checksum.h"
 
+#include <libdeflate.h>
 #include <zip.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <mutex>
@@ -93,60 +93,74 @@ public:
     {
         if (slot.method != ZIP_CM_DEFLATE && slot.method != ZIP_CM_STORE)
             return InflatedByLibzip(entry, slot);
-        const std::optional<std::string> packed = Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED);
-        if (!packed)
+        // A damaged directory may claim more compressed bytes than the whole file holds: no room is made for them.
+        if (slot.deflatedSize > bytes_->size())
             return nullptr;
-        std::optional<std::string> bytes = slot.method == ZIP_CM_STORE ? packed : Inflated(*packed, entry.size);
-        if (!bytes || bytes->size() != entry.size || EntryChecksum(*bytes) != slot.crc)
+        std::string bytes;
+        if (slot.method == ZIP_CM_STORE) {
+            if (!Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED, bytes))
+                return nullptr;
+        } else if (!InflatedInto(bytes, slot, entry.size)) {
             return nullptr;
-        return MakeBuffer(std::move(*bytes));
+        }
+        if (bytes.size() != entry.size || EntryChecksum(bytes) != slot.crc)
+            return nullptr;
+        return MakeBuffer(std::move(bytes));
     }
 
     std::unordered_map<CString, std::size_t> indexOfName;
     std::vector<Slot> slots;
 
 private:
-    // Exactly `size` bytes of the entry, as libzip hands them out with these flags.
-    std::optional<std::string> Take(zip_uint64_t index, zip_uint64_t size, zip_flags_t flags)
+    // Exactly `size` bytes of the entry, as libzip hands them out with these flags. What `bytes` held is overwritten.
+    bool Take(zip_uint64_t index, zip_uint64_t size, zip_flags_t flags, std::string& bytes)
     {
         const std::scoped_lock lock(mutex_);
         const ZipFile file(zip_fopen_index(zip_.get(), index, flags));
         if (!file)
-            return std::nullopt;
-        std::string bytes(size, '\0');
+            return false;
+        bytes.resize(size);
         if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes))
-            return std::nullopt;
+            return false;
         // Reading on finds an entry that is longer than it claims, and makes libzip compare the checksum.
         char surplus;
-        return zip_fread(file.get(), &surplus, 1) == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+        return zip_fread(file.get(), &surplus, 1) == 0;
     }
 
     // A method other than ours, which libzip may know.
     c_buffer_ptr InflatedByLibzip(const PackageEntry& entry, const Slot& slot)
     {
-        std::optional<std::string> bytes = Take(slot.index, entry.size, 0);
-        return bytes ? MakeBuffer(std::move(*bytes)) : nullptr;
+        std::string bytes;
+        return Take(slot.index, entry.size, 0, bytes) ? MakeBuffer(std::move(bytes)) : nullptr;
     }
 
-    // Refuses a stream that ends early, or late: the room has a byte to spare for finding that.
-    static std::optional<std::string> Inflated(std::string_view deflated, std::uint64_t size)
+    bool InflatedInto(std::string& bytes, const Slot& slot, std::uint64_t size)
     {
-        if (deflated.size() > UINT32_MAX || size >= UINT32_MAX)
-            return std::nullopt;
-        std::string bytes(size + 1, '\0');
-        z_stream stream{};
-        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-            return std::nullopt;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
-        stream.avail_in = static_cast<uInt>(deflated.size());
-        stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
-        stream.avail_out = static_cast<uInt>(bytes.size());
-        const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.total_out == size;
-        inflateEnd(&stream);
-        if (!whole)
-            return std::nullopt;
-        bytes.resize(size);
-        return bytes;
+        // The compressed bytes only pass through, so each reading thread keeps its room for them from entry to entry,
+        // unless an entry made it large.
+        constexpr std::size_t kKeptRoom = 1 << 20;
+        thread_local std::string packed;
+        const bool inflated =
+            Take(slot.index, slot.deflatedSize, ZIP_FL_COMPRESSED, packed) && Inflated(packed, size, bytes);
+        if (packed.capacity() > kKeptRoom)
+            std::string().swap(packed);
+        return inflated;
+    }
+
+    // The whole stream at once, into its final size: a stream that ends early, runs on or is damaged is refused.
+    static bool Inflated(std::string_view deflated, std::uint64_t size, std::string& bytes)
+    {
+        struct DecompressorDeleter {
+            void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+        };
+        // One for each reading thread, for the loader's threads read many entries each.
+        thread_local const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+            libdeflate_alloc_decompressor());
+        if (!decompressor)
+            return false;
+        bytes.assign(size, '\0');
+        return libdeflate_deflate_decompress(decompressor.get(), deflated.data(), deflated.size(), bytes.data(),
+                                             bytes.size(), nullptr) == LIBDEFLATE_SUCCESS;
     }
 
     c_buffer_ptr bytes_;

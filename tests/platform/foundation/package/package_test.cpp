@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#include <sys/resource.h>
+
 using namespace trelvo::access;
 using namespace trelvo::commkit;
 
@@ -100,6 +102,23 @@ TEST(FilePackage, RefusesDamageAndFalseClaims)
     EXPECT_EQ(package.GetLastError(), "文件解压后过大。");
 }
 
+// A few bytes that claim an entry of gigabytes are refused without taking that memory.
+TEST(FilePackage, RefusesAFalseCompressedSizeWithoutMakingRoomForIt)
+{
+    std::string bytes = WriterOf({{"a", std::string(1000, 'a')}}).ToBytes().value();
+    constexpr std::size_t kCompressedSize = 20;
+    const std::uint32_t claimed = 0xfffffff0;
+    std::memcpy(&bytes[bytes.find("PK\1\2") + kCompressedSize], &claimed, sizeof claimed);
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKilobytes();
+    EXPECT_FALSE(EntriesOf(bytes));
+    EXPECT_LT(peakKilobytes() - before, 256 * 1024);
+}
+
 // Another program may store an entry as it is: it is read, and its checksum is still compared.
 TEST(FilePackage, ReadsAnEntryThatIsStoredUncompressed)
 {
@@ -112,7 +131,12 @@ TEST(FilePackage, ReadsAnEntryThatIsStoredUncompressed)
     EXPECT_EQ(EntriesOf(bytes), (Entries{{"stored", "plain text"}}));
     std::string damaged = bytes;
     damaged[bytes.find("plain")] = 'P';
-    EXPECT_FALSE(EntriesOf(damaged));
+    // Both of its headers claim a byte less than it holds.
+    std::string falseSize = bytes;
+    constexpr std::size_t kLocalSize = 22, kSize = 24;
+    falseSize[kLocalSize] = falseSize[bytes.find("PK\1\2") + kSize] = '\x09';
+    for (const std::string& bad : {damaged, falseSize})
+        EXPECT_FALSE(EntriesOf(bad));
 }
 
 struct Layer : IXmdxStorage {
