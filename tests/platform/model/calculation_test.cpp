@@ -137,6 +137,9 @@ TEST(QuantityFormula, EachEvaluationTakesItsOwnVariables)
         {u"（3＋1）×2", {}, 8},
         {u"2*(", {}, std::nullopt},
         {u"2*(", {}, std::nullopt},
+        {u"（3＋1）×2", {}, 8},
+        {u"1/0", {}, std::nullopt},
+        {u"1/0", {}, std::nullopt},
         {u"", {}, 0},
     };
     for (const Case& one : cases)
@@ -245,6 +248,26 @@ TEST_F(Estimate, ASettlementKeepsTheContractPriceUntilTheConsumptionSaysOtherwis
     Build::Record(excavation->GetWastages(), bpResTypeEnum::LumpSum, {"", "降水", "项", "1"}, 600);
     project->Recalculate();
     EXPECT_EQ(excavation->GetUnitPrice(), 8.70);
+}
+
+TEST_F(Estimate, BillsOfOneMakeUpTakeTheSameFeesUntilOneOfThemChanges)
+{
+    IItemBillNode& copy = trench->GetBills().Append(CloneOf(*foundation));
+    project->Recalculate();
+    const CString names[] = {"价差", "企业管理费", "利润", "综合单价", "全口径费用"};
+    for (const CString& name : names)
+        EXPECT_EQ(Fee(copy, name), Fee(*foundation, name)) << name.ToUtf8();
+
+    IWastRatRcjRecord& labour = *static_cast<IWastRatNode*>(copy.GetWastages().GetAt(0))->GetResources().GetAt(0);
+    Type(labour, WastRcjEnum::MarketPrice, "120");
+    EXPECT_GT(Fee(copy, "价差"), 11.22);
+    EXPECT_GT(copy.GetUnitPrice(), 515.02);
+    EXPECT_EQ(foundation->GetUnitPrice(), 515.02);
+
+    Type(labour, WastRcjEnum::MarketPrice, "110");
+    for (const CString& name : names)
+        EXPECT_EQ(Fee(copy, name), Fee(*foundation, name)) << name.ToUtf8();
+    EXPECT_EQ(copy.GetUnitPrice(), 515.02);
 }
 
 TEST_F(Estimate, AnEditRecalculatesOnlyItsPath)

@@ -4,6 +4,7 @@
 #include "platform/foundation/formula/formula_calculator.h"
 #include "platform/model/item_bill.h"
 
+#include <array>
 #include <optional>
 
 namespace VrQdProjectLib {
@@ -43,6 +44,15 @@ private:
         std::vector<std::size_t> children;
     };
 
+    // Bills of one make-up cost the same per unit whatever their quantities, so the last answers are kept by their
+    // costs, bit for bit, each in a slot of its own that a later answer may take.
+    struct Answer {
+        Costs costs;
+        std::vector<double> amounts;
+    };
+    static constexpr std::size_t kAnswers = 256;
+    static std::size_t SlotOf(const Costs& costs);
+
     std::size_t AddSteps(const ICostTableRecord& record, std::vector<CString>& names);
     void BindInputs(Step& step) const;
     void Schedule(std::size_t index, std::vector<bool>& seen);
@@ -53,6 +63,7 @@ private:
     // Each step after those that it needs.
     std::vector<std::size_t> order_;
     std::shared_ptr<const std::vector<CString>> names_;
+    std::vector<Answer> answers_;
 };
 
 } // namespace VrQdProjectLib
