@@ -4,7 +4,6 @@
 #include "platform/foundation/formula/formula_calculator.h"
 #include "platform/model/item_bill.h"
 
-#include <array>
 #include <optional>
 
 namespace VrQdProjectLib {
