@@ -250,26 +250,6 @@ TEST_F(Estimate, ASettlementKeepsTheContractPriceUntilTheConsumptionSaysOtherwis
     EXPECT_EQ(excavation->GetUnitPrice(), 8.70);
 }
 
-TEST_F(Estimate, BillsOfOneMakeUpTakeTheSameFeesUntilOneOfThemChanges)
-{
-    IItemBillNode& copy = trench->GetBills().Append(CloneOf(*foundation));
-    project->Recalculate();
-    const CString names[] = {"价差", "企业管理费", "利润", "综合单价", "全口径费用"};
-    for (const CString& name : names)
-        EXPECT_EQ(Fee(copy, name), Fee(*foundation, name)) << name.ToUtf8();
-
-    IWastRatRcjRecord& labour = *static_cast<IWastRatNode*>(copy.GetWastages().GetAt(0))->GetResources().GetAt(0);
-    Type(labour, WastRcjEnum::MarketPrice, "120");
-    EXPECT_GT(Fee(copy, "价差"), 11.22);
-    EXPECT_GT(copy.GetUnitPrice(), 515.02);
-    EXPECT_EQ(foundation->GetUnitPrice(), 515.02);
-
-    Type(labour, WastRcjEnum::MarketPrice, "110");
-    for (const CString& name : names)
-        EXPECT_EQ(Fee(copy, name), Fee(*foundation, name)) << name.ToUtf8();
-    EXPECT_EQ(copy.GetUnitPrice(), 515.02);
-}
-
 TEST_F(Estimate, AnEditRecalculatesOnlyItsPath)
 {
     Type(*pouring->GetResources().GetAt(0), WastRcjEnum::Consumption, "9");

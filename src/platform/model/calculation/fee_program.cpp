@@ -3,9 +3,6 @@
 #include "platform/model/calculation/quantities.h"
 #include "platform/model/fee_tables.h"
 
-#include <bit>
-#include <cstring>
-
 namespace VrQdProjectLib {
 
 std::optional<CostVariable> CostVariable::Named(const CString& name, bool ownerMaterialCounts)
@@ -113,14 +110,6 @@ double FeeProgram::Run(const Costs& costs, FeeAmounts& fees)
     }
 
     fees.names = names_;
-    if (answers_.empty())
-        answers_.resize(kAnswers);
-    Answer& answer = answers_[SlotOf(costs)];
-    if (!answer.amounts.empty() && std::memcmp(&answer.costs, &costs, sizeof costs) == 0) {
-        fees.amounts = answer.amounts;
-        return fees.amounts.front();
-    }
-
     fees.amounts.assign(steps_.size(), 0);
     for (const std::size_t index : order_) {
         Step& step = steps_[index];
@@ -137,17 +126,7 @@ double FeeProgram::Run(const Costs& costs, FeeAmounts& fees)
             base += fees.amounts[child];
         fees.amounts[index] = RoundMoney(base * step.rate / 100);
     }
-    answer.costs = costs;
-    answer.amounts = fees.amounts;
     return fees.amounts.front();
-}
-
-std::size_t FeeProgram::SlotOf(const Costs& costs)
-{
-    std::uint64_t hash = 0;
-    for (const double part : costs.parts)
-        hash = (hash ^ std::bit_cast<std::uint64_t>(part)) * 0x9E3779B97F4A7C15;
-    return static_cast<std::size_t>(hash >> 48) % kAnswers;
 }
 
 void FeeProgram::RecordPlainPrice(double price, FeeAmounts& fees)

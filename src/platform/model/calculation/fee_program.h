@@ -43,15 +43,6 @@ private:
         std::vector<std::size_t> children;
     };
 
-    // Bills of one make-up cost the same per unit whatever their quantities, so the last answers are kept by their
-    // costs, bit for bit, each in a slot of its own that a later answer may take.
-    struct Answer {
-        Costs costs;
-        std::vector<double> amounts;
-    };
-    static constexpr std::size_t kAnswers = 256;
-    static std::size_t SlotOf(const Costs& costs);
-
     std::size_t AddSteps(const ICostTableRecord& record, std::vector<CString>& names);
     void BindInputs(Step& step) const;
     void Schedule(std::size_t index, std::vector<bool>& seen);
@@ -62,7 +53,6 @@ private:
     // Each step after those that it needs.
     std::vector<std::size_t> order_;
     std::shared_ptr<const std::vector<CString>> names_;
-    std::vector<Answer> answers_;
 };
 
 } // namespace VrQdProjectLib
