@@ -4,6 +4,8 @@
 #include "platform/model/item_layer.h"
 #include "platform/model/schema.h"
 
+#include <typeinfo>
+
 namespace VrQdProjectLib {
 
 using C = CostRecordEnum;
@@ -113,7 +115,8 @@ IReckonTable* IReckonManager::FindOwnTable(const EstimateRow& row, bpBillItemTyp
 {
     if (IReckonTable* named = FindTable(row.GetOwnFeeTableKey()))
         return named;
-    const auto* layer = dynamic_cast<const IItemLayerNode*>(&row);
+    // The class is final, so comparing the type answers at once where a cast would search the bills' bases.
+    const auto* layer = typeid(row) == typeid(IItemLayerNode) ? static_cast<const IItemLayerNode*>(&row) : nullptr;
     return layer && layer->IsDemolition() ? FindTableOfWork(BILLAPI_GetAnaysisItemType(true, page)) : nullptr;
 }
 

@@ -72,10 +72,7 @@ CString LinesXml(const std::vector<FormulaLine>& lines, const std::vector<CStrin
 
 namespace VrQdProjectLib {
 
-std::optional<double> EvaluateFormula(const CString& formula, const IBillNode* row)
-{
-    return Evaluate(formula, FormulaVariables::Of(row));
-}
+std::optional<double> EvaluateFormula(const CString& formula, const IBillNode* row) { return Evaluate(formula, row); }
 
 CString GetTypedFormula(const EstimateRow& row)
 {

@@ -276,7 +276,12 @@ void PricedRow::DescribeEquipment(SchemaBuilder& schema)
     schema.Computed<&PricedRow::GetFreight>(W::Freight);
 }
 
-bool PricedRow::TakesFees() const { return !GetFeeType().StartsWith(u"不取费") && !GetFeeType().StartsWith(u"不计取"); }
+bool PricedRow::TakesFees() const
+{
+    // Most rows have no fee type.
+    const CString& type = GetFeeType();
+    return type.IsEmpty() || (!type.StartsWith(u"不取费") && !type.StartsWith(u"不计取"));
+}
 
 const CString& PricedRow::GetTransportType() const { return GetProperty(kTransportType); }
 

@@ -137,6 +137,9 @@ TEST(QuantityFormula, EachEvaluationTakesItsOwnVariables)
         {u"（3＋1）×2", {}, 8},
         {u"2*(", {}, std::nullopt},
         {u"2*(", {}, std::nullopt},
+        {u"（3＋1）×2", {}, 8},
+        {u"1/0", {}, std::nullopt},
+        {u"1/0", {}, std::nullopt},
         {u"", {}, 0},
     };
     for (const Case& one : cases)

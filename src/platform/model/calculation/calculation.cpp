@@ -130,7 +130,9 @@ Calculation::Calculation(const IBillProject& project)
       followsContract_(settlement_ || bill::toolkit::CPrjInfoToolkit::BillProjectIsQKJYsPhase(&project)),
       ownerMaterialCounts_(option_.IsYes(Info::OwnerMaterialInUnitPrice)),
       scaffoldingBase_(CostVariable::Named(option_.GetProjectInfo(Info::ScaffoldingBase, u"人工费"), false)),
-      scaffoldingRate_(option_.GetScaffoldingRate())
+      scaffoldingRate_(option_.GetScaffoldingRate()),
+      sharedPrecision_(option_.IsYes(Info::PrecisionByUnit) ? nullptr
+                                                            : &option_.GetPrecisionManager().GetProjectRecord())
 {
     const auto number = [&](Info key) { return CStringToolkit::StrToDouble(option_.GetProjectInfo(key)); };
     pumped_ = {number(Info::PumpedShare), number(Info::PumpedCostChange)};
@@ -451,7 +453,9 @@ void Calculation::PriceRation(IWastRatNode& ration)
             PriceOf(price(*line, &ResourceRecord::marketPrice_), price(*line, &ResourceRecord::marketPriceWithTax_)),
             budget);
         perUnit[part] += consumption * budget;
-        perUnit[CostPart::PriceDifference] += consumption * RoundConsumption(market - budget);
+        // Most lines keep their budget price, and a difference of 0 rounds to 0.
+        const double difference = market - budget;
+        perUnit[CostPart::PriceDifference] += consumption * (difference == 0 ? 0 : RoundConsumption(difference));
     }
     // The entered costs are read only where they count.
     for (const bpResTypeEnum kind : {Labour, Material, Machine}) {
@@ -483,9 +487,10 @@ void Calculation::PriceRation(IWastRatNode& ration)
 
 double Calculation::TerrainFactor(const IWastRatNode& ration) const
 {
-    if (MainPageOf(page_) != bpBillItemTypeEnum::Line)
+    const IBillZhXsTable& table = option_.GetTerrainTable();
+    if (table.IsEmpty() || MainPageOf(page_) != bpBillItemTypeEnum::Line)
         return 1;
-    for (const IBillZhXsRecord* record : option_.GetTerrainTable()) {
+    for (const IBillZhXsRecord* record : table) {
         if (record->Covers(ration.GetCode()))
             return 1 + record->GetCompositeIncrease() / 100;
     }
@@ -530,13 +535,19 @@ double Calculation::PriceOf(double withoutTax, double withTax) const
 
 const IPrecisionRecord& Calculation::PrecisionOf(const EstimateRow& row)
 {
-    // Rows next to each other often have the same unit; that needs no hashing.
-    if (lastUnit_ && lastUnit_->first == row.GetUnit())
-        return *lastUnit_->second;
-    auto& known = *precisionOfUnit_.try_emplace(row.GetUnit()).first;
+    if (sharedPrecision_)
+        return *sharedPrecision_;
+    // Rows next to each other often have the same few units; those need no hashing.
+    const CString& unit = row.GetUnit();
+    for (const auto* recent : recentUnits_) {
+        if (recent && recent->first == unit)
+            return *recent->second;
+    }
+    auto& known = *precisionOfUnit_.try_emplace(unit).first;
     if (!known.second)
-        known.second = &option_.GetPrecisionOf(row.GetUnit());
-    lastUnit_ = &known;
+        known.second = &option_.GetPrecisionOf(unit);
+    std::copy_backward(recentUnits_.begin(), recentUnits_.end() - 1, recentUnits_.end());
+    recentUnits_.front() = &known;
     return *known.second;
 }
 
@@ -547,7 +558,7 @@ void Calculation::SetQuantity(EstimateRow& row)
         row.quantity_ = 0;
         return;
     }
-    const double value = Evaluate(row.GetFormula(), FormulaVariables::Of(&row)).value_or(0);
+    const double value = Evaluate(row.GetFormula(), &row).value_or(0);
     row.quantity_ = DataConvert::FloatRound(value, QuantityDigitsOf(row, PrecisionOf(row)));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/model/calculation/fee_program.h"
 #include "platform/model/project.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace VrQdProjectLib {
@@ -68,8 +69,11 @@ private:
     double scaffoldingRate_;
     ConcreteOption pumped_;
     ConcreteOption mixedOnSite_;
+    // The project's precision, unless each unit has its own.
+    const IPrecisionRecord* sharedPrecision_;
     std::unordered_map<CString, const IPrecisionRecord*> precisionOfUnit_;
-    std::pair<const CString, const IPrecisionRecord*>* lastUnit_ = nullptr;
+    // The units met last, the latest first: a bill, its quotas and its materials take turns between a few.
+    std::array<std::pair<const CString, const IPrecisionRecord*>*, 4> recentUnits_{};
     std::unordered_map<const IReckonTable*, FeeProgram> programs_;
 
     std::vector<IBillNode*> recalculatedRows_;

@@ -45,6 +45,8 @@ struct AnalysedFormula {
     trelvo::parallel::CFormulaCalculator calculator;
     std::vector<Role> roles;
     bool valid = false;
+    // What a formula without variables comes to, once it has been worked out.
+    std::optional<std::optional<double>> constant;
 };
 
 // As == does, but over the bytes at once rather than one character after another.
@@ -78,14 +80,23 @@ AnalysedFormula& AnalysisOf(const CString& formula)
     return found->second;
 }
 
-} // namespace
-
-std::optional<double> Evaluate(const CString& formula, const FormulaVariables& variables)
+// The variables are asked for only by a formula that has any; most quantities are plain arithmetic.
+template <class VariablesOf>
+std::optional<double> EvaluateWith(const CString& formula, const VariablesOf& variablesOf)
 {
     AnalysedFormula& analysis = AnalysisOf(formula);
     if (!analysis.valid)
         return std::nullopt;
     trelvo::parallel::CFormulaCalculator& calculator = analysis.calculator;
+    if (analysis.roles.empty()) {
+        if (!analysis.constant) {
+            double value = 0;
+            const bool calculated = calculator.CalculateAnalyse(value);
+            analysis.constant.emplace(calculated ? std::optional(value) : std::nullopt);
+        }
+        return *analysis.constant;
+    }
+    const FormulaVariables variables = variablesOf();
     for (std::size_t index = 0; index < analysis.roles.size(); ++index) {
         const Role role = analysis.roles[index];
         if (role != Role::Quantity && variables.strict)
@@ -98,6 +109,18 @@ std::optional<double> Evaluate(const CString& formula, const FormulaVariables& v
     }
     double value = 0;
     return calculator.CalculateAnalyse(value) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> Evaluate(const CString& formula, const FormulaVariables& variables)
+{
+    return EvaluateWith(formula, [&] { return variables; });
+}
+
+std::optional<double> Evaluate(const CString& formula, const IBillNode* row)
+{
+    return EvaluateWith(formula, [row] { return FormulaVariables::Of(row); });
 }
 
 int QuantityDigitsOf(const EstimateRow& row, const IPrecisionRecord& precision)

@@ -23,6 +23,8 @@ struct FormulaVariables {
 };
 
 std::optional<double> Evaluate(const CString& formula, const FormulaVariables& variables);
+// With the variables of that row.
+std::optional<double> Evaluate(const CString& formula, const IBillNode* row);
 
 // To the fen.
 inline double RoundMoney(double value)
