@@ -100,7 +100,7 @@ bool IsLeftOut(const IBillNode& node, const IBillNode& part, LayerContents conte
 }
 
 // A value that is not a number as a whole, or not a whole number where one belongs, is damage: never 0 or a prefix.
-double NumberOf(const XmdxAttribute& attribute, const Field& field)
+[[gnu::always_inline]] inline double NumberOf(const XmdxAttribute& attribute, const Field& field)
 {
     // Most numbers are stored as doubles: apart from the rest, they are taken without an optional in between, which
     // the processor would write and read back in pieces for every value.
@@ -147,18 +147,31 @@ class NodeReader {
 public:
     NodeReader(const CXmdxDocumentReader& document, bool withIdentity)
         : document_(document), withIdentity_(withIdentity)
-    {}
+    {
+        for (int nameId = 0; nameId < document.GetNameCount(); ++nameId) {
+            if (document.GetNameAt(nameId) == kPropertyElement)
+                propertyNameId_ = nameId;
+        }
+    }
 
     std::unique_ptr<IBillNode> ReadRecord(const IXmdxElementReader& element)
     {
-        std::unique_ptr<IBillNode> record = RecordSchemaOf(element).create();
-        Read(element, *record);
+        return ReadRecord(element, RecordSchemaOf(element));
+    }
+
+    void Read(const IXmdxElementReader& element, IBillNode& node) { Read(element, node, node.GetSchema()); }
+
+private:
+    // A schema makes nodes of its own class, so the new record need not be asked for it.
+    std::unique_ptr<IBillNode> ReadRecord(const IXmdxElementReader& element, const NodeSchema& schema)
+    {
+        std::unique_ptr<IBillNode> record = schema.create();
+        Read(element, *record, schema);
         return record;
     }
 
-    void Read(const IXmdxElementReader& element, IBillNode& node)
+    void Read(const IXmdxElementReader& element, IBillNode& node, const NodeSchema& schema)
     {
-        const NodeSchema& schema = node.GetSchema();
         if (!schema.fields.empty()) {
             std::vector<Slot>& slots = SlotsByNameId(schema);
             for (const XmdxAttribute& attribute : element.Attributes()) {
@@ -175,7 +188,6 @@ public:
             ReadChild(child, node, schema);
     }
 
-private:
     void ReadChild(const IXmdxElementReader& child, IBillNode& node, const NodeSchema& schema)
     {
         const std::string_view name = child.GetName();
@@ -183,7 +195,7 @@ private:
                                        [&](const NodePart& other) { return !name.empty() && other.tag == name; });
         if (part != schema.parts.end()) {
             Read(child, part->of(node));
-        } else if (name == kPropertyElement) {
+        } else if (child.GetNameId() == propertyNameId_) {
             const CString property = child.GetText("name");
             CString value = child.GetText("value");
             if (std::ranges::find(schema.numberProperties, property.View()) != schema.numberProperties.end() &&
@@ -191,8 +203,9 @@ private:
                 Refuse(property.ToUtf8());
             node.StoreProperty(property, std::move(value));
         } else if (schema.accepts) {
-            std::unique_ptr<IBillNode> record = ReadRecord(child);
-            if (!Accepts(schema, *record))
+            const NodeSchema& recordSchema = RecordSchemaOf(child);
+            std::unique_ptr<IBillNode> record = ReadRecord(child, recordSchema);
+            if (!Accepts(schema, recordSchema, *record))
                 Refuse(name);
             static_cast<IBillManager&>(node).AppendUnmarked(std::move(record));
         }
@@ -240,16 +253,19 @@ private:
     }
 
     // Whether a list takes a record depends only on the record's class, which its schema makes.
-    bool Accepts(const NodeSchema& list, const IBillNode& record)
+    // A list's records mostly follow others of their class, so the answer for the last one is tried first.
+    bool Accepts(const NodeSchema& list, const NodeSchema& recordSchema, const IBillNode& record)
     {
-        const NodeSchema* recordSchema = &record.GetSchema();
-        const auto known = std::find_if(accepted_.begin(), accepted_.end(), [&](const Acceptance& acceptance) {
-            return acceptance.list == &list && acceptance.record == recordSchema;
-        });
-        if (known != accepted_.end())
-            return known->accepts;
-        accepted_.push_back({&list, recordSchema, list.accepts(record)});
-        return accepted_.back().accepts;
+        const auto isFor = [&](const Acceptance& acceptance) {
+            return acceptance.list == &list && acceptance.record == &recordSchema;
+        };
+        if (lastAccepted_ < accepted_.size() && isFor(accepted_[lastAccepted_]))
+            return accepted_[lastAccepted_].accepts;
+        auto known = std::find_if(accepted_.begin(), accepted_.end(), isFor);
+        if (known == accepted_.end())
+            known = accepted_.insert(known, {&list, &recordSchema, list.accepts(record)});
+        lastAccepted_ = static_cast<std::size_t>(known - accepted_.begin());
+        return known->accepts;
     }
 
     // A class of records uses few of the document's names, so each is looked up when it is first met.
@@ -273,12 +289,15 @@ private:
 
     const CXmdxDocumentReader& document_;
     bool withIdentity_;
+    // Names are compared by number: records are told from properties for every element of the document.
+    int propertyNameId_ = -1;
     std::unordered_map<const NodeSchema*, std::vector<Slot>> slotsByNameId_;
     const NodeSchema* lastSchema_ = nullptr;
     std::vector<Slot>* lastSlots_ = nullptr;
     // By name; nothing until the name has been looked up.
     std::vector<std::optional<const NodeSchema*>> recordSchemas_;
     std::vector<Acceptance> accepted_;
+    std::size_t lastAccepted_ = 0;
 };
 
 std::string_view ElementNameOf(const IBillNode& node) { return node.GetSchema().elementName; }
