@@ -144,6 +144,13 @@ class NodeReader {
         std::ptrdiff_t offset = 0;
     };
 
+    // What a name of the document stands for as a record; no schema until the name has been looked up.
+    struct RecordName {
+        std::optional<const NodeSchema*> schema;
+        // The list that took the last record of the name, which mostly goes on taking them.
+        const NodeSchema* takenBy = nullptr;
+    };
+
 public:
     NodeReader(const CXmdxDocumentReader& document, bool withIdentity)
         : document_(document), withIdentity_(withIdentity)
@@ -203,10 +210,14 @@ private:
                 Refuse(property.ToUtf8());
             node.StoreProperty(property, std::move(value));
         } else if (schema.accepts) {
-            const NodeSchema& recordSchema = RecordSchemaOf(child);
+            RecordName& recordName = RecordNameOf(child);
+            const NodeSchema& recordSchema = **recordName.schema;
             std::unique_ptr<IBillNode> record = ReadRecord(child, recordSchema);
-            if (!Accepts(schema, recordSchema, *record))
-                Refuse(name);
+            if (recordName.takenBy != &schema) {
+                if (!Accepts(schema, recordSchema, *record))
+                    Refuse(name);
+                recordName.takenBy = &schema;
+            }
             static_cast<IBillManager&>(node).AppendUnmarked(std::move(record));
         }
     }
@@ -239,33 +250,31 @@ private:
     }
 
     // Looked up once for each name of the document.
-    const NodeSchema& RecordSchemaOf(const IXmdxElementReader& element)
+    RecordName& RecordNameOf(const IXmdxElementReader& element)
     {
         const int nameId = element.GetNameId();
-        if (recordSchemas_.empty())
-            recordSchemas_.resize(document_.GetNameCount());
-        std::optional<const NodeSchema*>& schema = recordSchemas_[nameId];
-        if (!schema)
-            schema = FindRecordSchema(element.GetName());
-        if (!*schema)
+        if (recordNames_.empty())
+            recordNames_.resize(document_.GetNameCount());
+        RecordName& recordName = recordNames_[nameId];
+        if (!recordName.schema)
+            recordName.schema = FindRecordSchema(element.GetName());
+        if (!*recordName.schema)
             Refuse(element.GetName());
-        return **schema;
+        return recordName;
     }
 
+    const NodeSchema& RecordSchemaOf(const IXmdxElementReader& element) { return **RecordNameOf(element).schema; }
+
     // Whether a list takes a record depends only on the record's class, which its schema makes.
-    // A list's records mostly follow others of their class, so the answer for the last one is tried first.
     bool Accepts(const NodeSchema& list, const NodeSchema& recordSchema, const IBillNode& record)
     {
-        const auto isFor = [&](const Acceptance& acceptance) {
+        const auto known = std::find_if(accepted_.begin(), accepted_.end(), [&](const Acceptance& acceptance) {
             return acceptance.list == &list && acceptance.record == &recordSchema;
-        };
-        if (lastAccepted_ < accepted_.size() && isFor(accepted_[lastAccepted_]))
-            return accepted_[lastAccepted_].accepts;
-        auto known = std::find_if(accepted_.begin(), accepted_.end(), isFor);
-        if (known == accepted_.end())
-            known = accepted_.insert(known, {&list, &recordSchema, list.accepts(record)});
-        lastAccepted_ = static_cast<std::size_t>(known - accepted_.begin());
-        return known->accepts;
+        });
+        if (known != accepted_.end())
+            return known->accepts;
+        accepted_.push_back({&list, &recordSchema, list.accepts(record)});
+        return accepted_.back().accepts;
     }
 
     // A class of records uses few of the document's names, so each is looked up when it is first met.
@@ -294,10 +303,9 @@ private:
     std::unordered_map<const NodeSchema*, std::vector<Slot>> slotsByNameId_;
     const NodeSchema* lastSchema_ = nullptr;
     std::vector<Slot>* lastSlots_ = nullptr;
-    // By name; nothing until the name has been looked up.
-    std::vector<std::optional<const NodeSchema*>> recordSchemas_;
+    // By name.
+    std::vector<RecordName> recordNames_;
     std::vector<Acceptance> accepted_;
-    std::size_t lastAccepted_ = 0;
 };
 
 std::string_view ElementNameOf(const IBillNode& node) { return node.GetSchema().elementName; }
