@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace trelvo::access {
 
@@ -94,8 +93,8 @@ class Cursor {
 public:
     Cursor(const char* in, const char* end) : in_(in), end_(end) {}
 
-    const char* Position() const { return in_; }
     bool AtEnd() const { return in_ == end_; }
+    std::size_t Remaining() const { return static_cast<std::size_t>(end_ - in_); }
 
     const char* Take(std::size_t size)
     {
@@ -126,13 +125,14 @@ public:
         return number;
     }
 
-    // Steps over `count` attributes, and answers the highest name that they use.
-    std::uint32_t SkipAttributes(std::uint32_t count)
+    // Steps over `count` attributes, noting where each lies from `start`, and answers the highest name that they use.
+    std::uint32_t SkipAttributes(std::uint32_t count, const char* start, std::vector<AttributePlace>& places)
     {
         std::uint32_t highestNameId = 0;
         for (; count > 0; --count) {
             const std::uint32_t header = TakeNumber();
             highestNameId = std::max(highestNameId, header >> kTypeBits);
+            places.push_back({header, static_cast<std::uint32_t>(in_ - start)});
             switch (static_cast<XmdxType>(header & kTypeMask)) {
             case XmdxType::Double: Take(sizeof(double)); break;
             case XmdxType::Long: TakeNumber(); break;
@@ -215,27 +215,31 @@ private:
         Cursor cursor = cursor_;
         const std::uint32_t nameId = cursor.TakeNumber();
         const std::uint32_t attributeCount = cursor.TakeNumber();
-        const std::uint32_t attributes = Offset(cursor);
-        highestNameId_ = std::max({highestNameId_, nameId, cursor.SkipAttributes(attributeCount)});
+        std::vector<AttributePlace>& attributes = document_.attributes_;
+        const auto first = static_cast<std::uint32_t>(attributes.size());
+        highestNameId_ = std::max({highestNameId_, nameId, cursor.SkipAttributes(attributeCount, start_, attributes)});
         cursor_ = cursor;
         document_.elements_[node] = {.nameId = nameId,
-                                     .attributeCount = attributeCount,
-                                     .attributes = attributes,
-                                     .attributesEnd = Offset(cursor),
+                                     .attributes = first,
+                                     .attributesEnd = static_cast<std::uint32_t>(attributes.size()),
                                      .end = static_cast<XmdxNode>(document_.elements_.size())};
     }
-
-    std::uint32_t Offset(const Cursor& cursor) const { return static_cast<std::uint32_t>(cursor.Position() - start_); }
 
     void ReadNames()
     {
         const std::uint32_t count = cursor_.TakeNumber();
         Require(highestNameId_ < count);
-        std::unordered_set<std::string_view> seen;
+        std::vector<std::string_view>& names = document_.names_;
+        // Each name takes a byte at least, which bounds what a damaged count can ask for.
+        names.reserve(std::min<std::size_t>(count, cursor_.Remaining()));
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::uint32_t size = cursor_.TakeNumber();
-            Require(seen.insert(document_.names_.emplace_back(cursor_.Take(size), size)).second);
+            names.emplace_back(cursor_.Take(size), size);
         }
+        // Every document has a few dozen names, which a sorted copy checks with one allocation.
+        std::vector<std::string_view> sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        Require(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
     }
 
     CXmdxDocumentReader& document_;
@@ -262,6 +266,7 @@ void CXmdxDocumentReader::Open()
         error_ = u"文档没有内容。";
     names_.assign(1, "");
     elements_.assign(1, {.end = 1});
+    attributes_.clear();
 }
 
 std::optional<XmdxNode> CXmdxDocumentReader::GetRootNode() const

@@ -31,11 +31,19 @@ enum class XmdxType : std::uint8_t { Double = 1, Long = 2, Short = 3, NarrowText
 // The position of an element in its document.
 using XmdxNode = std::uint32_t;
 
+namespace xmdx {
+// An attribute's first number, with its name and type, and where its value begins in the document's bytes.
+struct AttributePlace {
+    std::uint32_t header;
+    std::uint32_t value;
+};
+} // namespace xmdx
+
 // Each getter converts from whichever type is stored; a text that is not a number as a whole ("12.5°", "1e309") gives
 // 0, and GetNumber none.
 class XmdxAttribute {
 public:
-    std::string_view GetName() const { return name_; }
+    std::string_view GetName() const;
     // Equal names have equal numbers, below the document's GetNameCount: look each name up once, not for every row.
     int GetNameId() const { return nameId_; }
     XmdxType GetType() const { return type_; }
@@ -62,7 +70,8 @@ private:
 
     std::optional<double> ConvertedNumber() const;
 
-    std::string_view name_;
+    // The name is looked up only when it is asked for: most readers go by its number.
+    const CXmdxDocumentReader* document_ = nullptr;
     const char* value_ = nullptr;
     int nameId_ = 0;
     XmdxType type_ = XmdxType::WideText;
@@ -89,7 +98,7 @@ private:
     std::uint32_t end_;
 };
 
-// Decodes each attribute once, for its value and for the step to the next.
+// Steps through the attributes that the document noted when it was checked, decoding none of them again.
 template <>
 class XmdxRange<XmdxAttribute> {
 public:
@@ -104,12 +113,11 @@ public:
 
 private:
     // Of the attribute at `at_`.
-    void Decode();
+    void Take();
 
-    const CXmdxDocumentReader* document_;
-    const char* at_ = nullptr;
-    const char* next_ = nullptr;
-    const char* end_ = nullptr;
+    const char* bytes_ = nullptr;
+    const xmdx::AttributePlace* at_;
+    const xmdx::AttributePlace* end_;
     XmdxAttribute current_;
 };
 
@@ -163,15 +171,15 @@ public:
 
 private:
     friend class IXmdxElementReader;
+    friend class XmdxAttribute;
     template <class Item>
     friend class XmdxRange;
     class Indexer;
 
-    // In document order, so an element's descendants are the nodes between it and `end`. Its attributes lie one after
-    // another between two offsets into the bytes.
+    // In document order, so an element's descendants are the nodes between it and `end`. Its attributes are those
+    // from `attributes` to `attributesEnd`.
     struct Element {
         std::uint32_t nameId = 0;
-        std::uint32_t attributeCount = 0;
         std::uint32_t attributes = 0;
         std::uint32_t attributesEnd = 0;
         XmdxNode end = 0;
@@ -183,7 +191,10 @@ private:
     c_buffer_ptr bytes_;
     std::vector<std::string_view> names_;
     std::vector<Element> elements_;
+    std::vector<xmdx::AttributePlace> attributes_;
 };
+
+inline std::string_view XmdxAttribute::GetName() const { return document_->names_[nameId_]; }
 
 // Readers call these for every element of a large document.
 inline std::string_view IXmdxElementReader::GetName() const
@@ -195,7 +206,8 @@ inline int IXmdxElementReader::GetNameId() const { return static_cast<int>(docum
 
 inline int IXmdxElementReader::GetAttributeCount() const
 {
-    return static_cast<int>(document_->elements_[node_].attributeCount);
+    const auto& element = document_->elements_[node_];
+    return static_cast<int>(element.attributesEnd - element.attributes);
 }
 
 inline XmdxRange<XmdxAttribute> IXmdxElementReader::Attributes() const
@@ -211,44 +223,28 @@ inline XmdxRange<IXmdxElementReader> IXmdxElementReader::Children() const
 
 [[gnu::always_inline]] inline XmdxRange<XmdxAttribute>::XmdxRange(const CXmdxDocumentReader& document,
                                                                   std::uint32_t first, std::uint32_t end)
-    : document_(&document)
+    : at_(document.attributes_.data() + first), end_(document.attributes_.data() + end)
 {
-    // A refused document may have no bytes at all, and its one element no attributes.
-    if (first == end)
-        return;
-    at_ = document.bytes_->data() + first;
-    end_ = document.bytes_->data() + end;
-    Decode();
+    current_.document_ = &document;
+    // A refused document has no bytes at all, and its one element no attributes.
+    if (at_ != end_) {
+        bytes_ = document.bytes_->data();
+        Take();
+    }
 }
 
 inline XmdxRange<XmdxAttribute>& XmdxRange<XmdxAttribute>::operator++()
 {
-    at_ = next_;
-    if (at_ != end_)
-        Decode();
+    if (++at_ != end_)
+        Take();
     return *this;
 }
 
-[[gnu::always_inline]] inline void XmdxRange<XmdxAttribute>::Decode()
+[[gnu::always_inline]] inline void XmdxRange<XmdxAttribute>::Take()
 {
-    const char* in = at_;
-    const std::uint32_t header = xmdx::TakeNumber(in);
-    current_.value_ = in;
-    current_.nameId_ = static_cast<int>(header >> xmdx::kTypeBits);
-    current_.name_ = document_->names_[current_.nameId_];
-    current_.type_ = static_cast<XmdxType>(header & xmdx::kTypeMask);
-    switch (current_.type_) {
-    case XmdxType::Double: in += sizeof(double); break;
-    case XmdxType::Long:
-    case XmdxType::Short: xmdx::TakeNumber(in); break;
-    case XmdxType::NarrowText: in += xmdx::TakeNumber(in); break;
-    case XmdxType::WideText: {
-        const std::uint32_t length = xmdx::TakeNumber(in);
-        in += (length >> 1) * (length & xmdx::kTwoByteText ? sizeof(char16_t) : 1);
-        break;
-    }
-    }
-    next_ = in;
+    current_.value_ = bytes_ + at_->value;
+    current_.nameId_ = static_cast<int>(at_->header >> xmdx::kTypeBits);
+    current_.type_ = static_cast<XmdxType>(at_->header & xmdx::kTypeMask);
 }
 
 template <>

@@ -100,7 +100,7 @@ bool IsLeftOut(const IBillNode& node, const IBillNode& part, LayerContents conte
 }
 
 // A value that is not a number as a whole, or not a whole number where one belongs, is damage: never 0 or a prefix.
-double NumberOf(const XmdxAttribute& attribute, const Field& field)
+[[gnu::always_inline]] inline double NumberOf(const XmdxAttribute& attribute, const Field& field)
 {
     // Most numbers are stored as doubles: apart from the rest, they are taken without an optional in between, which
     // the processor would write and read back in pieces for every value.
@@ -144,21 +144,41 @@ class NodeReader {
         std::ptrdiff_t offset = 0;
     };
 
+    // What a name of the document stands for as a record; no schema until the name has been looked up.
+    struct RecordName {
+        std::optional<const NodeSchema*> schema;
+        // The list that took the last record of the name, which mostly goes on taking them.
+        const NodeSchema* takenBy = nullptr;
+    };
+
 public:
     NodeReader(const CXmdxDocumentReader& document, bool withIdentity)
         : document_(document), withIdentity_(withIdentity)
-    {}
+    {
+        for (int nameId = 0; nameId < document.GetNameCount(); ++nameId) {
+            if (document.GetNameAt(nameId) == kPropertyElement)
+                propertyNameId_ = nameId;
+        }
+    }
 
     std::unique_ptr<IBillNode> ReadRecord(const IXmdxElementReader& element)
     {
-        std::unique_ptr<IBillNode> record = RecordSchemaOf(element).create();
-        Read(element, *record);
+        return ReadRecord(element, RecordSchemaOf(element));
+    }
+
+    void Read(const IXmdxElementReader& element, IBillNode& node) { Read(element, node, node.GetSchema()); }
+
+private:
+    // A schema makes nodes of its own class, so the new record need not be asked for it.
+    std::unique_ptr<IBillNode> ReadRecord(const IXmdxElementReader& element, const NodeSchema& schema)
+    {
+        std::unique_ptr<IBillNode> record = schema.create();
+        Read(element, *record, schema);
         return record;
     }
 
-    void Read(const IXmdxElementReader& element, IBillNode& node)
+    void Read(const IXmdxElementReader& element, IBillNode& node, const NodeSchema& schema)
     {
-        const NodeSchema& schema = node.GetSchema();
         if (!schema.fields.empty()) {
             std::vector<Slot>& slots = SlotsByNameId(schema);
             for (const XmdxAttribute& attribute : element.Attributes()) {
@@ -175,7 +195,6 @@ public:
             ReadChild(child, node, schema);
     }
 
-private:
     void ReadChild(const IXmdxElementReader& child, IBillNode& node, const NodeSchema& schema)
     {
         const std::string_view name = child.GetName();
@@ -183,7 +202,7 @@ private:
                                        [&](const NodePart& other) { return !name.empty() && other.tag == name; });
         if (part != schema.parts.end()) {
             Read(child, part->of(node));
-        } else if (name == kPropertyElement) {
+        } else if (child.GetNameId() == propertyNameId_) {
             const CString property = child.GetText("name");
             CString value = child.GetText("value");
             if (std::ranges::find(schema.numberProperties, property.View()) != schema.numberProperties.end() &&
@@ -191,9 +210,14 @@ private:
                 Refuse(property.ToUtf8());
             node.StoreProperty(property, std::move(value));
         } else if (schema.accepts) {
-            std::unique_ptr<IBillNode> record = ReadRecord(child);
-            if (!Accepts(schema, *record))
-                Refuse(name);
+            RecordName& recordName = RecordNameOf(child);
+            const NodeSchema& recordSchema = **recordName.schema;
+            std::unique_ptr<IBillNode> record = ReadRecord(child, recordSchema);
+            if (recordName.takenBy != &schema) {
+                if (!Accepts(schema, recordSchema, *record))
+                    Refuse(name);
+                recordName.takenBy = &schema;
+            }
             static_cast<IBillManager&>(node).AppendUnmarked(std::move(record));
         }
     }
@@ -226,29 +250,30 @@ private:
     }
 
     // Looked up once for each name of the document.
-    const NodeSchema& RecordSchemaOf(const IXmdxElementReader& element)
+    RecordName& RecordNameOf(const IXmdxElementReader& element)
     {
         const int nameId = element.GetNameId();
-        if (recordSchemas_.empty())
-            recordSchemas_.resize(document_.GetNameCount());
-        std::optional<const NodeSchema*>& schema = recordSchemas_[nameId];
-        if (!schema)
-            schema = FindRecordSchema(element.GetName());
-        if (!*schema)
+        if (recordNames_.empty())
+            recordNames_.resize(document_.GetNameCount());
+        RecordName& recordName = recordNames_[nameId];
+        if (!recordName.schema)
+            recordName.schema = FindRecordSchema(element.GetName());
+        if (!*recordName.schema)
             Refuse(element.GetName());
-        return **schema;
+        return recordName;
     }
 
+    const NodeSchema& RecordSchemaOf(const IXmdxElementReader& element) { return **RecordNameOf(element).schema; }
+
     // Whether a list takes a record depends only on the record's class, which its schema makes.
-    bool Accepts(const NodeSchema& list, const IBillNode& record)
+    bool Accepts(const NodeSchema& list, const NodeSchema& recordSchema, const IBillNode& record)
     {
-        const NodeSchema* recordSchema = &record.GetSchema();
         const auto known = std::find_if(accepted_.begin(), accepted_.end(), [&](const Acceptance& acceptance) {
-            return acceptance.list == &list && acceptance.record == recordSchema;
+            return acceptance.list == &list && acceptance.record == &recordSchema;
         });
         if (known != accepted_.end())
             return known->accepts;
-        accepted_.push_back({&list, recordSchema, list.accepts(record)});
+        accepted_.push_back({&list, &recordSchema, list.accepts(record)});
         return accepted_.back().accepts;
     }
 
@@ -273,11 +298,13 @@ private:
 
     const CXmdxDocumentReader& document_;
     bool withIdentity_;
+    // Names are compared by number: records are told from properties for every element of the document.
+    int propertyNameId_ = -1;
     std::unordered_map<const NodeSchema*, std::vector<Slot>> slotsByNameId_;
     const NodeSchema* lastSchema_ = nullptr;
     std::vector<Slot>* lastSlots_ = nullptr;
-    // By name; nothing until the name has been looked up.
-    std::vector<std::optional<const NodeSchema*>> recordSchemas_;
+    // By name.
+    std::vector<RecordName> recordNames_;
     std::vector<Acceptance> accepted_;
 };
 

@@ -133,6 +133,7 @@ TEST(Xmdx, RefusesTruncatedAndHostileDocuments)
         "XMDX\1\1\0\0\1\6"s + huge,               // length of a text
         "XMDX\1\1\0\0\0"s + huge,                 // names
         "XMDX\1\1\0\1\0\1\0"s,                    // a name that is not listed
+        "XMDX\1\1\0\0\0\3\1a\1b\1a"s,             // a name listed twice
         "XMDX\1\1\0\0\1\4\0\1\0"s,                // no such type
         "XMDX\1\1\0"s + std::string(100, '\x80'), // a number without an end
     };
