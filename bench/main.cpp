@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <span>
 #include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +29,25 @@ bool MeetsItsBar(const Figure& figure)
     return met;
 }
 
+// In a process of its own, as when it is measured alone. In one process the earlier figures would leave the heap strewn
+// with free scraps among what they keep: a small side fits in those pages while the large one must fault in fresh ones,
+// so the ratio would depend on which figures ran before.
+bool MeetsItsBarOnItsOwn(const Figure& figure)
+{
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0)
+        std::exit(MeetsItsBar(figure) ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        std::perror(figure.name);
+        return false;
+    }
+    if (WIFSIGNALED(status))
+        std::printf("%-40s ended by signal %d\n", figure.name, WTERMSIG(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,6 +62,6 @@ int main(int argc, char** argv)
     std::printf("%-40s %13s %13s %7s %6s\n", "figure", "ours", "reference", "ratio", "bar");
     int misses = 0;
     for (const Figure* figure : figures)
-        misses += MeetsItsBar(*figure) ? 0 : 1;
+        misses += MeetsItsBarOnItsOwn(*figure) ? 0 : 1;
     return misses == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,17 +1,21 @@
 #include "platform/commands/bill_code_command.h"
 
+#include "platform/model/browsers.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/project_toolkit.h"
 
 bool CCmd_ItemBillCodeAdjust::Apply(ProjectEdit& edit)
 {
-    const auto changes = bill::toolkit::CPrjInfoToolkit::PlanSequenceCodes(&page_, keepShared_);
-    edit.ExpectFieldChanges(changes.size());
-    for (std::size_t index = 0; index < changes.size(); ++index) {
-        PrefetchChangesAhead(index, changes.size(), [&changes](std::size_t ahead) { return changes[ahead].bill; });
-        if (index + trelvo::kPrefetchDistance < changes.size())
-            trelvo::PrefetchObject(&changes[index + trelvo::kPrefetchDistance].bill->GetSequenceCode());
-        edit.Store(*changes[index].bill, VrQdProjectLib::WastageEditEnum::SequenceCode, changes[index].sequenceCode);
-    }
-    return !changes.empty();
+    const VrQdProjectLib::CItemBillBrowser browser(&page_);
+    const std::vector<VrQdProjectLib::IItemBillNode*>& bills = browser.GetItems();
+    // At most every bill changes. Each is stored as soon as its number is known, while the walk has its memory at hand:
+    // in a large project, a second walk over a list of changes would fetch every bill again.
+    edit.ExpectFieldChanges(bills.size());
+    bool renumbered = false;
+    bill::toolkit::CPrjInfoToolkit::PlanSequenceCodes(
+        bills, keepShared_, [&edit, &renumbered](VrQdProjectLib::IItemBillNode& bill, const CString& code) {
+            edit.Store(bill, VrQdProjectLib::WastageEditEnum::SequenceCode, code);
+            renumbered = true;
+        });
+    return renumbered;
 }

@@ -220,11 +220,17 @@ CString GetSaveTempleName(const IBillProject* project, const CString& subject)
 std::vector<SequenceCodeChange> PlanSequenceCodes(const IItemLayerManager* page, bool keepShared)
 {
     std::vector<SequenceCodeChange> changes;
+    PlanSequenceCodes(CItemBillBrowser(page).GetItems(), keepShared, [&changes](IItemBillNode& bill, CString code) {
+        changes.push_back({&bill, std::move(code)});
+    });
+    return changes;
+}
+
+void PlanSequenceCodes(const std::vector<IItemBillNode*>& bills, bool keepShared,
+                       const std::function<void(IItemBillNode&, CString)>& renumber)
+{
     std::unordered_map<CString, int> lastNumber;
     std::map<std::pair<CString, CString>, int> sharedNumber;
-    const CItemBillBrowser browser(page);
-    const std::vector<IItemBillNode*>& bills = browser.GetItems();
-    changes.reserve(bills.size());
     for (std::size_t index = 0; index < bills.size(); ++index) {
         IItemBillNode* bill = bills[index];
         if (index + trelvo::kPrefetchDistance < bills.size()) {
@@ -238,9 +244,8 @@ std::vector<SequenceCodeChange> PlanSequenceCodes(const IItemLayerManager* page,
         if (number == 0)
             number = ++lastNumber[bill->GetCode()];
         if (CString code = SequenceCodeText(number); code != bill->GetSequenceCode())
-            changes.push_back({bill, std::move(code)});
+            renumber(*bill, std::move(code));
     }
-    return changes;
 }
 
 void SortItemBillCode(IBillProject* project)

@@ -4,6 +4,7 @@
 #include "platform/model/kinds.h"
 #include "platform/model/model_fwd.h"
 
+#include <functional>
 #include <vector>
 
 namespace bill::toolkit::CPrjInfoToolkit {
@@ -80,6 +81,10 @@ struct SequenceCodeChange {
     CString sequenceCode;
 };
 std::vector<SequenceCodeChange> PlanSequenceCodes(const VrQdProjectLib::IItemLayerManager* page, bool keepShared);
+// The same for these bills, each handed to `renumber` with its new code before the next one is looked at, so that a
+// command changes it while its memory is at hand.
+void PlanSequenceCodes(const std::vector<VrQdProjectLib::IItemBillNode*>& bills, bool keepShared,
+                       const std::function<void(VrQdProjectLib::IItemBillNode&, CString)>& renumber);
 // Gives each bill without a sequence code, or with the full code of an earlier bill, the next free one of its code,
 // outside any command. Bills of earlier phases and released ones keep theirs.
 void SortItemBillCode(IBillProject* project);
