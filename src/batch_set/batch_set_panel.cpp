@@ -466,9 +466,8 @@ std::optional<CString> CBatchSetCompositeCtrlBase::CheckChanges(const BatchSetCh
     // A blank coefficient would make every price and quantity 0.
     for (const BatchSetChange& change : changes) {
         // Typing lets a lone sign or point through on the way to a number; left so, it would be stored as 0.
-        const bool mayBeEmpty = change.value.IsEmpty() && IsAmong(change.name, kRateOptions);
-        if ((IsAmong(change.name, kNumericOptions) || IsAmong(change.name, kRateOptions)) && !mayBeEmpty &&
-            !CStringToolkit::ParseNumber(change.value))
+        const bool isTypedRate = !change.value.IsEmpty() && IsAmong(change.name, kRateOptions);
+        if ((IsAmong(change.name, kNumericOptions) || isTypedRate) && !CStringToolkit::ParseNumber(change.value))
             return CString::Format(u"【%s】的值不是有效的数字！请重新输入！", change.name);
     }
     return std::nullopt;
