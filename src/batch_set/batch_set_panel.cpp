@@ -34,6 +34,8 @@ constexpr std::u16string_view kNumericOptions[] = {batch_option::kQuantityFactor
                                                    batch_option::kPriceFactor,    batch_option::kMarketPriceFactor,
                                                    batch_option::kRationFactor,   batch_option::kLabourFactor,
                                                    batch_option::kMaterialFactor, batch_option::kMachineFactor};
+// The rates that are stored as typed; left empty they are 0.
+constexpr std::u16string_view kRateOptions[] = {batch_option::kLossRate, batch_option::kFreightRate};
 
 bool IsAmong(const CString& name, std::span<const std::u16string_view> names)
 {
@@ -463,7 +465,9 @@ std::optional<CString> CBatchSetCompositeCtrlBase::CheckChanges(const BatchSetCh
         return message;
     // A blank coefficient would make every price and quantity 0.
     for (const BatchSetChange& change : changes) {
-        if (IsAmong(change.name, kNumericOptions) && !CStringToolkit::ParseNumber(change.value))
+        // Typing lets a lone sign or point through on the way to a number; left so, it would be stored as 0.
+        const bool isTypedRate = !change.value.IsEmpty() && IsAmong(change.name, kRateOptions);
+        if ((IsAmong(change.name, kNumericOptions) || isTypedRate) && !CStringToolkit::ParseNumber(change.value))
             return CString::Format(u"【%s】的值不是有效的数字！请重新输入！", change.name);
     }
     return std::nullopt;

@@ -48,6 +48,13 @@ Refusal CheckSerial(const IItemLayerNode& layer, const CString& serial)
     return std::nullopt;
 }
 
+// Kept as a formula of numbers; one that cannot be calculated would count as 0. Empty is none.
+Refusal CheckQuantity(const CString& quantity)
+{
+    const CString fault = quantity.Trimmed().IsEmpty() ? CString() : CheckNumericFormula(quantity);
+    return fault.IsEmpty() ? std::nullopt : Refusal(fault);
+}
+
 bool BranchHasSerial(const IItemLayerNode& branch, const CString& serial, const IItemLayerNode* except)
 {
     return (&branch != except && branch.GetSerial() == serial) ||
@@ -113,6 +120,7 @@ Refusal ItemLayerCells::RefusalOf(LayerField field, const CString& text) const
     case LayerField::Code: return RefusalOfLayerCode(view_.Layers(), layer, text);
     case LayerField::Number: return RefusalOfLayerNumber(view_.Layers(), layer, text);
     case LayerField::Serial: return CheckSerial(layer, text);
+    case LayerField::Quantity: return CheckQuantity(text);
     default: return std::nullopt;
     }
 }

@@ -385,12 +385,15 @@ bool CUnionDisposeObject::OpenUnionProject(const CString& path)
     message_ = {};
     directory_ = trelvo::commkit::CFileToolkit::GetFileDirectory(path);
     other_ = std::make_unique<IBillProject>();
+    // The open says why it failed; any other failure is named as well, never guessed at.
     try {
         other_->Open(path);
     } catch (const trelvo::Exception&) {
         throw;
     } catch (...) {
-        throw trelvo::Exception(u"无法读取文件内容，可能文件已被占用。");
+        throw trelvo::Exception(CString::Format(u"无法打开工程“%s”：%s",
+                                                trelvo::commkit::CFileToolkit::GetFileName(path),
+                                                trelvo::CurrentExceptionMessage()));
     }
     if (other_->GetOption().IsYes(Info::AwardDataMissing) && IsSettlement(*other_)) {
         message_ = CString::Format(u"您导入的工程[%s]未检测到中标数据，请确认该工程是否进行了保存",

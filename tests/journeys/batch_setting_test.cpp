@@ -227,6 +227,34 @@ TEST_F(BatchSetting, PurchasedMaterialsAndEquipmentHaveTheirOwnPages)
     EXPECT_EQ(SavedBytes(), before);
 }
 
+// A lone sign or point gets through the typing on the way to a number; left so, it is refused, not stored as 0.
+TEST_F(BatchSetting, ARateThatIsNoNumberIsRefused)
+{
+    IWastageManager& records = NewBill("设备安装").GetWastages();
+    Build::Equipment(records, {"SB201", "断路器", "台", "1"}, 9000).Set(W::FreightRate, 5);
+    Build::Record(records, bpResTypeEnum::MainMaterial, {"ZC01", "钢管", "m", "1"}).Set(W::LossRate, 2);
+    built.project->Recalculate();
+    Open("电缆沟道");
+    const auto before = SavedBytes();
+    BatchSet(CommandId::BatchSetEquipment, [&](UiWindow dialog) {
+        for (const auto& [tab, option] : {std::pair{"批量设置设备", "运杂费率(%)"}, {"批量设置主材", "损耗率(%)"}}) {
+            dialog.ClickTab(tab);
+            dialog.Check(option);
+            for (const char* typed : {"-", "."}) {
+                SCOPED_TRACE(typed);
+                dialog.Field(option).Fill(typed);
+                dialog.ClickButton("更新(&R)");
+                EXPECT_EQ(LastMessage(),
+                          (Message{"批量设置", CString::Format(u"【%s】的值不是有效的数字！请重新输入！", option)}));
+                EXPECT_EQ(SavedBytes(), before);
+            }
+            dialog.Check(option, false);
+        }
+        dialog.Close();
+    });
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(BatchSetting, AnotherPluginSetsThePricesOfTheMaterialsOfComponents)
 {
     OpenSample(Sample::kLine);

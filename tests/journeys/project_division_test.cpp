@@ -514,3 +514,34 @@ TEST_F(LayerTemplates, AStoredTemplateIsOfferedToAnotherProject)
 }
 
 } // namespace
+
+// The quantity of a layer is a formula of numbers: one that cannot be calculated would be kept and count as 0.
+TEST_F(ProjectDivision, ALayerQuantityThatIsNoNumberIsRefusedAndChangesNothing)
+{
+    OpenSample(Sample::kRationPriced);
+    const auto opened = SavedBytes();
+    Tree().Type("主变基础", "数量", "１２");
+    EXPECT_EQ(Layer("主变基础").GetQuantity(), 12);
+    const auto typed = SavedBytes();
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"12abc", "表达式中“a”之前缺少运算符，请重新编辑！"},
+        {"1,2", "表达式中含有无法识别的字符“,”，请重新编辑！"},
+        {"1e999", "表达式中“e”之前缺少运算符，请重新编辑！"},
+        {"2*a", "仅支持输入数字，不支持输入变量，请重新编辑！"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        Tree().Type("主变基础", "数量", text);
+        EXPECT_EQ(LastMessage(), (Message{"修改记录", message}));
+        EXPECT_EQ(SavedBytes(), typed);
+    }
+    Tree().Type("主变基础", "数量", "");
+    EXPECT_EQ(Layer("主变基础").GetQuantity(), 0);
+    Undo();
+    EXPECT_EQ(SavedBytes(), typed);
+    Undo();
+    EXPECT_EQ(SavedBytes(), opened);
+}

@@ -378,17 +378,30 @@ TEST_F(ResourceInput, AQuotaEnteredWithoutItsMaterialsTakesThemAndItsSteelQuotaL
 TEST_F(ResourceInput, SteelQuotasWhoseFileCannotBeReadAreOfferedAndSayWhy)
 {
     const CString file = u"AssistantData/钢筋材机定额.xml";
-    const DamagedData damaged(file, std::nullopt);
+    const auto withQuantity = [](const char* quantity) {
+        return std::string(R"(<钢筋材机定额><材料 编码="ZC06"><定额 定额库="建筑工程定额库" 编号="YX4-11" 含量=")") +
+               quantity + R"("/></材料></钢筋材机定额>)";
+    };
+    const struct {
+        std::optional<std::string> bytes;
+        CString reason; // after the file's path
+    } cases[] = {
+        {std::nullopt, u"”：无法读取文件“%s”：这不是一个普通文件。"},
+        {withQuantity("1.5吨"), u"”：定额YX4-11的含量“1.5吨”不是数字。"},
+        {withQuantity("1,2"), u"”：定额YX4-11的含量“1,2”不是数字。"},
+    };
     Open(Sample::kSubstation);
     List().Click("独立基础");
     Pick("YX4-4");
-    List().Click("YX4-4");
-    const auto entered = SavedBytes();
-    ChooseMenu({"工程量", "录入钢筋定额"});
-    EXPECT_EQ(LastMessage(),
-              (Message{"录入钢筋定额", u"无法读取钢筋材机定额“" + damaged.Path(file) + u"”：无法读取文件“" +
-                                           damaged.Path(file) + u"”：这不是一个普通文件。"}));
-    EXPECT_EQ(SavedBytes(), entered);
+    for (const auto& damage : cases) {
+        const DamagedData damaged(file, damage.bytes);
+        List().Click("YX4-4");
+        const auto entered = SavedBytes();
+        ChooseMenu({"工程量", "录入钢筋定额"});
+        EXPECT_EQ(LastMessage(), (Message{"录入钢筋定额", u"无法读取钢筋材机定额“" + damaged.Path(file) +
+                                                              damage.reason.Replaced(u"%s", damaged.Path(file))}));
+        EXPECT_EQ(SavedBytes(), entered);
+    }
 }
 
 TEST_F(ResourceInput, ReadyMixedConcreteHasNoIngredientsAndAnIncrementQuotaIsOffered)

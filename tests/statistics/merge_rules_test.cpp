@@ -1,3 +1,4 @@
+#include "platform/foundation/exception.h"
 #include "platform/model/fee_tables.h"
 #include "platform/model/project.h"
 #include "platform/model/project_builder.h"
@@ -5,9 +6,15 @@
 #include "platform/model/rows.h"
 #include "platform/model/settings.h"
 #include "statistics/merge_engine.h"
+#include "support/samples.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 using namespace VrQdProjectLib;
 
@@ -234,6 +241,57 @@ TEST(MergeProjectInfo, TheHigherOfTheTwoHighestNumbersIsKept)
         EXPECT_EQ(current.GetOption().GetProjectInfo(ProjectInfoEnum::HighestNumber), kept)
             << CString(ours) << " " << CString(theirs);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Opens the other project with less and less room for more memory, so that it fails at every step of the open, and
+// ends the process with 0 when each failure was told with the file and its reason.
+[[noreturn]] void OpenRunningOutOfMemory(IBillProject& current, const CString& path)
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    const rlim_t before = limit.rlim_cur;
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const auto mapped = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+    bool toldAll = true;
+    int memoryFailures = 0;
+    for (rlim_t room = 0; room < rlim_t{256} << 20; room += rlim_t{1} << 18) {
+        CString told;
+        {
+            CUnionDisposeObject merger(current);
+            limit.rlim_cur = mapped + room;
+            ::setrlimit(RLIMIT_AS, &limit);
+            try {
+                merger.OpenUnionProject(path);
+            } catch (const trelvo::Exception& failure) {
+                told = failure.GetMessage();
+            }
+            limit.rlim_cur = before;
+            ::setrlimit(RLIMIT_AS, &limit);
+            merger.CloseUnionProject();
+        }
+        if (told.IsEmpty())
+            break;
+        std::fprintf(stderr, "%lu %s\n", static_cast<unsigned long>(room >> 10), told.ToUtf8().c_str());
+        memoryFailures += told.Contains(u"内存不足");
+        toldAll = toldAll && told.StartsWith(u"无法打开工程“");
+    }
+    std::_Exit(toldAll && memoryFailures > 0 ? 0 : 1);
+}
+
+// Running out of memory while the other project opens is told as such, not guessed to be a file held elsewhere.
+TEST(MergeOpen, AFailureOfTheOpenIsToldWithItsReason)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve address space of their own";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    IBillProject current;
+    EXPECT_EXIT(OpenRunningOutOfMemory(current, Sample::Copy(Sample::kSubstation)), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -25,8 +25,15 @@ Table Read(const CString& file)
     for (const auto& material : document.GetElementRoot()->GetChildElements()) {
         std::vector<SteelRation>& rations = table.rations[material->GetAttrValue(u"编码")];
         for (const auto& ration : material->GetChildElements()) {
-            rations.push_back({{ration->GetAttrValue(u"定额库"), ration->GetAttrValue(u"编号")},
-                               trelvo::commkit::CStringToolkit::StrToDouble(ration->GetAttrValue(u"含量"))});
+            // Without a quantity a quota is an alternative; a quantity that is no number is damage, not its prefix.
+            const CString quantity = ration->GetAttrValue(u"含量").Trimmed();
+            const std::optional<double> consumption = trelvo::commkit::CStringToolkit::ParseNumber(quantity);
+            if (!consumption && !quantity.IsEmpty())
+                return {{},
+                        CString::Format(u"无法读取钢筋材机定额“%s”：定额%s的含量“%s”不是数字。", file,
+                                        ration->GetAttrValue(u"编号"), quantity)};
+            rations.push_back(
+                {{ration->GetAttrValue(u"定额库"), ration->GetAttrValue(u"编号")}, consumption.value_or(0)});
         }
     }
     return table;
