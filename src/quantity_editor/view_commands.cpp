@@ -7,16 +7,26 @@
 #include "quantity_editor/preview_view.h"
 #include "quantity_editor/quantity_view.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace VrQdProjectLib;
 
 namespace {
 
-// Filled while the library loads, and only read afterwards.
+// Filled while the library loads, and only read afterwards. Every refresh of the bars looks up each of their
+// commands, so the lines lie side by side, sorted by id.
 template <class Line>
-std::unordered_map<CommandId, Line>& Table()
+std::vector<Line>& Table()
 {
-    static std::unordered_map<CommandId, Line> table;
+    static std::vector<Line> table;
     return table;
+}
+
+template <class Line>
+auto PlaceOf(CommandId id)
+{
+    return std::ranges::lower_bound(Table<Line>(), id, {}, &Line::id);
 }
 
 // The two halves of a line may be registered apart.
@@ -24,16 +34,18 @@ template <class Line>
 void Register(std::initializer_list<Line> lines)
 {
     for (const Line& line : lines) {
-        Line& entry = Table<Line>()[line.id];
-        entry = {line.id, line.state ? line.state : entry.state, line.effect ? line.effect : entry.effect};
+        auto place = PlaceOf<Line>(line.id);
+        if (place == Table<Line>().end() || place->id != line.id)
+            place = Table<Line>().insert(place, Line{line.id, nullptr, nullptr});
+        *place = {line.id, line.state ? line.state : place->state, line.effect ? line.effect : place->effect};
     }
 }
 
 template <class Line>
 Line LineOf(CommandId id)
 {
-    const auto found = Table<Line>().find(id);
-    return found == Table<Line>().end() ? Line{} : found->second;
+    const auto found = PlaceOf<Line>(id);
+    return found == Table<Line>().end() || found->id != id ? Line{} : *found;
 }
 
 // What leaves the bills' unit prices as they are.

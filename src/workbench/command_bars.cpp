@@ -157,6 +157,8 @@ CommandBars::Element* CommandBars::ElementFor(const ItemLayout& item, const Sour
         return nullptr;
     Element& element = elements_[item.target];
     element.action = action;
+    if (auto* own = dynamic_cast<OwnAction*>(action.get()))
+        ownActions_.push_back(own);
     action->setId(item.target);
     action->setStateListener([&element] {
         for (const auto& entry : element.entries)
@@ -186,6 +188,7 @@ void CommandBars::DisposeActions()
         element.action->dispose();
         element.action->setStateListener({});
     }
+    ownActions_.clear();
     elements_.clear();
 }
 
@@ -220,10 +223,8 @@ void CommandBars::ShowItemsFor(Place place)
 
 void CommandBars::RefreshOwnActions()
 {
-    for (auto& [target, element] : elements_) {
-        if (auto* action = dynamic_cast<OwnAction*>(element.action.get()))
-            action->Refresh();
-    }
+    for (OwnAction* action : ownActions_)
+        action->Refresh();
 }
 
 bool CommandBars::IsOffered(const Element& element, const ItemLayout& item) const

@@ -16,6 +16,7 @@ class IWorkbenchWindow;
 namespace workbench {
 
 class ActiveView;
+class OwnAction;
 
 class CommandBars final : public bcg::IBcgElementContainer {
 public:
@@ -87,6 +88,8 @@ private:
     std::vector<TopMenu> topMenus_;
     std::list<os::WrappingToolBar> toolbars_;
     std::map<CString, Element> elements_; // by target
+    // The workbench's own actions among them, apart, because every change of the view refreshes them all.
+    std::vector<OwnAction*> ownActions_;
 };
 
 } // namespace workbench
