@@ -175,6 +175,24 @@ TEST_F(LineStatisticsEngine, TwoTransportQuotasShareTheHaulAndATypeWithoutSettin
     EXPECT_EQ(environment.GetErrorReport().GetErrorAt(0), "主材M3（M3）的运输类型“线材”没有运输设置，未统计其运输量。");
 }
 
+// A source names the texts of its records as they stand; one counted by the component alone names no material.
+TEST_F(LineStatisticsEngine, ASourceNamesItsComponentAndMaterialAndOneByNumberNoMaterial)
+{
+    CStatSimpleEnvironment environment(project.GetKey(), rationRules.get(), billRules.get());
+    const CStatResultList results = Run(environment);
+    const StatSource& steel = results.Results().at(0).sources.at(1);
+    const StatSource& string = results.Results().at(1).sources.at(0);
+    for (const auto& [source, type, number, material] :
+         {std::tuple{&steel, "塔", "N2", "M1"}, std::tuple{&string, "串", "X1", ""}}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(source->componentType, type);
+        EXPECT_EQ(source->componentNumber, number);
+        EXPECT_EQ(source->materialNumber, material);
+        EXPECT_EQ(source->materialName, material);
+        EXPECT_EQ(source->componentName, "");
+    }
+}
+
 // The engine asks between components, and what it had is dropped.
 struct StoppedAtOnce final : CStatSimpleEnvironment {
     using CStatSimpleEnvironment::CStatSimpleEnvironment;

@@ -78,6 +78,12 @@ std::vector<const RationStatRule*> IStatRuleLibFile::FindRules(const CString& bi
     return found;
 }
 
+const CString& SourceText::Empty()
+{
+    static const CString kEmpty;
+    return kEmpty;
+}
+
 IStatWastageMaterial::~IStatWastageMaterial() = default;
 
 CEntityWastageMaterial::CEntityWastageMaterial(IWastNode& node, CString componentName, bool automatic)

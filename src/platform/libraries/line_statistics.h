@@ -61,9 +61,27 @@ private:
     std::vector<RationStatRule> rules_;
 };
 
+// A text of a record that a source names, read where the record keeps it: a run names tens of thousands of sources,
+// and copies of their texts would be most of what it makes. The record outlives the results, which are put into the
+// project as soon as the run ends.
+class SourceText {
+public:
+    SourceText() : text_(&Empty()) {}
+    SourceText(const CString& text) : text_(&text) {}
+    SourceText(CString&&) = delete;
+
+    operator const CString&() const { return *text_; }
+    friend bool operator==(const SourceText& source, const CString& text) { return *source.text_ == text; }
+
+private:
+    static const CString& Empty();
+
+    const CString* text_;
+};
+
 // Where a result came from: a component, and one of its main materials when it counts by them.
 struct StatSource {
-    CString componentType, componentNumber, componentName, materialNumber, materialName;
+    SourceText componentType, componentNumber, componentName, materialNumber, materialName;
     double quantity = 0;
 };
 
