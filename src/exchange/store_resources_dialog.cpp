@@ -442,6 +442,7 @@ CustomResourceStore::Outcome CustomResourceStore::Store(Type type, const std::ve
     int written = 0;
     Outcome outcome = Outcome::Stored;
     folderItems_.Reserve(records.size());
+    library_.Reserve(folder_, records.size());
     for (EstimateRow* record : records) {
         try {
             StoreRecord(*record, type);

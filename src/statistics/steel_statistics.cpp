@@ -189,31 +189,42 @@ void CSteelRatStatistic::Run(const CString& ruleFile)
 {
     rules_ = std::make_unique<CSteelRatStatRuleLib>(ruleFile);
     // The sums wait on memory for each quota and then for each of its lines, so the walk asks for both ahead of its
-    // turn, across the layers.
-    std::vector<const IWastRatNode*> ahead;
-    for (const auto& entry : rations_.Entries())
-        for (const tagRATDATA& data : entry.second)
-            ahead.push_back(data.ration);
+    // turn, across the layers, with cursors of its own over the same lists: a list of all quotas would be a large block
+    // of fresh memory at every run.
     constexpr size_t kDistance = trelvo::kPrefetchDistance;
-    size_t next = 0;
-    for (const auto& [layer, rations] : rations_.Entries()) {
+    const auto& entries = rations_.Entries();
+    struct Cursor {
+        size_t layer = 0, at = 0;
+    };
+    // The quota at the cursor, which then moves on by one; null past the last.
+    const auto take = [&entries](Cursor& cursor) -> const IWastRatNode* {
+        while (cursor.layer < entries.size() && cursor.at == entries[cursor.layer].second.size()) {
+            ++cursor.layer;
+            cursor.at = 0;
+        }
+        return cursor.layer < entries.size() ? entries[cursor.layer].second[cursor.at++].ration : nullptr;
+    };
+    Cursor far, near;
+    for (size_t step = 0; step < kDistance; ++step)
+        take(far);
+    for (size_t step = 0; step < kDistance / 2; ++step)
+        take(near);
+    for (const auto& [layer, rations] : entries) {
         Sums sums;
         for (const tagRATDATA& data : rations) {
             // The quota's code, its quantity, and its lines' list, which holds its coefficients too.
-            if (const IWastRatNode* ration = next + kDistance < ahead.size() ? ahead[next + kDistance] : nullptr) {
+            if (const IWastRatNode* ration = take(far)) {
                 trelvo::PrefetchObject(&ration->GetCode());
                 trelvo::PrefetchObject(&ration->GetCosts());
                 trelvo::PrefetchObject(&ration->GetResources());
             }
             // Once that list has come, each line's code and its adjusted consumption, the record's last figure.
-            if (const IWastRatNode* ration =
-                    next + kDistance / 2 < ahead.size() ? ahead[next + kDistance / 2] : nullptr) {
+            if (const IWastRatNode* ration = take(near)) {
                 for (const IWastRatRcjRecord* line : ration->GetResources()) {
                     trelvo::PrefetchObject(&line->GetCode());
                     trelvo::PrefetchLine(reinterpret_cast<const char*>(line + 1) - sizeof(double));
                 }
             }
-            ++next;
             if (!data.checked || !data.ration || rules_->IsRationTarget(data.ration->GetCode()))
                 continue;
             AccumulateRation(*data.ration, sums, data.idle ? 0 : 1);

@@ -154,6 +154,17 @@ IResourceItem* IResourceDbObject::NewItem(IResourceFolder* folder, int position)
     return item;
 }
 
+void IResourceDbObject::Reserve(IResourceFolder& folder, size_t more)
+{
+    // Never less than doubling, so that many small additions to a large library still copy it only now and then.
+    const auto reserve = [more](auto& table) {
+        if (table.size() + more > table.capacity())
+            table.reserve(std::max(table.size() + more, table.capacity() * 2));
+    };
+    reserve(items_);
+    reserve(folder.items_);
+}
+
 bool IResourceDbObject::DeleteItem(int id)
 {
     if (!GetItem(id))

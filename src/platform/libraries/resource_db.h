@@ -73,6 +73,9 @@ public:
     // Adds an empty entry of the library's kind at that position of the folder (last, when out of range). Fill it in,
     // then call NotifyChanged.
     KqResLib::IResourceItem* NewItem(IResourceFolder* folder, int position);
+    // Room for that many more entries in the library and in the folder, made once before many are added: a table that
+    // grows on the way copies itself each time into a larger block of memory that a large library has not used yet.
+    void Reserve(IResourceFolder& folder, size_t more);
     bool DeleteItem(int id);
     // Brings the code index up to date and moves the revision on. Whoever keeps ids or entries, as a list on screen
     // does, reads them anew when the revision has changed.
