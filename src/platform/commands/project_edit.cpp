@@ -405,8 +405,9 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
 
 void ProjectEdit::Remove(const Nodes& nodes)
 {
-    // Keeping the step cannot fail once it has made its change.
+    // Keeping the step and noting its nodes cannot fail once it has made its change.
     steps_.reserve(steps_.size() + 1);
+    entries_.reserve(entries_.size() + nodes.size());
     // Each stretch of nodes of one list is taken out of it as soon as it ends, while the nodes are still in the cache.
     auto step = std::make_unique<RemovalStep>(nodes.size());
     Nodes stretch;
@@ -460,7 +461,6 @@ void ProjectEdit::Remove(const Nodes& nodes)
         }
     }
 
-    entries_.reserve(entries_.size() + step->GetNodes().size());
     for (IBillNode* node : step->GetNodes())
         Record({.node = node, .kind = RevisionKind::Deletion});
     Keep(std::move(step));

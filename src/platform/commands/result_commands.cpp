@@ -89,7 +89,10 @@ CCmd_InputGroupWareResult::~CCmd_InputGroupWareResult() = default;
 
 bool CCmd_InputGroupWareResult::Apply(ProjectEdit& edit)
 {
-    if (results_->IsEmpty())
+    // The results name the texts of the components and materials where the records keep them; the command does not
+    // keep them past this one run, over which the records stay as they are.
+    const std::unique_ptr<const BillGroupwareLib::CStatResultList> results = std::move(results_);
+    if (!results || results->IsEmpty())
         return false;
     std::vector<IBillNode*> nodes;
     page_.Enumerate(nodes);
@@ -99,7 +102,7 @@ bool CCmd_InputGroupWareResult::Apply(ProjectEdit& edit)
             bills.try_emplace(bill->GetCode(), bill);
     // What the earlier run made, and the quotas that a result brings again, typed in or not, so that none counts twice.
     std::map<const IItemBillNode*, std::set<CString>> resulting;
-    for (const BillGroupwareLib::StatBillResult& result : results_->Results())
+    for (const BillGroupwareLib::StatBillResult& result : results->Results())
         if (const auto found = bills.find(result.billCode); found != bills.end())
             for (const BillGroupwareLib::StatRationResult& ration : result.rations)
                 resulting[found->second].insert(ration.code);
@@ -115,7 +118,7 @@ bool CCmd_InputGroupWareResult::Apply(ProjectEdit& edit)
     edit.Remove(earlier);
 
     IBillNode* first = nullptr;
-    for (const BillGroupwareLib::StatBillResult& result : results_->Results()) {
+    for (const BillGroupwareLib::StatBillResult& result : results->Results()) {
         const auto found = bills.find(result.billCode);
         if (found == bills.end())
             continue;
