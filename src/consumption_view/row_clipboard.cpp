@@ -150,7 +150,7 @@ bool CanBeSubRecord(const IBillNode* node, bool keepsParts)
 {
     const bool suits = keepsParts ? dynamic_cast<const IWastEquipNode*>(node) != nullptr
                                   : dynamic_cast<const IWastMatNode*>(node) != nullptr;
-    return suits && static_cast<const IWastNode*>(node)->GetSubRecords().IsEmpty();
+    return suits && !static_cast<const IWastNode*>(node)->HasSubRecords();
 }
 
 } // namespace

@@ -133,7 +133,13 @@ private:
 
     void AddChildren(CBillNodeAdapter& row, const IItemBillNode& bill) const { Append(row, bill.GetWastages()); }
 
-    void AddChildren(CBillNodeAdapter& row, const IWastNode& record) const { Append(row, record.GetSubRecords()); }
+    // Asking a record that has none for its sub-records would leave an empty list on it, which every later
+    // recalculation visits.
+    void AddChildren(CBillNodeAdapter& row, const IWastNode& record) const
+    {
+        if (record.HasSubRecords())
+            Append(row, record.GetSubRecords());
+    }
 
     template <class T>
     void Append(CBillNodeAdapter& row, const NodeList<T>& list) const
