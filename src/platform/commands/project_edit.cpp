@@ -332,6 +332,8 @@ void ProjectEdit::RecordChange(IBillNode& node, const FieldChange& change)
     const std::u16string_view key = change.field->key;
     if (IsBookkeeping(key))
         return;
+    if (expectedEntries_ > 0)
+        entries_.reserve(entries_.size() + std::exchange(expectedEntries_, 0));
     const bool namesFeeTable =
         key == KeyOf(ItemLayerNodeEnum::FeeTable) && node.FindField(WastageEditEnum::FeeTableName);
     Record(Modification(node, namesFeeTable ? KeyOf(WastageEditEnum::FeeTableName) : key));
