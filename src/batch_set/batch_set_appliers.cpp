@@ -218,9 +218,11 @@ public:
     {
         if (accepts_ && !accepts_(changes))
             return false;
-        std::vector<BatchSetWastInfo> infos;
         const bool withChildren = reach_ == Reach::TickedRowsAndChildren, onlyTicked = reach_ != Reach::EveryRecord;
-        for (IBillNode* record : TickedRecords(rows, withChildren, onlyTicked))
+        const std::vector<IBillNode*> records = TickedRecords(rows, withChildren, onlyTicked);
+        std::vector<BatchSetWastInfo> infos;
+        infos.reserve(records.size());
+        for (IBillNode* record : records)
             infos.push_back({record, valuesOf_(static_cast<const Record&>(*record), changes, project_)});
         return RunAsOne<Command>(executor_, std::move(infos));
     }

@@ -24,7 +24,15 @@ bool IsGoods(const IWastNode& record)
     return record.GetResType() == bpResTypeEnum::MainMaterial || dynamic_cast<const IWastEquipNode*>(&record);
 }
 
-int RecordsOf(const IWastNode& record) { return record.GetSubRecords().GetCount(); }
+// A record's sub-records. Most records have none, and asking one for its list would make an empty list for it, which
+// every recalculation after the walk would then visit, far from the record in memory.
+const IWastageManager& SubRecordsOf(const IWastNode& record)
+{
+    static const IWastageManager kNone;
+    return record.HasSubRecords() ? record.GetSubRecords() : kNone;
+}
+
+int RecordsOf(const IWastNode& record) { return SubRecordsOf(record).GetCount(); }
 
 // The first child row not yet taken whose test holds.
 template <class Test>
@@ -50,7 +58,7 @@ void JoinWithSubRecords(CBatchSetWastNode& row, IWastNode& record, bool settleme
     row.SetKey(keyOf(record));
     row.AddNode(&record);
     std::vector<const IBatchSetWastNode*> taken;
-    for (IWastNode* sub : record.GetSubRecords()) {
+    for (IWastNode* sub : SubRecordsOf(record)) {
         if (sub->IsDeleted())
             continue;
         const CString key = IsGoods(*sub) ? keyOf(*sub) : CString();
@@ -166,7 +174,7 @@ bool MatchesStructureBy(const IBatchSetWastNode& row, const IWastNode& record,
     if (row.GetKey() != keyOf(record) || RecordsOf(record) != row.GetChildCount())
         return false;
     std::vector<const IBatchSetWastNode*> taken;
-    for (const IWastNode* sub : record.GetSubRecords()) {
+    for (const IWastNode* sub : SubRecordsOf(record)) {
         if (!FreeChild(row, taken,
                        [&](const IBatchSetWastNode& child) { return MatchesStructureBy(child, *sub, keyOf); }))
             return false;
@@ -243,7 +251,8 @@ void CBatchSetNodeBrowser::CollectRation(IWastRatNode& ration, bool rationsAndMa
         row.SetPhaseMark(true);
     if (!allKinds_)
         CollectConcrete(ration);
-    CollectRecords(ration.GetSubRecords(), rationsAndMaterials, noConcrete);
+    if (ration.HasSubRecords())
+        CollectRecords(ration.GetSubRecords(), rationsAndMaterials, noConcrete);
 }
 
 // Compared with the latest row of its key only, so like records may stand in several rows; each is computed from its

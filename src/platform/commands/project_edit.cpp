@@ -237,7 +237,7 @@ public:
         for (std::size_t step = 0; step < count; ++step) {
             PrefetchChangesAhead(step, count, [&nth](std::size_t ahead) { return nth(ahead).node; });
             if (step + trelvo::kPrefetchDistance < count)
-                nth(step + trelvo::kPrefetchDistance).PrefetchText();
+                nth(step + trelvo::kPrefetchDistance).PrefetchMember();
             nth(step).Swap();
         }
         undone_ = !undone_;
@@ -248,11 +248,13 @@ private:
         IBillNode* node;
         FieldChange change;
         void Swap() { change.value = node->Exchange(*change.field, std::move(change.value)); }
-        // A text member may lie further in the node than its first lines.
-        void PrefetchText() const
+        // A member may lie further in the node than its first lines, as a quota's coefficients do.
+        void PrefetchMember() const
         {
             if (change.field->text)
                 trelvo::PrefetchObject(&change.field->text(*node));
+            else if (change.field->number)
+                trelvo::PrefetchLine(&change.field->number(*node));
         }
     };
 
@@ -332,6 +334,8 @@ void ProjectEdit::RecordChange(IBillNode& node, const FieldChange& change)
     const std::u16string_view key = change.field->key;
     if (IsBookkeeping(key))
         return;
+    if (expectedEntries_ > 0)
+        entries_.reserve(entries_.size() + std::exchange(expectedEntries_, 0));
     const bool namesFeeTable =
         key == KeyOf(ItemLayerNodeEnum::FeeTable) && node.FindField(WastageEditEnum::FeeTableName);
     Record(Modification(node, namesFeeTable ? KeyOf(WastageEditEnum::FeeTableName) : key));

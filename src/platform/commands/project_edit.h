@@ -59,8 +59,9 @@ public:
         Store(node, KeyOf(key), text);
     }
     // A batch that is about to change about that many fields one after another says so, so that the record of their
-    // old values is not grown again and again while it is made.
-    void ExpectFieldChanges(std::size_t count) { expectedFieldChanges_ = count; }
+    // old values, and the revision entries of those that it types in, are not grown again and again while they are
+    // made.
+    void ExpectFieldChanges(std::size_t count) { expectedFieldChanges_ = expectedEntries_ = count; }
     void SetProperty(IBillNode& node, std::u16string_view name, const CString& value);
     void SetProjectInfo(VrQdProjectLib::IBillOption& option, std::u16string_view key, const CString& value);
     // Gives the node the contents of another of its class (see IBillNode::ExchangeContents).
@@ -112,5 +113,7 @@ private:
     // The last step, while it is one of field changes.
     FieldSteps* fieldSteps_ = nullptr;
     std::size_t expectedFieldChanges_ = 0;
+    // Room for the entries is made at the first one, since a batch that only stores fields records none.
+    std::size_t expectedEntries_ = 0;
     XDObjectInfos entries_;
 };

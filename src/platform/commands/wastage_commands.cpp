@@ -58,9 +58,11 @@ bool BatchSetCommand::Apply(ProjectEdit& edit)
     for (const BatchSetWastInfo& change : changes_)
         values += change.values.size();
     edit.ExpectFieldChanges(values);
-    for (const BatchSetWastInfo& change : std::exchange(changes_, {})) {
-        for (const ModifyDataValue& value : change.values)
-            edit.Edit(*change.node, value.key, value.value);
+    const std::vector<BatchSetWastInfo> changes = std::exchange(changes_, {});
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        PrefetchChangesAhead(index, changes.size(), [&changes](std::size_t ahead) { return changes[ahead].node; });
+        for (const ModifyDataValue& value : changes[index].values)
+            edit.Edit(*changes[index].node, value.key, value.value);
     }
     return true;
 }
