@@ -47,6 +47,9 @@ void PastedRows::ParseText(std::u16string_view text)
     if (text.empty())
         return;
     const bool bareLineFeeds = text.find_first_of(u"\r\v") == std::u16string_view::npos;
+    // A row for each line at once: grown on the way, a block of many rows would be copied into ever larger memory
+    // that no cache holds.
+    rows_.reserve(1 + static_cast<size_t>(std::ranges::count(text, u'\n')));
     rows_.emplace_back();
     int column = kFirstPastedColumn;
     CString pending;
@@ -84,11 +87,18 @@ void PastedRows::ParseText(std::u16string_view text)
 
 void PastedRows::PrepareRows()
 {
-    std::erase_if(rows_, IsEmptyRow);
+    // In one pass, so that each row of a large block is read once into the cache.
+    auto kept = rows_.begin();
     for (PastedRow& row : rows_) {
+        if (IsEmptyRow(row))
+            continue;
         row.choosesSupplier = true;
         GuessRowType(row, row[Code]);
+        if (&*kept != &row)
+            *kept = std::move(row);
+        ++kept;
     }
+    rows_.erase(kept, rows_.end());
 }
 
 void PastedRows::GuessRowType(PastedRow& row, const CString& code) const

@@ -393,8 +393,14 @@ int ProjectEdit::IndexAfter(const IBillManager& list, const IBillNode* reference
 
 ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray nodes)
 {
+    // Sized once: grown on the way, a paste of many rows would copy these into ever larger memory that no cache holds.
+    // The entries may be added to many times in one edit, so their room still grows by doubling at least.
     Nodes inserted;
+    inserted.reserve(nodes.size());
     std::vector<PlacedNode> placed;
+    placed.reserve(nodes.size());
+    if (entries_.size() + nodes.size() > entries_.capacity())
+        entries_.reserve(std::max(entries_.size() + nodes.size(), entries_.capacity() * 2));
     for (std::unique_ptr<IBillNode>& node : nodes) {
         inserted.push_back(node.get());
         placed.push_back({index++, std::move(node)});
