@@ -95,6 +95,15 @@ private:
 
 constexpr size_t kStepsAhead = 2;
 
+// Room for that many more, growing by doubling at least, so that an edit that adds to it many times copies it only now
+// and then.
+template <class Vector>
+void MakeRoomFor(Vector& vector, std::size_t more)
+{
+    if (vector.size() + more > vector.capacity())
+        vector.reserve(std::max(vector.size() + more, vector.capacity() * 2));
+}
+
 // Takes records out of many lists, or puts them back, in one step. A batch over a large project empties tens of
 // thousands of lists; a step of its own for each would spread them over as many allocations, each a miss when undone.
 class RemovalStep final : public ProjectEdit::Step {
@@ -394,13 +403,11 @@ int ProjectEdit::IndexAfter(const IBillManager& list, const IBillNode* reference
 ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray nodes)
 {
     // Sized once: grown on the way, a paste of many rows would copy these into ever larger memory that no cache holds.
-    // The entries may be added to many times in one edit, so their room still grows by doubling at least.
     Nodes inserted;
     inserted.reserve(nodes.size());
     std::vector<PlacedNode> placed;
     placed.reserve(nodes.size());
-    if (entries_.size() + nodes.size() > entries_.capacity())
-        entries_.reserve(std::max(entries_.size() + nodes.size(), entries_.capacity() * 2));
+    MakeRoomFor(entries_, nodes.size());
     for (std::unique_ptr<IBillNode>& node : nodes) {
         inserted.push_back(node.get());
         placed.push_back({index++, std::move(node)});
@@ -416,8 +423,8 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
 void ProjectEdit::Remove(const Nodes& nodes)
 {
     // Keeping the step and noting its nodes cannot fail once it has made its change.
-    steps_.reserve(steps_.size() + 1);
-    entries_.reserve(entries_.size() + nodes.size());
+    MakeRoomFor(steps_, 1);
+    MakeRoomFor(entries_, nodes.size());
     // Each stretch of nodes of one list is taken out of it as soon as it ends, while the nodes are still in the cache.
     auto step = std::make_unique<RemovalStep>(nodes.size());
     Nodes stretch;
