@@ -5,7 +5,6 @@
 #include "platform/model/settings.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -104,106 +103,6 @@ void MakeRoomFor(Vector& vector, std::size_t more)
         vector.reserve(std::max(vector.size() + more, vector.capacity() * 2));
 }
 
-// Takes records out of many lists, or puts them back, in one step. A batch over a large project empties tens of
-// thousands of lists; a step of its own for each would spread them over as many allocations, each a miss when undone.
-class RemovalStep final : public ProjectEdit::Step {
-public:
-    // The records of one list, a stretch of nodes_, in the list's order.
-    struct Part {
-        IBillManager* list;
-        std::size_t begin;
-        std::size_t count;
-    };
-
-    explicit RemovalStep(std::size_t expectedNodes) { nodes_.reserve(expectedNodes); }
-
-    // Takes the nodes, all of that list and in its order, out of it at once, as the next part. A part that throws
-    // leaves the list and the step as they were.
-    void TakeOut(IBillManager& list, const ProjectEdit::Nodes& nodes)
-    {
-        outside_.emplace_back();
-        try {
-            parts_.push_back({&list, nodes_.size(), nodes.size()});
-            nodes_.insert(nodes_.end(), nodes.begin(), nodes.end());
-            outside_.back() = list.Remove(nodes);
-        } catch (...) {
-            outside_.pop_back();
-            if (parts_.size() > outside_.size()) {
-                nodes_.resize(parts_.back().begin);
-                parts_.pop_back();
-            }
-            throw;
-        }
-    }
-
-    const std::vector<Part>& GetParts() const { return parts_; }
-    const ProjectEdit::Nodes& GetNodes() const { return nodes_; }
-
-    // The lists below `count`, the last first.
-    void PutBack(std::size_t count)
-    {
-        for (std::size_t part = count; part-- > 0;) {
-            if (part >= 2 * kStepsAhead)
-                trelvo::PrefetchObject(outside_[part - 2 * kStepsAhead].data());
-            if (part >= kStepsAhead) {
-                trelvo::PrefetchObject(parts_[part - kStepsAhead].list);
-                for (const PlacedNode& placed : outside_[part - kStepsAhead])
-                    trelvo::PrefetchObject(placed.node.get());
-            }
-            parts_[part].list->Insert(std::move(outside_[part]));
-            outside_[part].clear();
-        }
-    }
-
-    // An edit is taken back once and not done again, so the step only ever puts back.
-    void Swap() override { PutBack(parts_.size()); }
-
-private:
-    std::vector<Part> parts_;
-    ProjectEdit::Nodes nodes_;
-    // What each list handed back, while the records are out.
-    std::vector<std::vector<PlacedNode>> outside_;
-};
-
-// Whether a list has more than one stretch of the nodes.
-bool ListsReturn(const std::vector<RemovalStep::Part>& parts)
-{
-    // The lists of a project mostly lie in memory in the order in which they are walked, and then none comes twice.
-    if (std::ranges::adjacent_find(parts, std::ranges::greater_equal{}, &RemovalStep::Part::list) == parts.end())
-        return false;
-    std::vector<IBillManager*> lists;
-    lists.reserve(parts.size());
-    for (const RemovalStep::Part& part : parts)
-        lists.push_back(part.list);
-    std::ranges::sort(lists, std::ranges::less{});
-    return std::ranges::adjacent_find(lists) != lists.end();
-}
-
-// Joins every stretch of a list to its first one, in the list's order, each node once.
-void JoinReturningLists(std::vector<RemovalStep::Part>& parts, ProjectEdit::Nodes& ordered)
-{
-    std::unordered_map<IBillManager*, std::size_t> joinedOf;
-    std::vector<ProjectEdit::Nodes> joined;
-    for (const RemovalStep::Part& part : parts) {
-        const auto [found, isNew] = joinedOf.try_emplace(part.list, joined.size());
-        if (isNew)
-            joined.emplace_back();
-        const auto first = ordered.begin() + static_cast<std::ptrdiff_t>(part.begin);
-        joined[found->second].insert(joined[found->second].end(), first,
-                                     first + static_cast<std::ptrdiff_t>(part.count));
-    }
-    std::vector<RemovalStep::Part> lists;
-    ProjectEdit::Nodes nodes;
-    for (ProjectEdit::Nodes& list : joined) {
-        std::ranges::sort(list, {}, &IBillNode::GetIndex);
-        list.erase(std::unique(list.begin(), list.end()), list.end());
-        lists.push_back({list.front()->GetList(), nodes.size(), list.size()});
-        nodes.insert(nodes.end(), list.begin(), list.end());
-    }
-    parts = std::move(lists);
-    ordered = std::move(nodes);
-}
-
 // Fields that only follow an edit of the formula; an auditor is not told of them.
 bool IsBookkeeping(std::u16string_view key)
 {
@@ -285,13 +184,6 @@ void ProjectEdit::Run(std::unique_ptr<Step> step)
         steps_.pop_back();
         throw;
     }
-    ++done_;
-}
-
-void ProjectEdit::Keep(std::unique_ptr<Step> step)
-{
-    fieldSteps_ = nullptr;
-    steps_.push_back(std::move(step));
     ++done_;
 }
 
@@ -422,65 +314,57 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
 
 void ProjectEdit::Remove(const Nodes& nodes)
 {
-    // Keeping the step and noting its nodes cannot fail once it has made its change.
-    MakeRoomFor(steps_, 1);
     MakeRoomFor(entries_, nodes.size());
-    // Each stretch of nodes of one list is taken out of it as soon as it ends, while the nodes are still in the cache.
-    auto step = std::make_unique<RemovalStep>(nodes.size());
-    Nodes stretch;
-    IBillManager* list = nullptr;
-    const auto takeOut = [&] {
-        if (stretch.empty())
-            return;
-        std::ranges::sort(stretch, {}, &IBillNode::GetIndex);
-        stretch.erase(std::unique(stretch.begin(), stretch.end()), stretch.end());
-        step->TakeOut(*list, stretch);
-        stretch.clear();
+    // Each node's list and index are read once here, and the node is not looked at again before its list takes it out.
+    struct Placed {
+        int index;
+        IBillNode* node;
     };
-    try {
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            // Of a large batch the nodes lie in no cache; asking for the next ones early overlaps their loads.
-            if (i + trelvo::kPrefetchDistance < nodes.size())
-                trelvo::PrefetchObject(nodes[i + trelvo::kPrefetchDistance]);
-            IBillNode* node = nodes[i];
-            IBillManager* nodeList = node->GetList();
-            if (!nodeList)
-                continue;
-            if (nodeList != list) {
-                takeOut();
-                list = nodeList;
-            }
-            stretch.push_back(node);
+    struct Group {
+        IBillManager* list;
+        std::vector<Placed> nodes;
+    };
+    std::vector<Group> groups;
+    std::unordered_map<IBillManager*, size_t> groupOfList;
+    IBillManager* lastList = nullptr;
+    size_t lastGroup = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        // Of a large batch the nodes lie in no cache; asking for the next ones early overlaps their loads.
+        if (i + trelvo::kPrefetchDistance < nodes.size())
+            trelvo::PrefetchObject(nodes[i + trelvo::kPrefetchDistance]);
+        IBillNode* node = nodes[i];
+        IBillManager* list = node->GetList();
+        if (!list)
+            continue;
+        // The nodes of one list mostly come together.
+        if (list != lastList) {
+            const auto [found, isNew] = groupOfList.try_emplace(list, groups.size());
+            if (isNew)
+                groups.push_back({list, {}});
+            lastList = list;
+            lastGroup = found->second;
         }
-        takeOut();
-    } catch (...) {
-        step->PutBack(step->GetParts().size());
-        throw;
+        groups[lastGroup].nodes.push_back({node->GetIndex(), node});
     }
-    if (step->GetParts().empty())
-        return;
-
-    // A list that comes back later in the batch is one part, where it first comes: it is taken out once more so.
-    if (ListsReturn(step->GetParts())) {
-        std::vector<RemovalStep::Part> parts = step->GetParts();
-        Nodes ordered = step->GetNodes();
-        step->PutBack(parts.size());
-        JoinReturningLists(parts, ordered);
-        step = std::make_unique<RemovalStep>(ordered.size());
-        try {
-            for (const RemovalStep::Part& part : parts) {
-                const auto first = ordered.begin() + static_cast<std::ptrdiff_t>(part.begin);
-                step->TakeOut(*part.list, Nodes(first, first + static_cast<std::ptrdiff_t>(part.count)));
-            }
-        } catch (...) {
-            step->PutBack(step->GetParts().size());
-            throw;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (g + kStepsAhead < groups.size()) {
+            const Group& ahead = groups[g + kStepsAhead];
+            trelvo::PrefetchObject(ahead.list);
+            for (const Placed& placed : ahead.nodes)
+                trelvo::PrefetchObject(placed.node);
         }
+        Group& group = groups[g];
+        std::ranges::sort(group.nodes, {}, &Placed::index);
+        const auto same = [](const Placed& one, const Placed& other) { return one.node == other.node; };
+        group.nodes.erase(std::unique(group.nodes.begin(), group.nodes.end(), same), group.nodes.end());
+        Nodes ordered;
+        ordered.reserve(group.nodes.size());
+        for (const Placed& placed : group.nodes) {
+            Record({.node = placed.node, .kind = RevisionKind::Deletion});
+            ordered.push_back(placed.node);
+        }
+        Run(std::make_unique<ListStep>(*group.list, std::move(ordered)));
     }
-
-    for (IBillNode* node : step->GetNodes())
-        Record({.node = node, .kind = RevisionKind::Deletion});
-    Keep(std::move(step));
 }
 
 void ProjectEdit::Move(const Nodes& nodes, IBillManager& list, int index)

@@ -102,8 +102,6 @@ private:
     class FieldSteps;
 
     void Run(std::unique_ptr<Step> step);
-    // For a step that has already made its change.
-    void Keep(std::unique_ptr<Step> step);
     // Joins the field changes that follow one another in one step.
     void ChangeField(IBillNode& node, VrQdProjectLib::FieldChange change);
     void RecordChange(IBillNode& node, const VrQdProjectLib::FieldChange& change);
