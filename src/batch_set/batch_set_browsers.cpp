@@ -24,15 +24,7 @@ bool IsGoods(const IWastNode& record)
     return record.GetResType() == bpResTypeEnum::MainMaterial || dynamic_cast<const IWastEquipNode*>(&record);
 }
 
-// A record's sub-records. Most records have none, and asking one for its list would make an empty list for it, which
-// every recalculation after the walk would then visit, far from the record in memory.
-const IWastageManager& SubRecordsOf(const IWastNode& record)
-{
-    static const IWastageManager kNone;
-    return record.HasSubRecords() ? record.GetSubRecords() : kNone;
-}
-
-int RecordsOf(const IWastNode& record) { return SubRecordsOf(record).GetCount(); }
+int RecordsOf(const IWastNode& record) { return record.ReadSubRecords().GetCount(); }
 
 // The first child row not yet taken whose test holds.
 template <class Test>
@@ -58,7 +50,7 @@ void JoinWithSubRecords(CBatchSetWastNode& row, IWastNode& record, bool settleme
     row.SetKey(keyOf(record));
     row.AddNode(&record);
     std::vector<const IBatchSetWastNode*> taken;
-    for (IWastNode* sub : SubRecordsOf(record)) {
+    for (IWastNode* sub : record.ReadSubRecords()) {
         if (sub->IsDeleted())
             continue;
         const CString key = IsGoods(*sub) ? keyOf(*sub) : CString();
@@ -174,7 +166,7 @@ bool MatchesStructureBy(const IBatchSetWastNode& row, const IWastNode& record,
     if (row.GetKey() != keyOf(record) || RecordsOf(record) != row.GetChildCount())
         return false;
     std::vector<const IBatchSetWastNode*> taken;
-    for (const IWastNode* sub : SubRecordsOf(record)) {
+    for (const IWastNode* sub : record.ReadSubRecords()) {
         if (!FreeChild(row, taken,
                        [&](const IBatchSetWastNode& child) { return MatchesStructureBy(child, *sub, keyOf); }))
             return false;

@@ -49,7 +49,7 @@ Nodes WithPartsFromEstimate(const WastageArray& records)
 {
     Nodes nodes = AsNodes(records);
     for (const IWastNode* record : records) {
-        for (IWastNode* part : record->GetSubRecords()) {
+        for (IWastNode* part : record->ReadSubRecords()) {
             if (record->GetResType() == bpResTypeEnum::MainMaterial && IsFromEstimate(*part))
                 nodes.push_back(part);
         }

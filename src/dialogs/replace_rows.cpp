@@ -34,7 +34,7 @@ bool IsSameLine(const IWastRatRcjRecord& a, const IWastRatRcjRecord& b)
 std::vector<IWastNode*> PresentSubRecords(const IWastNode& record)
 {
     std::vector<IWastNode*> records;
-    for (IWastNode* part : record.GetSubRecords()) {
+    for (IWastNode* part : record.ReadSubRecords()) {
         if (!part->IsDeleted())
             records.push_back(part);
     }
@@ -175,7 +175,7 @@ private:
                 heading != headings_.end() && !line->IsUnpriced())
                 AddLine(*heading->second, *line, line->GetConsumption() * ration.GetQuantity());
         }
-        for (IWastNode* record : ration.GetSubRecords()) {
+        for (IWastNode* record : ration.ReadSubRecords()) {
             if (record->GetResType() == bpResTypeEnum::MainMaterial)
                 AddGoods(rows_.materials, *record);
         }

@@ -243,9 +243,8 @@ void CPrjQuantityExcelExporter::ExportBill(const IItemBillNode& bill)
     for (const IWastNode* record : bill.GetWastages()) {
         ++row_;
         ExportWastage(record);
-        // Asking a record that has none for its sub-records would leave an empty list on it.
-        if (IsRationKind(record->GetResType()) && record->HasSubRecords()) {
-            for (const IWastNode* sub : record->GetSubRecords()) {
+        if (IsRationKind(record->GetResType())) {
+            for (const IWastNode* sub : record->ReadSubRecords()) {
                 ++row_;
                 ExportWastage(sub);
             }

@@ -19,7 +19,7 @@ bool HasComponentAssignedTo(const IWastNode& record, const CString& content)
 {
     if (!dynamic_cast<const IWastMatNode*>(&record) && !dynamic_cast<const IWastEquipNode*>(&record))
         return false;
-    for (const IWastNode* component : record.GetSubRecords()) {
+    for (const IWastNode* component : record.ReadSubRecords()) {
         if (IsAssignedTo(*component, content))
             return true;
     }

@@ -133,13 +133,7 @@ private:
 
     void AddChildren(CBillNodeAdapter& row, const IItemBillNode& bill) const { Append(row, bill.GetWastages()); }
 
-    // Asking a record that has none for its sub-records would leave an empty list on it, which every later
-    // recalculation visits.
-    void AddChildren(CBillNodeAdapter& row, const IWastNode& record) const
-    {
-        if (record.HasSubRecords())
-            Append(row, record.GetSubRecords());
-    }
+    void AddChildren(CBillNodeAdapter& row, const IWastNode& record) const { Append(row, record.ReadSubRecords()); }
 
     template <class T>
     void Append(CBillNodeAdapter& row, const NodeList<T>& list) const

@@ -294,6 +294,12 @@ public:
     }
     // Null until it is asked for.
     List* Find() const { return list_.get(); }
+    // The list to read. An owner without one is given none: it reads as an empty list that belongs to nobody.
+    const List& View() const
+    {
+        static const List kNone;
+        return list_ ? *list_ : kNone;
+    }
     bool IsEmpty() const { return !list_ || list_->IsEmpty(); }
 
 private:

@@ -31,6 +31,9 @@ public:
 
     // A quota's main materials, or what a composite material or part is made of.
     IWastageManager& GetSubRecords() const { return subRecords_.Of(*this); }
+    // The same, to read: a record that has none is not given an empty list by being read, which every later
+    // recalculation would visit.
+    const IWastageManager& ReadSubRecords() const { return subRecords_.View(); }
     bool HasSubRecords() const { return !subRecords_.IsEmpty(); }
     // A material or part that is priced by its sub-records.
     bool IsComposite() const;

@@ -54,6 +54,18 @@ TEST_F(Editing, RowsFollowTheTreeAndCanHideEmptyLayers)
     EXPECT_EQ(branch.FindRow(root), nullptr);
 }
 
+// Rows are built for every record shown; one without sub-records must not be given an empty list of its own by that.
+TEST_F(Editing, ShowingRowsGivesNoRecordAnEmptyListOfSubRecords)
+{
+    const IWastageManager* none = &equipment.ReadSubRecords();
+    for (const IWastNode* record : std::initializer_list<const IWastNode*>{pouring, formwork, ironwork, &material}) {
+        SCOPED_TRACE(record->GetName().ToUtf8());
+        EXPECT_EQ(&record->ReadSubRecords(), none);
+    }
+    EXPECT_NE(&digging->ReadSubRecords(), none);
+    EXPECT_EQ(digging->ReadSubRecords().GetCount(), 1);
+}
+
 TEST_F(Editing, CellsReadLiveValuesAndEditorsGetTheFormulaAsTyped)
 {
     EXPECT_EQ(Cell(*digging, "数量"), "2.5");
