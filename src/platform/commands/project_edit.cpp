@@ -1,6 +1,7 @@
 #include "platform/commands/project_edit.h"
 
 #include "platform/foundation/exception.h"
+#include "platform/foundation/room.h"
 #include "platform/model/quantity_formula.h"
 #include "platform/model/settings.h"
 
@@ -93,15 +94,6 @@ private:
 };
 
 constexpr size_t kStepsAhead = 2;
-
-// Room for that many more, growing by doubling at least, so that an edit that adds to it many times copies it only now
-// and then.
-template <class Vector>
-void MakeRoomFor(Vector& vector, std::size_t more)
-{
-    if (vector.size() + more > vector.capacity())
-        vector.reserve(std::max(vector.size() + more, vector.capacity() * 2));
-}
 
 // Fields that only follow an edit of the formula; an auditor is not told of them.
 bool IsBookkeeping(std::u16string_view key)
@@ -299,7 +291,7 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
     inserted.reserve(nodes.size());
     std::vector<PlacedNode> placed;
     placed.reserve(nodes.size());
-    MakeRoomFor(entries_, nodes.size());
+    trelvo::MakeRoomFor(entries_, nodes.size());
     for (std::unique_ptr<IBillNode>& node : nodes) {
         inserted.push_back(node.get());
         placed.push_back({index++, std::move(node)});
@@ -314,7 +306,7 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
 
 void ProjectEdit::Remove(const Nodes& nodes)
 {
-    MakeRoomFor(entries_, nodes.size());
+    trelvo::MakeRoomFor(entries_, nodes.size());
     // Each node's list and index are read once here, and the node is not looked at again before its list takes it out.
     struct Placed {
         int index;

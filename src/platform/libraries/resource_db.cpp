@@ -2,6 +2,7 @@
 
 #include "platform/foundation/data_convert.h"
 #include "platform/foundation/exception.h"
+#include "platform/foundation/room.h"
 #include "platform/libraries/library_file.h"
 
 #include <algorithm>
@@ -156,13 +157,9 @@ IResourceItem* IResourceDbObject::NewItem(IResourceFolder* folder, int position)
 
 void IResourceDbObject::Reserve(IResourceFolder& folder, size_t more)
 {
-    // Never less than doubling, so that many small additions to a large library still copy it only now and then.
-    const auto reserve = [more](auto& table) {
-        if (table.size() + more > table.capacity())
-            table.reserve(std::max(table.size() + more, table.capacity() * 2));
-    };
-    reserve(items_);
-    reserve(folder.items_);
+    // Many small additions to a large library still copy it only now and then.
+    trelvo::MakeRoomFor(items_, more);
+    trelvo::MakeRoomFor(folder.items_, more);
 }
 
 bool IResourceDbObject::DeleteItem(int id)
