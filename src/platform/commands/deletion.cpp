@@ -92,32 +92,41 @@ void DeleteRecords(ProjectEdit& edit, const std::vector<IWastNode*>& records)
     const IBillProject* project = records.front()->GetProject();
     const bool marksDeleted = !CPrjInfoToolkit::BillProjectIsTouBiaoPhaseOrSGTType(project);
 
-    // One look at each record answers both questions: a large project holds far more of them than the cache does.
+    // One look at each record answers all questions, its place in its list among them: a large project holds far more
+    // of them than the cache does.
     std::vector<char> mayGo(records.size());
+    std::vector<ProjectEdit::Placed> removed;
+    removed.reserve(records.size());
     // These take their sub-records with them.
     std::unordered_set<const IWastNode*> parents;
     for (size_t i = 0; i < records.size(); ++i) {
         // The way up to the project starts at the record's list.
         PrefetchChangesAhead(i, records.size(), [&records](std::size_t at) { return records[at]; });
         mayGo[i] = CToolKit::IsWastageCanDeleteOrCut(records[i], project);
+        if (mayGo[i])
+            removed.push_back(ProjectEdit::PlaceOf(*records[i]));
         if (records[i]->HasSubRecords() && (marksDeleted || mayGo[i]))
             parents.insert(records[i]);
     }
 
-    ProjectEdit::Nodes removed;
-    removed.reserve(records.size());
+    // Those that may go stand in `removed` in the records' order; the ones that go with a parent leave it.
+    size_t kept = 0;
+    size_t going = 0;
     for (size_t i = 0; i < records.size(); ++i) {
         IWastNode& record = *records[i];
-        if (!parents.empty() && LiesUnder(record, parents))
+        if (!parents.empty() && LiesUnder(record, parents)) {
+            going += mayGo[i] ? 1 : 0;
             continue;
+        }
         if (mayGo[i])
-            removed.push_back(&record);
+            removed[kept++] = removed[going++];
         else if (marksDeleted)
             SetDeletedMark(edit, record, true);
         else
             EmptyWithSubRecords(edit, record);
     }
-    edit.Remove(removed);
+    removed.resize(kept);
+    edit.Remove(std::move(removed));
 }
 
 void DeleteLayer(ProjectEdit& edit, IItemLayerNode& layer)

@@ -6,7 +6,6 @@
 #include "platform/model/settings.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 using namespace VrQdProjectLib;
@@ -105,6 +104,60 @@ bool IsBookkeeping(std::u16string_view key)
 XDObjectInfo Modification(IBillNode& node, std::u16string_view key)
 {
     return {&node, key, node.GetText(key), true, RevisionKind::Modification};
+}
+
+using Placed = ProjectEdit::Placed;
+
+// A stretch of nodes that one list holds.
+struct Stretch {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The stretches in which the nodes of one list come together, each list in one of them, in the order in which the
+// lists first come. The nodes of one list mostly come together already; only when one comes back are they moved.
+std::vector<Stretch> GroupByList(std::vector<Placed>& nodes)
+{
+    const auto stretchesOf = [&nodes] {
+        std::vector<Stretch> stretches;
+        for (std::size_t begin = 0, end = 0; begin < nodes.size(); begin = end) {
+            for (end = begin + 1; end < nodes.size() && nodes[end].list == nodes[begin].list;)
+                ++end;
+            stretches.push_back({begin, end});
+        }
+        return stretches;
+    };
+    std::vector<Stretch> stretches = stretchesOf();
+    const auto listOf = [&nodes](const Stretch& stretch) { return nodes[stretch.begin].list; };
+    // The lists of a project mostly lie in memory in the order in which they are walked, and then none comes twice.
+    if (std::ranges::adjacent_find(stretches, std::ranges::greater_equal{}, listOf) == stretches.end())
+        return stretches;
+
+    // Each stretch's list with its number, by list: a list that comes back stands beside its first stretch.
+    std::vector<std::pair<IBillManager*, std::size_t>> lists;
+    lists.reserve(stretches.size());
+    for (std::size_t s = 0; s < stretches.size(); ++s)
+        lists.emplace_back(listOf(stretches[s]), s);
+    std::ranges::sort(lists);
+    if (std::ranges::adjacent_find(lists, {}, &std::pair<IBillManager*, std::size_t>::first) == lists.end())
+        return stretches;
+
+    // Every node goes with the first stretch of its list.
+    std::vector<std::size_t> groupOf(stretches.size());
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        const bool first = l == 0 || lists[l - 1].first != lists[l].first;
+        groupOf[lists[l].second] = first ? lists[l].second : groupOf[lists[l - 1].second];
+    }
+    std::vector<std::pair<std::size_t, Placed>> ranked;
+    ranked.reserve(nodes.size());
+    for (std::size_t s = 0; s < stretches.size(); ++s) {
+        for (std::size_t n = stretches[s].begin; n < stretches[s].end; ++n)
+            ranked.emplace_back(groupOf[s], nodes[n]);
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<std::size_t, Placed>::first);
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        nodes[n] = ranked[n].second;
+    return stretchesOf();
 }
 
 } // namespace
@@ -306,56 +359,41 @@ ProjectEdit::Nodes ProjectEdit::Insert(IBillManager& list, int index, NodeArray 
 
 void ProjectEdit::Remove(const Nodes& nodes)
 {
-    trelvo::MakeRoomFor(entries_, nodes.size());
-    // Each node's list and index are read once here, and the node is not looked at again before its list takes it out.
-    struct Placed {
-        int index;
-        IBillNode* node;
-    };
-    struct Group {
-        IBillManager* list;
-        std::vector<Placed> nodes;
-    };
-    std::vector<Group> groups;
-    std::unordered_map<IBillManager*, size_t> groupOfList;
-    IBillManager* lastList = nullptr;
-    size_t lastGroup = 0;
+    std::vector<Placed> placed;
+    placed.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
         // Of a large batch the nodes lie in no cache; asking for the next ones early overlaps their loads.
         if (i + trelvo::kPrefetchDistance < nodes.size())
             trelvo::PrefetchObject(nodes[i + trelvo::kPrefetchDistance]);
-        IBillNode* node = nodes[i];
-        IBillManager* list = node->GetList();
-        if (!list)
-            continue;
-        // The nodes of one list mostly come together.
-        if (list != lastList) {
-            const auto [found, isNew] = groupOfList.try_emplace(list, groups.size());
-            if (isNew)
-                groups.push_back({list, {}});
-            lastList = list;
-            lastGroup = found->second;
-        }
-        groups[lastGroup].nodes.push_back({node->GetIndex(), node});
+        placed.push_back(PlaceOf(*nodes[i]));
     }
+    Remove(std::move(placed));
+}
+
+void ProjectEdit::Remove(std::vector<Placed> nodes)
+{
+    std::erase_if(nodes, [](const Placed& placed) { return !placed.list; });
+    trelvo::MakeRoomFor(entries_, nodes.size());
+    const std::vector<Stretch> groups = GroupByList(nodes);
     for (size_t g = 0; g < groups.size(); ++g) {
         if (g + kStepsAhead < groups.size()) {
-            const Group& ahead = groups[g + kStepsAhead];
-            trelvo::PrefetchObject(ahead.list);
-            for (const Placed& placed : ahead.nodes)
-                trelvo::PrefetchObject(placed.node);
+            const Stretch ahead = groups[g + kStepsAhead];
+            trelvo::PrefetchObject(nodes[ahead.begin].list);
+            for (size_t n = ahead.begin; n < ahead.end; ++n)
+                trelvo::PrefetchObject(nodes[n].node);
         }
-        Group& group = groups[g];
-        std::ranges::sort(group.nodes, {}, &Placed::index);
+        const auto first = nodes.begin() + static_cast<std::ptrdiff_t>(groups[g].begin);
+        const auto last = nodes.begin() + static_cast<std::ptrdiff_t>(groups[g].end);
+        std::sort(first, last, [](const Placed& one, const Placed& other) { return one.index < other.index; });
         const auto same = [](const Placed& one, const Placed& other) { return one.node == other.node; };
-        group.nodes.erase(std::unique(group.nodes.begin(), group.nodes.end(), same), group.nodes.end());
+        const auto end = std::unique(first, last, same);
         Nodes ordered;
-        ordered.reserve(group.nodes.size());
-        for (const Placed& placed : group.nodes) {
-            Record({.node = placed.node, .kind = RevisionKind::Deletion});
-            ordered.push_back(placed.node);
+        ordered.reserve(static_cast<size_t>(end - first));
+        for (auto placed = first; placed != end; ++placed) {
+            Record({.node = placed->node, .kind = RevisionKind::Deletion});
+            ordered.push_back(placed->node);
         }
-        Run(std::make_unique<ListStep>(*group.list, std::move(ordered)));
+        Run(std::make_unique<ListStep>(*first->list, std::move(ordered)));
     }
 }
 

@@ -81,9 +81,23 @@ public:
         nodes.push_back(std::move(node));
         return static_cast<T&>(*Insert(list, index, std::move(nodes)).front());
     }
+    // A node that is to be removed, with the list that holds it now and its index there; no list for a node in none.
+    struct Placed {
+        IBillManager* list;
+        int index;
+        IBillNode* node;
+    };
+    static Placed PlaceOf(IBillNode& node)
+    {
+        IBillManager* list = node.GetList();
+        return {list, list ? node.GetIndex() : -1, &node};
+    }
     // Of any lists, in one pass over each, with a revision entry for each node. A node that is named twice counts once;
     // one that is in no list is passed over.
     void Remove(const Nodes& nodes);
+    // The same for a caller that has taken each node's place while it looked at the node anyway, so that a large batch,
+    // which no cache holds, is not read once more for them.
+    void Remove(std::vector<Placed> nodes);
     // The same objects, which all stand in one list; the index is that of the first one afterwards.
     void Move(const Nodes& nodes, IBillManager& list, int index);
 
