@@ -15,7 +15,9 @@ class ProjectEdit::Step {
 public:
     virtual ~Step() = default;
     virtual void Swap() = 0;
-    // Asks for the memory that the next Swap will touch, when that is spread over many nodes.
+    // Asks for the memory that the next Swap will touch, when that is spread over many nodes: first for what the step
+    // holds, and once that has come, for the nodes that it points to.
+    virtual void PrefetchHeld() const {}
     virtual void Prefetch() const {}
 };
 
@@ -56,9 +58,16 @@ public:
         }
     }
 
-    void Prefetch() const override
+    void PrefetchHeld() const override
     {
         trelvo::PrefetchObject(&list_);
+        if (!outside_.empty())
+            trelvo::PrefetchObject(outside_.data());
+    }
+
+    void Prefetch() const override
+    {
+        list_.PrefetchRecords();
         for (const PlacedNode& placed : outside_)
             trelvo::PrefetchObject(placed.node.get());
     }
@@ -256,7 +265,12 @@ void ProjectEdit::Undo()
 {
     fieldSteps_ = nullptr;
     for (; done_ > 0; --done_) {
-        // A large batch is many small steps, each on nodes that no cache holds any longer.
+        // A large batch is many small steps, each on nodes that no cache holds any longer. Each is asked for in turn
+        // for itself, for what it holds and for its nodes, so that no asking waits on memory that is still to come.
+        if (done_ > 3 * kStepsAhead)
+            trelvo::PrefetchObject(steps_[done_ - 1 - 3 * kStepsAhead].get());
+        if (done_ > 2 * kStepsAhead)
+            steps_[done_ - 1 - 2 * kStepsAhead]->PrefetchHeld();
         if (done_ > kStepsAhead)
             steps_[done_ - 1 - kStepsAhead]->Prefetch();
         steps_[done_ - 1]->Swap();
@@ -376,12 +390,15 @@ void ProjectEdit::Remove(std::vector<Placed> nodes)
     trelvo::MakeRoomFor(entries_, nodes.size());
     const std::vector<Stretch> groups = GroupByList(nodes);
     for (size_t g = 0; g < groups.size(); ++g) {
-        if (g + kStepsAhead < groups.size()) {
-            const Stretch ahead = groups[g + kStepsAhead];
+        // The lists and nodes some way ahead, and the records of a nearer list, whose own memory has come by then.
+        if (g + 2 * kStepsAhead < groups.size()) {
+            const Stretch ahead = groups[g + 2 * kStepsAhead];
             trelvo::PrefetchObject(nodes[ahead.begin].list);
             for (size_t n = ahead.begin; n < ahead.end; ++n)
                 trelvo::PrefetchObject(nodes[n].node);
         }
+        if (g + kStepsAhead < groups.size())
+            nodes[groups[g + kStepsAhead].begin].list->PrefetchRecords();
         const auto first = nodes.begin() + static_cast<std::ptrdiff_t>(groups[g].begin);
         const auto last = nodes.begin() + static_cast<std::ptrdiff_t>(groups[g].end);
         std::sort(first, last, [](const Placed& one, const Placed& other) { return one.index < other.index; });

@@ -404,6 +404,14 @@ void IBillManager::DropUnordered(int index)
     MarkChanged();
 }
 
+void IBillManager::PrefetchRecords() const
+{
+    if (records_.capacity() > 0)
+        trelvo::PrefetchObject(records_.data());
+    if (container_)
+        trelvo::PrefetchObject(container_);
+}
+
 void IBillManager::Enumerate(std::vector<IBillNode*>& nodes) const
 {
     for (std::size_t index = 0; index < records_.size(); ++index) {

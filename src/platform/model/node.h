@@ -223,6 +223,10 @@ public:
 
     void Enumerate(std::vector<IBillNode*>& nodes) const override;
 
+    // For a walk that inserts into or removes from many lists of a project too large for the cache, once the list's
+    // own memory has come: asks for its table of records and for the node that holds it, which both touch.
+    void PrefetchRecords() const;
+
 protected:
     IBillManager() { isList_ = true; }
 
