@@ -70,6 +70,28 @@ bpBillItemTypeEnum ItemTypeOf(const IBillNode& node)
     return bpBillItemTypeEnum::None;
 }
 
+// The fields stand apart in the key: joined as they are, code "ABC 00" with name "1镀锌钢管" would be the same resource
+// as code "ABC 001" with name "镀锌钢管", and storing the one would overwrite the other. No typed text holds the
+// separator. Empty fields at the end leave no separator, so a resource known by its code alone keeps the code for its
+// key.
+CString KeyOfFields(std::initializer_list<CString> fields)
+{
+    constexpr char16_t kSeparator = u'\x1f';
+    CString key;
+    std::size_t separators = 0;
+    for (const CString& field : fields) {
+        if (field.IsEmpty()) {
+            ++separators;
+            continue;
+        }
+        for (; separators > 0; --separators)
+            key += kSeparator;
+        key += field;
+        separators = 1;
+    }
+    return key;
+}
+
 } // namespace
 
 CString GetCustomResourceKey(const EstimateRow& record)
@@ -77,8 +99,8 @@ CString GetCustomResourceKey(const EstimateRow& record)
     if (dynamic_cast<const IWastRatNode*>(&record))
         return record.GetCode();
     if (dynamic_cast<const IItemBillNode*>(&record))
-        return record.GetCode() + record.GetName() + record.GetUnit();
-    return record.GetCode() + record.GetName() + record.GetUnit() + record.GetText(W::Spec);
+        return KeyOfFields({record.GetCode(), record.GetName(), record.GetUnit()});
+    return KeyOfFields({record.GetCode(), record.GetName(), record.GetUnit(), record.GetText(W::Spec)});
 }
 
 CString GetCustomResourceKey(const KqResLib::IResourceItem& item, IResourceDbObject& library)
@@ -86,8 +108,8 @@ CString GetCustomResourceKey(const KqResLib::IResourceItem& item, IResourceDbObj
     switch (library.GetDbType()) {
     case KqResourceDbType::Ration:
     case KqResourceDbType::CommissioningRation: return item.code;
-    case KqResourceDbType::Bill: return item.code + item.name + item.unit;
-    default: return item.code + item.name + item.unit + item.spec;
+    case KqResourceDbType::Bill: return KeyOfFields({item.code, item.name, item.unit});
+    default: return KeyOfFields({item.code, item.name, item.unit, item.spec});
     }
 }
 

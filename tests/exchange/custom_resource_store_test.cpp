@@ -90,6 +90,26 @@ TEST(CustomResourceStore, CopiesKeptInOneStoreTakeTheNextFreeNumbers)
     EXPECT_EQ(library.Codes(), (std::vector<CString>{u"ABC 001", u"ABC 001(1)", u"ABC 001(2)"}));
 }
 
+// Code and name run on into one another; two resources are still two.
+TEST(CustomResourceStore, ResourcesWhoseJoinedTextsAgreeAreNotTakenForOne)
+{
+    Library library(KqResourceDbType::Material);
+    const auto shorter = Record(bpResTypeEnum::MainMaterial, u"00", u"1镀锌钢管");
+    const auto longer = Record(bpResTypeEnum::MainMaterial, u"001", u"镀锌钢管");
+    int asked = 0;
+    const auto ask = [&asked](const EstimateRow&) {
+        ++asked;
+        return std::optional(Answer{.cover = true, .applyAll = true});
+    };
+    for (EstimateRow* record : {static_cast<EstimateRow*>(shorter.get()), static_cast<EstimateRow*>(longer.get())})
+        EXPECT_EQ(
+            CustomResourceStore(*library.db, library.folder, u"ABC ", ask).Store(bpResTypeEnum::MainMaterial, {record}),
+            CustomResourceStore::Outcome::Stored);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(library.Codes(), (std::vector<CString>{u"ABC 00", u"ABC 001"}));
+    EXPECT_EQ(library.folder.GetItems().front()->name, u"1镀锌钢管");
+}
+
 // A main material with the code alone has the key of a quota; writing it as one fails.
 TEST(CustomResourceStore, ARecordThatCannotBeWrittenFailsTheStoreAndLeavesTheItemItWouldReplace)
 {
