@@ -235,7 +235,7 @@ private:
         ration.sources.reserve(bill.sources.size());
         for (StatSource source : bill.sources) {
             source.quantity *= rule.factor;
-            ration.sources.push_back(std::move(source));
+            ration.sources.push_back(source);
         }
         return ration;
     }
