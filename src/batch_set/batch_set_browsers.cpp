@@ -213,7 +213,7 @@ void CBatchSetNodeBrowser::WalkLayer(IItemLayerNode& layer)
 }
 
 // A locked bill offers only its equipment.
-void CBatchSetNodeBrowser::CollectRecords(IWastageManager& records, bool rationsAndMaterials, bool noConcrete)
+void CBatchSetNodeBrowser::CollectRecords(const IWastageManager& records, bool rationsAndMaterials, bool noConcrete)
 {
     for (IWastNode* record : records) {
         const bpResTypeEnum kind = record->GetResType();
@@ -243,8 +243,7 @@ void CBatchSetNodeBrowser::CollectRation(IWastRatNode& ration, bool rationsAndMa
         row.SetPhaseMark(true);
     if (!allKinds_)
         CollectConcrete(ration);
-    if (ration.HasSubRecords())
-        CollectRecords(ration.GetSubRecords(), rationsAndMaterials, noConcrete);
+    CollectRecords(ration.ReadSubRecords(), rationsAndMaterials, noConcrete);
 }
 
 // Compared with the latest row of its key only, so like records may stand in several rows; each is computed from its

@@ -53,7 +53,7 @@ public:
 
 private:
     void WalkLayer(VrQdProjectLib::IItemLayerNode& layer);
-    void CollectRecords(VrQdProjectLib::IWastageManager& records, bool rationsAndMaterials, bool noConcrete);
+    void CollectRecords(const VrQdProjectLib::IWastageManager& records, bool rationsAndMaterials, bool noConcrete);
     void CollectRation(VrQdProjectLib::IWastRatNode& ration, bool rationsAndMaterials, bool noConcrete);
     void CollectGoods(VrQdProjectLib::IWastNode& record, BatchSetRowsOfKind& kind);
     void CollectConcrete(VrQdProjectLib::IWastRatNode& ration);

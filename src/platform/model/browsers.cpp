@@ -68,8 +68,7 @@ void CWastNodeBrowserEx::Collect(const IWastageManager& records)
             continue;
         if (Wants(*record))
             items_.push_back(record);
-        if (record->HasSubRecords())
-            Collect(record->GetSubRecords());
+        Collect(record->ReadSubRecords());
     }
 }
 

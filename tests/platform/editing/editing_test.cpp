@@ -3,6 +3,7 @@
 #include "platform/editing/node_filter.h"
 #include "platform/editing/view_controller.h"
 #include "platform/grid/list_edit_config.h"
+#include "platform/model/browsers.h"
 #include "support/small_project.h"
 
 #include <gmock/gmock.h>
@@ -54,9 +55,11 @@ TEST_F(Editing, RowsFollowTheTreeAndCanHideEmptyLayers)
     EXPECT_EQ(branch.FindRow(root), nullptr);
 }
 
-// Rows are built for every record shown; one without sub-records must not be given an empty list of its own by that.
+// Rows are built for every record shown, and browsing reads every record; one without sub-records must not be given an
+// empty list of its own by that.
 TEST_F(Editing, ShowingRowsGivesNoRecordAnEmptyListOfSubRecords)
 {
+    CWastNodeBrowserEx(WastNodeBrowseStrategyEnum::AllRecords).BrowserItemsByItemLayer(root);
     const IWastageManager* none = &equipment.ReadSubRecords();
     for (const IWastNode* record : std::initializer_list<const IWastNode*>{pouring, formwork, ironwork, &material}) {
         SCOPED_TRACE(record->GetName().ToUtf8());
