@@ -7,19 +7,25 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace trelvo::access {
 
 namespace {
 
-// What all the entries together may inflate to. The fastest level, which we write, stays below this ratio even for a
-// run of one byte.
+// What all the entries together may inflate to. zlib's fastest level stays below this ratio even for a run of one
+// byte; libdeflate's does not, so the writer falls back on zlib where its own would make a file that this refuses.
 constexpr std::uint64_t kInflationAllowance = 64 << 20;
 constexpr std::uint64_t kMaxInflationRatio = 300;
 constexpr std::uint64_t kMaxInflatedSize = std::uint64_t{2} << 30;
 
-constexpr zip_uint32_t kFastestLevel = 1;
+std::uint64_t InflationRoom(std::uint64_t fileSize)
+{
+    return std::min(kInflationAllowance + kMaxInflationRatio * fileSize, kMaxInflatedSize);
+}
+
+constexpr int kFastestLevel = 1;
 constexpr zip_uint16_t kDosDateOfEntries = 1 << 5 | 1; // 1 January 1980
 
 // libzip writes no archive that has no entries: this is the bare end record.
@@ -48,9 +54,102 @@ Zip OpenZip(const ZipSource& source, int flags)
     return zip;
 }
 
-bool AddToZip(zip_t* zip, const std::string& name, std::string_view bytes)
+// An entry's bytes deflated already, with what the archive keeps of them.
+struct Deflated {
+    std::string bytes;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+};
+
+// libdeflate at its fastest level deflates in about two thirds of the time that zlib takes at its own; one compressor
+// serves all the entries.
+std::optional<std::vector<Deflated>> DeflatedAll(const std::vector<std::string_view>& entries)
 {
-    const ZipSource source = SourceOver(bytes);
+    struct CompressorDeleter {
+        void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+    };
+    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+        libdeflate_alloc_compressor(kFastestLevel));
+    if (!compressor)
+        return std::nullopt;
+    // Room for the most that an entry may deflate to, made once and never cleared, for an entry mostly deflates to a
+    // tenth of that.
+    std::unique_ptr<char[]> room;
+    std::size_t roomSize = 0;
+    std::vector<Deflated> deflated(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string_view bytes = entries[index];
+        if (const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), bytes.size());
+            bound > roomSize) {
+            room = std::make_unique_for_overwrite<char[]>(bound);
+            roomSize = bound;
+        }
+        const std::size_t size =
+            libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(), room.get(), roomSize);
+        if (size == 0)
+            return std::nullopt;
+        deflated[index] = {std::string(room.get(), size), bytes.size(), EntryChecksum(bytes)};
+    }
+    return deflated;
+}
+
+// A source that tells libzip its bytes are deflated, with their size and checksum, so that it copies them as they are.
+class DeflatedSource {
+public:
+    static zip_source_t* Over(zip_t* zip, const Deflated& entry)
+    {
+        auto* source = new DeflatedSource(entry);
+        zip_source_t* made = zip_source_function(zip, &DeflatedSource::Serve, source);
+        if (!made)
+            delete source;
+        return made;
+    }
+
+private:
+    explicit DeflatedSource(const Deflated& entry) : entry_(entry) { zip_error_init(&error_); }
+    ~DeflatedSource() { zip_error_fini(&error_); }
+
+    static zip_int64_t Serve(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* self = static_cast<DeflatedSource*>(state);
+        const std::string& bytes = self->entry_.bytes;
+        switch (command) {
+        case ZIP_SOURCE_OPEN: self->offset_ = 0; return 0;
+        case ZIP_SOURCE_READ: {
+            const std::size_t count = std::min<std::size_t>(length, bytes.size() - self->offset_);
+            std::copy_n(bytes.data() + self->offset_, count, static_cast<char*>(data));
+            self->offset_ += count;
+            return static_cast<zip_int64_t>(count);
+        }
+        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_STAT: {
+            auto* stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+            stat->size = self->entry_.size;
+            stat->comp_size = bytes.size();
+            stat->comp_method = ZIP_CM_DEFLATE;
+            stat->crc = self->entry_.crc;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->error_, data, length);
+        case ZIP_SOURCE_FREE: delete self; return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default: zip_error_set(&self->error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+
+    const Deflated& entry_;
+    std::size_t offset_ = 0;
+    zip_error_t error_;
+};
+
+// Deflated by us when `deflated` is given, else by libzip.
+bool AddToZip(zip_t* zip, const std::string& name, std::string_view bytes, const Deflated* deflated)
+{
+    const ZipSource source(deflated ? DeflatedSource::Over(zip, *deflated) : SourceOver(bytes).release());
     const zip_int64_t index = source ? zip_file_add(zip, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0)
         return false;
@@ -205,7 +304,7 @@ bool CFilePackage::OpenBytes(c_buffer_ptr bytes)
     Close();
     if (!bytes || bytes->empty())
         return Fail(kDamaged);
-    std::uint64_t room = std::min(kInflationAllowance + kMaxInflationRatio * bytes->size(), kMaxInflatedSize);
+    std::uint64_t room = InflationRoom(bytes->size());
     archive_ = std::make_unique<Archive>(bytes);
     zip_t* zip = archive_->Handle();
     if (!zip)
@@ -273,16 +372,31 @@ std::optional<std::string> CFilePackageWriter::ToBytes()
     if (entries_.empty())
         return std::string(kEmptyArchive, sizeof kEmptyArchive);
 
-    const ZipSource target = SourceOver({});
-    Zip zip = OpenZip(target, ZIP_TRUNCATE);
-    if (!zip)
-        return fail(kNotPacked);
     std::uint64_t inflatedSize = 0;
+    std::vector<std::string_view> contents;
     for (const Entry& entry : entries_) {
         inflatedSize += entry.bytes.size();
         if (inflatedSize > kMaxInflatedSize)
             return fail(u"文件内容过大。");
-        if (!AddToZip(zip.get(), entry.name, entry.bytes))
+        contents.push_back(entry.bytes);
+    }
+    std::optional<std::vector<Deflated>> deflated = DeflatedAll(contents);
+    if (!deflated)
+        return fail(kNotPacked);
+    std::uint64_t deflatedSize = 0;
+    for (const Deflated& entry : *deflated)
+        deflatedSize += entry.bytes.size();
+    // The archive is larger than its deflated bytes, so a file that passes this is never refused as inflating too far.
+    if (inflatedSize > InflationRoom(deflatedSize))
+        deflated.reset();
+
+    const ZipSource target = SourceOver({});
+    Zip zip = OpenZip(target, ZIP_TRUNCATE);
+    if (!zip)
+        return fail(kNotPacked);
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        const Entry& entry = entries_[index];
+        if (!AddToZip(zip.get(), entry.name, entry.bytes, deflated ? &(*deflated)[index] : nullptr))
             return fail(kNotPacked);
     }
     if (zip_close(zip.get()) != 0)

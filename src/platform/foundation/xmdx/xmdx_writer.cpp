@@ -4,6 +4,7 @@
 #include "platform/foundation/xmdx/xmdx_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <unordered_map>
@@ -34,17 +35,41 @@ char* PutBytes(char* out, const void* bytes, std::size_t size)
     return std::copy_n(static_cast<const char*>(bytes), size, out);
 }
 
+// Whether two names are the same, without a call for the short ones that names mostly are.
+bool SameName(std::string_view one, std::string_view other)
+{
+    const std::size_t size = one.size();
+    if (size != other.size())
+        return false;
+    const auto same = [&]<class Word>(Word) {
+        const auto at = [](const char* bytes) {
+            Word word;
+            std::memcpy(&word, bytes, sizeof word);
+            return word;
+        };
+        // Two words that overlap in the middle cover every size from one word to two.
+        return at(one.data()) == at(other.data()) &&
+               at(one.data() + size - sizeof(Word)) == at(other.data() + size - sizeof(Word));
+    };
+    if (size >= sizeof(std::uint64_t) && size <= 2 * sizeof(std::uint64_t))
+        return same(std::uint64_t{});
+    if (size >= sizeof(std::uint32_t) && size < sizeof(std::uint64_t))
+        return same(std::uint32_t{});
+    return one == other;
+}
+
 // Numbers the names of a document in the order of first use.
 class NameTable {
 public:
     std::uint32_t IdOf(std::string_view name)
     {
-        // Rows repeat their names in the same order, so the name that followed last time mostly saves the hashing.
-        std::uint32_t id = followers_[last_];
-        if (names_[id] != name)
-            id = LookUp(name);
-        followers_[last_] = id;
-        return last_ = id;
+        // A name mostly comes from the same place each time, a schema's or a literal, so the id last found for that
+        // address saves the hashing. The bytes are still compared, for a caller may reuse its room for another name.
+        Recent& recent = recent_[SlotOf(name.data())];
+        if (recent.data == name.data() && SameName(names_[recent.id], name))
+            return recent.id;
+        recent = {name.data(), LookUp(name)};
+        return recent.id;
     }
 
     void AppendTo(std::string& bytes) const
@@ -57,13 +82,24 @@ public:
     }
 
 private:
+    struct Recent {
+        const char* data = nullptr;
+        std::uint32_t id = 0;
+    };
+    static constexpr int kRecentBits = 8;
+
+    static std::size_t SlotOf(const char* data)
+    {
+        constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15;
+        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(data) * kGolden >> (64 - kRecentBits));
+    }
+
     std::uint32_t LookUp(std::string_view name)
     {
         if (const auto found = ids_.find(name); found != ids_.end())
             return found->second;
         const auto id = static_cast<std::uint32_t>(names_.size());
         names_.push_back(storage_.emplace_back(name));
-        followers_.push_back(0);
         ids_.emplace(names_.back(), id);
         return id;
     }
@@ -71,8 +107,7 @@ private:
     std::deque<std::string> storage_;
     std::vector<std::string_view> names_{""};
     std::unordered_map<std::string_view, std::uint32_t> ids_{{"", 0}};
-    std::vector<std::uint32_t> followers_{0};
-    std::uint32_t last_ = 0;
+    std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
 } // namespace

@@ -316,8 +316,17 @@ void WriteNode(IXmdxElementWriter& element, const IBillNode& node, bool withIden
     for (const Field& field : schema.fields) {
         if (!field.read || (field.role == FieldRole::Id && !withIdentity))
             continue;
-        if (const FieldValue value = field.read(node); value != field.initial)
+        // A plain text or number is read where it lies, for a copy of a text would take memory of its own.
+        auto& holder = const_cast<IBillNode&>(node);
+        if (const CString* initial = std::get_if<CString>(&field.initial); field.text && initial) {
+            if (const CString& text = field.text(holder); text != *initial)
+                element.WriteText(field.tag, text);
+        } else if (const double* initial = std::get_if<double>(&field.initial); field.number && initial) {
+            if (const double number = field.number(holder); number != *initial)
+                element.WriteDouble(field.tag, number);
+        } else if (const FieldValue value = field.read(node); value != field.initial) {
             WriteValue(element, field.tag, value);
+        }
     }
     WriteProperties(element, node);
     for (const NodePart& part : schema.parts) {

@@ -102,6 +102,16 @@ TEST(FilePackage, RefusesDamageAndFalseClaims)
     EXPECT_EQ(package.GetLastError(), "文件解压后过大。");
 }
 
+// A long run of one byte deflates further than a package may claim to inflate, at the level that entries are mostly
+// written at: such a package is written so that it opens again.
+TEST(FilePackage, ALongRunOfOneByteIsWrittenSoThatItOpensAgain)
+{
+    const Entries entries = {{"run", std::string(std::size_t{128} << 20, '\0')}, {"b", "1"}};
+    const std::optional<Entries> read = EntriesOf(WriterOf(entries).ToBytes().value());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(*read == entries);
+}
+
 // A few bytes that claim an entry of gigabytes are refused without taking that memory.
 TEST(FilePackage, RefusesAFalseCompressedSizeWithoutMakingRoomForIt)
 {

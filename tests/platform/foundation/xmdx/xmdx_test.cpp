@@ -74,6 +74,40 @@ TEST(Xmdx, KeepsOrderTypesAndEveryDigit)
     EXPECT_EQ(row.FindChild("材料")->GetLong("n"), INT32_MIN);
 }
 
+// A caller may write one name after another from the same room: each attribute keeps the name that it was given, for
+// any length, whether the names differ at the start, in the middle or at the end.
+TEST(Xmdx, NamesWrittenFromTheSameRoomStayApart)
+{
+    const std::vector<std::string> names = {"ab",
+                                            "ac",
+                                            "abcde",
+                                            "abXde",
+                                            "abcdefghi",
+                                            "abcdXfghi",
+                                            "abcdefghX",
+                                            "0123456789abcdef",
+                                            "0123456X89abcdef",
+                                            "0123456789abcdefghij",
+                                            "0123456789abcdefghiX",
+                                            "ab"};
+    CMemoryDataWriteStream stream;
+    CXmdxDocumentWriter document(stream);
+    char room[32];
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        std::copy(names[index].begin(), names[index].end(), room);
+        document.GetRoot().WriteLong({room, names[index].size()}, static_cast<std::int32_t>(index));
+    }
+    document.GetRoot().SetName("r");
+    ASSERT_TRUE(document.Close());
+    const CXmdxDocumentReader reader(MakeBuffer(stream.TakeBytes()));
+    ASSERT_TRUE(reader.IsValid()) << reader.GetLastError();
+    std::vector<std::string> read;
+    for (const XmdxAttribute& attribute : reader.GetRoot().Attributes())
+        read.emplace_back(attribute.GetName());
+    EXPECT_EQ(read, names);
+    EXPECT_EQ(reader.GetRoot().GetAttributeAt(0).GetNameId(), reader.GetRoot().GetAttributeAt(11).GetNameId());
+}
+
 // A reader that fills existing texts gets what a new text would hold, whatever the old one held and however long,
 // narrow or wide the new one is.
 TEST(Xmdx, ATextCopiedIntoAnotherIsTheTextRead)
