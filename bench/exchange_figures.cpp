@@ -19,9 +19,9 @@
 
 #include <stdexcept>
 
-// libxlsxwriter deflates the parts of its workbooks at zlib's default level and has no option for another; our
-// workbooks are written at the fastest level. So that both sides compress alike, its call into minizip is passed on
-// with the fastest level (a stored part, level 0, stays stored).
+// libxlsxwriter deflates the parts of its workbooks at zlib's default level and has no option for another; ours are
+// deflated by libdeflate at its fastest level. So that the reference compresses at its own best, its call into minizip
+// is passed on with zlib's fastest level (a stored part, level 0, stays stored).
 extern "C" int zipOpenNewFileInZip4_64(void* file, const char* name, const void* info, const void* localExtra,
                                        unsigned localExtraSize, const void* globalExtra, unsigned globalExtraSize,
                                        const char* comment, int method, int level, int raw, int windowBits,
