@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes = BytesOf(data, size);
     if (bytes.starts_with('<')) {
-        Calculate(SumOfFormulaLines(ParseMultiFormula(CString::FromUtf8(bytes))));
+        if (const std::optional<std::vector<FormulaLine>> lines = ParseMultiFormula(CString::FromUtf8(bytes)))
+            Calculate(SumOfFormulaLines(*lines));
         return 0;
     }
     auto [unit, formula] = SplitFirstLine(bytes);

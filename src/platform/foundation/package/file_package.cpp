@@ -61,8 +61,8 @@ struct Deflated {
     std::uint32_t crc = 0;
 };
 
-// libdeflate at its fastest level deflates in about two thirds of the time that zlib takes at its own; one compressor
-// serves all the entries.
+// libdeflate at its fastest level deflates in under three quarters of the time that zlib takes at its own; one
+// compressor serves all the entries.
 std::optional<std::vector<Deflated>> DeflatedAll(const std::vector<std::string_view>& entries)
 {
     struct CompressorDeleter {
