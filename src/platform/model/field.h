@@ -86,7 +86,7 @@ struct Field {
     void (*write)(IBillNode&, FieldValue&&) = nullptr;
     std::u16string_view property;
     FieldValue initial;
-    // Of a field that is a plain text or number member, which a reader may fill in place.
+    // Of a field that is a plain text or number member, which a reader may fill and a writer read in place.
     CString& (*text)(IBillNode&) = nullptr;
     double& (*number)(IBillNode&) = nullptr;
 

@@ -313,11 +313,11 @@ std::string_view ElementNameOf(const IBillNode& node) { return node.GetSchema().
 void WriteNode(IXmdxElementWriter& element, const IBillNode& node, bool withIdentity, LayerContents contents)
 {
     const NodeSchema& schema = node.GetSchema();
+    // A plain text or number is read where it lies, for a copy of a text would take memory of its own.
+    auto& holder = const_cast<IBillNode&>(node);
     for (const Field& field : schema.fields) {
         if (!field.read || (field.role == FieldRole::Id && !withIdentity))
             continue;
-        // A plain text or number is read where it lies, for a copy of a text would take memory of its own.
-        auto& holder = const_cast<IBillNode&>(node);
         if (const CString* initial = std::get_if<CString>(&field.initial); field.text && initial) {
             if (const CString& text = field.text(holder); text != *initial)
                 element.WriteText(field.tag, text);
