@@ -3,6 +3,7 @@
 // entries on several threads and the reference on one.
 #include "figure.h"
 #include "platform/foundation/files.h"
+#include "platform/foundation/pooled_memory.h"
 #include "platform/foundation/xml/xml_document.h"
 #include "platform/model/project_builder.h"
 #include "support/temporary_folder.h"
@@ -133,7 +134,9 @@ const Figure kMemory("project.memory_per_row", 3.0, [] {
     TemporaryFolder folder;
     const CString path = folder.Path("large.qdp");
     Build::GeneratedProject(kRows)->Save(path);
-    const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    const auto inUse = [] {
+        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd + trelvo::PooledBytesInUse());
+    };
     const double before = inUse();
     IBillProject project;
     project.Open(path);

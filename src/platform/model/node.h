@@ -6,6 +6,7 @@
 // Constness is shallow: a const node hands out its lists and neighbours as they are.
 #pragma once
 
+#include "platform/foundation/pooled_memory.h"
 #include "platform/foundation/xmdx/xmdx_storage.h"
 #include "platform/model/field.h"
 #include "platform/model/field_names.h"
@@ -31,6 +32,10 @@ public:
     IBillNode(const IBillNode&) = delete;
     IBillNode& operator=(const IBillNode&) = delete;
     ~IBillNode() override;
+
+    // Nodes lie in pooled memory, which a walk over a large project reads far faster.
+    static void* operator new(std::size_t size) { return trelvo::AllocatePooled(size); }
+    static void operator delete(void* node, std::size_t size) { trelvo::FreePooled(node, size); }
 
     // ---- Place
 

@@ -1,0 +1,289 @@
+#include "platform/foundation/pooled_memory.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
+
+#include <sys/mman.h>
+
+namespace trelvo {
+
+namespace {
+
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kClasses = kLargestPooledBlock / kGrain;
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// Mapped at a time, and cut into the pieces that threads take blocks from.
+constexpr std::size_t kMapping = std::size_t{64} << 20;
+constexpr std::size_t kPiece = std::size_t{256} << 10;
+// A thread that holds more freed bytes of one size than this hands them to the other threads.
+constexpr std::size_t kKeptFreeBytes = std::size_t{256} << 10;
+
+constexpr std::size_t ClassOf(std::size_t size) { return (size == 0 ? 0 : (size - 1) / kGrain); }
+constexpr std::size_t BytesOf(std::size_t sizeClass) { return (sizeClass + 1) * kGrain; }
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct FreeList {
+    FreeBlock* first = nullptr;
+    FreeBlock* last = nullptr;
+    std::size_t count = 0;
+
+    void Push(void* block)
+    {
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = first;
+        first = freed;
+        if (!last)
+            last = freed;
+        ++count;
+    }
+
+    void* Pop()
+    {
+        FreeBlock* block = first;
+        first = block->next;
+        if (!first)
+            last = nullptr;
+        --count;
+        return block;
+    }
+
+    // Moves all of `other`'s blocks in front of these.
+    void Take(FreeList& other)
+    {
+        if (!other.first)
+            return;
+        other.last->next = first;
+        first = other.first;
+        if (!last)
+            last = other.last;
+        count += other.count;
+        other = {};
+    }
+};
+
+// What a piece left over by a thread that ended says of itself, at its start.
+struct Rest {
+    char* end;
+    Rest* next;
+};
+
+// One thread's blocks. Trivially destroyed, so that it still serves while the thread's other objects are destroyed.
+struct Cache {
+    char* next = nullptr;
+    char* end = nullptr;
+    std::array<FreeList, kClasses> free{};
+    // Allocated less freed bytes; only this thread writes it. A block freed by another thread counts there.
+    std::atomic<std::int64_t> inUse{0};
+    Cache* before = nullptr;
+    Cache* after = nullptr;
+    bool started = false;
+    bool ended = false;
+
+    void Count(std::int64_t bytes)
+    {
+        inUse.store(inUse.load(std::memory_order_relaxed) + bytes, std::memory_order_relaxed);
+    }
+};
+
+struct Shared {
+    std::mutex mutex;
+    // The part of the newest mapping that no thread has taken.
+    char* next = nullptr;
+    char* end = nullptr;
+    Rest* rests = nullptr;
+    std::array<FreeList, kClasses> free{};
+    Cache* caches = nullptr;
+    // Of threads that ended, and of blocks that a thread allocated or freed while it ended.
+    std::int64_t endedInUse = 0;
+
+    // Holds the mutex.
+    void* Carve(std::size_t bytes)
+    {
+        if (static_cast<std::size_t>(end - next) < bytes)
+            Map();
+        return std::exchange(next, next + bytes);
+    }
+
+    void Map()
+    {
+        void* mapped = mmap(nullptr, kMapping + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto address = reinterpret_cast<std::uintptr_t>(mapped);
+        const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
+        next = static_cast<char*>(mapped) + (aligned - address);
+        end = next + kMapping;
+        // Without large pages the memory serves all the same.
+        madvise(next, kMapping, MADV_HUGEPAGE);
+    }
+};
+
+// Never destroyed: objects may be freed while the program ends.
+Shared& TheShared()
+{
+    static auto* shared = new Shared;
+    return *shared;
+}
+
+constinit thread_local Cache tCache;
+
+void EndCache();
+
+// Gives the thread's blocks to the others when the thread ends.
+struct CacheEnd {
+    CacheEnd() = default;
+    CacheEnd(const CacheEnd&) = delete;
+    CacheEnd& operator=(const CacheEnd&) = delete;
+    ~CacheEnd() { EndCache(); }
+};
+
+thread_local CacheEnd tCacheEnd;
+
+void StartCache(Cache& cache)
+{
+    [[maybe_unused]] const CacheEnd& end = tCacheEnd;
+    Shared& shared = TheShared();
+    const std::lock_guard lock(shared.mutex);
+    cache.after = shared.caches;
+    if (shared.caches)
+        shared.caches->before = &cache;
+    shared.caches = &cache;
+    cache.started = true;
+}
+
+void EndCache()
+{
+    Cache& cache = tCache;
+    if (!cache.started || cache.ended)
+        return;
+    Shared& shared = TheShared();
+    const std::lock_guard lock(shared.mutex);
+    for (std::size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass)
+        shared.free[sizeClass].Take(cache.free[sizeClass]);
+    if (static_cast<std::size_t>(cache.end - cache.next) >= sizeof(Rest))
+        shared.rests = new (cache.next) Rest{cache.end, shared.rests};
+    cache.next = cache.end = nullptr;
+    shared.endedInUse += cache.inUse.load(std::memory_order_relaxed);
+    cache.inUse.store(0, std::memory_order_relaxed);
+    (cache.before ? cache.before->after : shared.caches) = cache.after;
+    if (cache.after)
+        cache.after->before = cache.before;
+    cache.ended = true;
+}
+
+// Holds the mutex. A piece left by a thread that ended first, then a new one.
+void TakePiece(Shared& shared, Cache& cache, std::size_t bytes)
+{
+    while (Rest* rest = shared.rests) {
+        shared.rests = rest->next;
+        char* start = reinterpret_cast<char*>(rest);
+        if (static_cast<std::size_t>(rest->end - start) >= bytes) {
+            cache.end = rest->end;
+            cache.next = start;
+            return;
+        }
+    }
+    cache.next = static_cast<char*>(shared.Carve(kPiece));
+    cache.end = cache.next + kPiece;
+}
+
+void* Refill(Cache& cache, std::size_t sizeClass)
+{
+    Shared& shared = TheShared();
+    const std::lock_guard lock(shared.mutex);
+    FreeList& list = cache.free[sizeClass];
+    list.Take(shared.free[sizeClass]);
+    if (list.first)
+        return list.Pop();
+    TakePiece(shared, cache, BytesOf(sizeClass));
+    return std::exchange(cache.next, cache.next + BytesOf(sizeClass));
+}
+
+void* AllocateEnded(std::size_t sizeClass)
+{
+    Shared& shared = TheShared();
+    const std::lock_guard lock(shared.mutex);
+    shared.endedInUse += static_cast<std::int64_t>(BytesOf(sizeClass));
+    if (shared.free[sizeClass].first)
+        return shared.free[sizeClass].Pop();
+    return shared.Carve(BytesOf(sizeClass));
+}
+
+void FreeEnded(void* block, std::size_t sizeClass)
+{
+    Shared& shared = TheShared();
+    const std::lock_guard lock(shared.mutex);
+    shared.endedInUse -= static_cast<std::int64_t>(BytesOf(sizeClass));
+    shared.free[sizeClass].Push(block);
+}
+
+} // namespace
+
+void* AllocatePooled(std::size_t size)
+{
+    if (!kMemoryIsPooled || size > kLargestPooledBlock)
+        return ::operator new(size);
+    const std::size_t sizeClass = ClassOf(size);
+    const std::size_t bytes = BytesOf(sizeClass);
+    Cache& cache = tCache;
+    if (!cache.started)
+        StartCache(cache);
+    if (cache.ended)
+        return AllocateEnded(sizeClass);
+    void* block = nullptr;
+    if (FreeList& list = cache.free[sizeClass]; list.first)
+        block = list.Pop();
+    else if (static_cast<std::size_t>(cache.end - cache.next) >= bytes)
+        block = std::exchange(cache.next, cache.next + bytes);
+    else
+        block = Refill(cache, sizeClass);
+    cache.Count(static_cast<std::int64_t>(bytes));
+    return block;
+}
+
+void FreePooled(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (!kMemoryIsPooled || size > kLargestPooledBlock) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t sizeClass = ClassOf(size);
+    const std::size_t bytes = BytesOf(sizeClass);
+    Cache& cache = tCache;
+    // A thread may free blocks before it allocates any.
+    if (!cache.started)
+        StartCache(cache);
+    if (cache.ended) {
+        FreeEnded(block, sizeClass);
+        return;
+    }
+    FreeList& list = cache.free[sizeClass];
+    list.Push(block);
+    cache.Count(-static_cast<std::int64_t>(bytes));
+    if (list.count * bytes > kKeptFreeBytes) {
+        Shared& shared = TheShared();
+        const std::lock_guard lock(shared.mutex);
+        shared.free[sizeClass].Take(list);
+    }
+}
+
+std::size_t PooledBytesInUse()
+{
+    Shared& shared = TheShared();
+    const std::lock_guard lock(shared.mutex);
+    std::int64_t bytes = shared.endedInUse;
+    for (const Cache* cache = shared.caches; cache; cache = cache->after)
+        bytes += cache->inUse.load(std::memory_order_relaxed);
+    return static_cast<std::size_t>(bytes);
+}
+
+} // namespace trelvo
