@@ -68,6 +68,15 @@ struct FreeList {
     }
 };
 
+// Memory that blocks are cut from, one after another.
+struct Piece {
+    char* next = nullptr;
+    char* end = nullptr;
+
+    std::size_t Room() const { return static_cast<std::size_t>(end - next); }
+    void* Cut(std::size_t bytes) { return std::exchange(next, next + bytes); }
+};
+
 // What a piece left over by a thread that ended says of itself, at its start.
 struct Rest {
     char* end;
@@ -76,8 +85,7 @@ struct Rest {
 
 // One thread's blocks. Trivially destroyed, so that it still serves while the thread's other objects are destroyed.
 struct Cache {
-    char* next = nullptr;
-    char* end = nullptr;
+    Piece piece;
     std::array<FreeList, kClasses> free{};
     // Allocated less freed bytes; only this thread writes it. A block freed by another thread counts there.
     std::atomic<std::int64_t> inUse{0};
@@ -95,8 +103,7 @@ struct Cache {
 struct Shared {
     std::mutex mutex;
     // The part of the newest mapping that no thread has taken.
-    char* next = nullptr;
-    char* end = nullptr;
+    Piece unused;
     Rest* rests = nullptr;
     std::array<FreeList, kClasses> free{};
     Cache* caches = nullptr;
@@ -106,9 +113,9 @@ struct Shared {
     // Holds the mutex.
     void* Carve(std::size_t bytes)
     {
-        if (static_cast<std::size_t>(end - next) < bytes)
+        if (unused.Room() < bytes)
             Map();
-        return std::exchange(next, next + bytes);
+        return unused.Cut(bytes);
     }
 
     void Map()
@@ -118,10 +125,10 @@ struct Shared {
             throw std::bad_alloc();
         const auto address = reinterpret_cast<std::uintptr_t>(mapped);
         const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
-        next = static_cast<char*>(mapped) + (aligned - address);
-        end = next + kMapping;
+        unused.next = static_cast<char*>(mapped) + (aligned - address);
+        unused.end = unused.next + kMapping;
         // Without large pages the memory serves all the same.
-        madvise(next, kMapping, MADV_HUGEPAGE);
+        madvise(unused.next, kMapping, MADV_HUGEPAGE);
     }
 };
 
@@ -167,9 +174,9 @@ void EndCache()
     const std::lock_guard lock(shared.mutex);
     for (std::size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass)
         shared.free[sizeClass].Take(cache.free[sizeClass]);
-    if (static_cast<std::size_t>(cache.end - cache.next) >= sizeof(Rest))
-        shared.rests = new (cache.next) Rest{cache.end, shared.rests};
-    cache.next = cache.end = nullptr;
+    if (cache.piece.Room() >= sizeof(Rest))
+        shared.rests = new (cache.piece.next) Rest{cache.piece.end, shared.rests};
+    cache.piece = {};
     shared.endedInUse += cache.inUse.load(std::memory_order_relaxed);
     cache.inUse.store(0, std::memory_order_relaxed);
     (cache.before ? cache.before->after : shared.caches) = cache.after;
@@ -183,15 +190,14 @@ void TakePiece(Shared& shared, Cache& cache, std::size_t bytes)
 {
     while (Rest* rest = shared.rests) {
         shared.rests = rest->next;
-        char* start = reinterpret_cast<char*>(rest);
-        if (static_cast<std::size_t>(rest->end - start) >= bytes) {
-            cache.end = rest->end;
-            cache.next = start;
+        const Piece left{reinterpret_cast<char*>(rest), rest->end};
+        if (left.Room() >= bytes) {
+            cache.piece = left;
             return;
         }
     }
-    cache.next = static_cast<char*>(shared.Carve(kPiece));
-    cache.end = cache.next + kPiece;
+    auto* start = static_cast<char*>(shared.Carve(kPiece));
+    cache.piece = {start, start + kPiece};
 }
 
 void* Refill(Cache& cache, std::size_t sizeClass)
@@ -203,7 +209,7 @@ void* Refill(Cache& cache, std::size_t sizeClass)
     if (list.first)
         return list.Pop();
     TakePiece(shared, cache, BytesOf(sizeClass));
-    return std::exchange(cache.next, cache.next + BytesOf(sizeClass));
+    return cache.piece.Cut(BytesOf(sizeClass));
 }
 
 void* AllocateEnded(std::size_t sizeClass)
@@ -240,8 +246,8 @@ void* AllocatePooled(std::size_t size)
     void* block = nullptr;
     if (FreeList& list = cache.free[sizeClass]; list.first)
         block = list.Pop();
-    else if (static_cast<std::size_t>(cache.end - cache.next) >= bytes)
-        block = std::exchange(cache.next, cache.next + bytes);
+    else if (cache.piece.Room() >= bytes)
+        block = cache.piece.Cut(bytes);
     else
         block = Refill(cache, sizeClass);
     cache.Count(static_cast<std::int64_t>(bytes));

@@ -87,6 +87,7 @@ TEST(PooledMemory, BlocksFreedByAThreadThatEndedServeTheOthers)
 {
     // Fewer than a thread keeps to itself, so that they reach the others only when the thread ends.
     constexpr std::size_t kSize = 1000;
+    constexpr std::size_t kHandedOut = 1008; // rounded up to 16 bytes
     constexpr int kCount = 200;
     const std::size_t before = PooledBytesInUse();
 
@@ -101,7 +102,7 @@ TEST(PooledMemory, BlocksFreedByAThreadThatEndedServeTheOthers)
         FreeAll(blocks);
     }).join();
     if (trelvo::kMemoryIsPooled) {
-        EXPECT_EQ(PooledBytesInUse() - before, 10 * 1008u) << "the ten kept blocks";
+        EXPECT_EQ(PooledBytesInUse() - before, 10 * kHandedOut) << "the ten kept blocks";
     }
 
     // The first of them may still come from this thread's own piece.
