@@ -100,17 +100,71 @@ struct Cache {
     }
 };
 
+// Freed blocks of one size that threads handed over, kept in the batches in which they came, so that a thread that runs
+// short takes one batch and leaves the others to the rest. Beyond kBatches a list is merged into one of those there.
+struct Stock {
+    static constexpr std::size_t kBatches = 64;
+
+    std::array<FreeList, kBatches> batches{};
+    std::size_t held = 0;
+    std::size_t merged = 0;
+
+    bool IsEmpty() const { return held == 0; }
+
+    void Add(FreeList& list)
+    {
+        if (!list.first)
+            return;
+        if (held < kBatches)
+            batches[held++] = std::exchange(list, {});
+        else
+            batches[merged++ % kBatches].Take(list);
+    }
+
+    FreeList TakeBatch() { return std::exchange(batches[--held], {}); }
+
+    void Push(void* block, std::size_t bytes)
+    {
+        if (held == 0 || (held < kBatches && batches[held - 1].count * bytes > kKeptFreeBytes))
+            ++held;
+        batches[held - 1].Push(block);
+    }
+
+    void* Pop()
+    {
+        FreeList& last = batches[held - 1];
+        void* block = last.Pop();
+        if (!last.first)
+            --held;
+        return block;
+    }
+};
+
 struct Shared {
     std::mutex mutex;
     // The part of the newest mapping that no thread has taken.
     Piece unused;
     Rest* rests = nullptr;
-    std::array<FreeList, kClasses> free{};
+    std::array<Stock, kClasses> stocks{};
+    // Whether a stock holds blocks: written with the mutex held, and read without it, so that a thread looks there
+    // before it cuts new memory, and takes the mutex only when there is something to take.
+    std::array<std::atomic<bool>, kClasses> stocked{};
     Cache* caches = nullptr;
     // Of threads that ended, and of blocks that a thread allocated or freed while it ended.
     std::int64_t endedInUse = 0;
 
-    // Holds the mutex.
+    // These hold the mutex.
+    void Give(std::size_t sizeClass, FreeList& list)
+    {
+        stocks[sizeClass].Add(list);
+        Restock(sizeClass);
+    }
+
+    void Restock(std::size_t sizeClass)
+    {
+        stocked[sizeClass].store(!stocks[sizeClass].IsEmpty(), std::memory_order_relaxed);
+    }
+
     void* Carve(std::size_t bytes)
     {
         if (unused.Room() < bytes)
@@ -173,7 +227,7 @@ void EndCache()
     Shared& shared = TheShared();
     const std::lock_guard lock(shared.mutex);
     for (std::size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass)
-        shared.free[sizeClass].Take(cache.free[sizeClass]);
+        shared.Give(sizeClass, cache.free[sizeClass]);
     if (cache.piece.Room() >= sizeof(Rest))
         shared.rests = new (cache.piece.next) Rest{cache.piece.end, shared.rests};
     cache.piece = {};
@@ -200,16 +254,21 @@ void TakePiece(Shared& shared, Cache& cache, std::size_t bytes)
     cache.piece = {start, start + kPiece};
 }
 
-void* Refill(Cache& cache, std::size_t sizeClass)
+// Blocks that other threads freed first, then the thread's piece, then a new piece.
+void* Refill(Shared& shared, Cache& cache, std::size_t sizeClass)
 {
-    Shared& shared = TheShared();
     const std::lock_guard lock(shared.mutex);
     FreeList& list = cache.free[sizeClass];
-    list.Take(shared.free[sizeClass]);
-    if (list.first)
+    if (Stock& stock = shared.stocks[sizeClass]; !stock.IsEmpty()) {
+        FreeList batch = stock.TakeBatch();
+        list.Take(batch);
+        shared.Restock(sizeClass);
         return list.Pop();
-    TakePiece(shared, cache, BytesOf(sizeClass));
-    return cache.piece.Cut(BytesOf(sizeClass));
+    }
+    const std::size_t bytes = BytesOf(sizeClass);
+    if (cache.piece.Room() < bytes)
+        TakePiece(shared, cache, bytes);
+    return cache.piece.Cut(bytes);
 }
 
 void* AllocateEnded(std::size_t sizeClass)
@@ -217,9 +276,12 @@ void* AllocateEnded(std::size_t sizeClass)
     Shared& shared = TheShared();
     const std::lock_guard lock(shared.mutex);
     shared.endedInUse += static_cast<std::int64_t>(BytesOf(sizeClass));
-    if (shared.free[sizeClass].first)
-        return shared.free[sizeClass].Pop();
-    return shared.Carve(BytesOf(sizeClass));
+    Stock& stock = shared.stocks[sizeClass];
+    if (stock.IsEmpty())
+        return shared.Carve(BytesOf(sizeClass));
+    void* block = stock.Pop();
+    shared.Restock(sizeClass);
+    return block;
 }
 
 void FreeEnded(void* block, std::size_t sizeClass)
@@ -227,7 +289,8 @@ void FreeEnded(void* block, std::size_t sizeClass)
     Shared& shared = TheShared();
     const std::lock_guard lock(shared.mutex);
     shared.endedInUse -= static_cast<std::int64_t>(BytesOf(sizeClass));
-    shared.free[sizeClass].Push(block);
+    shared.stocks[sizeClass].Push(block, BytesOf(sizeClass));
+    shared.Restock(sizeClass);
 }
 
 } // namespace
@@ -244,12 +307,13 @@ void* AllocatePooled(std::size_t size)
     if (cache.ended)
         return AllocateEnded(sizeClass);
     void* block = nullptr;
+    Shared& shared = TheShared();
     if (FreeList& list = cache.free[sizeClass]; list.first)
         block = list.Pop();
-    else if (cache.piece.Room() >= bytes)
+    else if (cache.piece.Room() >= bytes && !shared.stocked[sizeClass].load(std::memory_order_relaxed))
         block = cache.piece.Cut(bytes);
     else
-        block = Refill(cache, sizeClass);
+        block = Refill(shared, cache, sizeClass);
     cache.Count(static_cast<std::int64_t>(bytes));
     return block;
 }
@@ -278,7 +342,7 @@ void FreePooled(void* block, std::size_t size) noexcept
     if (list.count * bytes > kKeptFreeBytes) {
         Shared& shared = TheShared();
         const std::lock_guard lock(shared.mutex);
-        shared.free[sizeClass].Take(list);
+        shared.Give(sizeClass, list);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <set>
 #include <thread>
 #include <vector>
@@ -115,6 +116,47 @@ TEST(PooledMemory, BlocksFreedByAThreadThatEndedServeTheOthers)
     FreeAll(here);
     FreeAll(keptFromThere);
     EXPECT_EQ(PooledBytesInUse(), before);
+}
+
+// When a project is closed and the next one is read on several threads, no thread may keep all that was freed while the
+// others take new memory, and a thread takes freed blocks before it cuts new ones from its own piece.
+TEST(PooledMemory, FreedBlocksServeEveryThreadBeforeNewMemory)
+{
+    if (!trelvo::kMemoryIsPooled)
+        GTEST_SKIP() << "The sanitizer's heap hands out every block.";
+    constexpr std::size_t kSize = 944;
+    constexpr int kFreed = 1200; // about four times what a thread keeps of one size
+    // So that this thread's piece has room, and could serve all that it asks for below.
+    const std::vector<Block> first = AllocateEach({kSize});
+
+    std::set<void*> freed;
+    std::thread([&] {
+        const std::vector<Block> blocks = AllocateEach(std::vector<std::size_t>(kFreed, kSize));
+        for (const Block& block : blocks)
+            freed.insert(block.at);
+        FreeAll(blocks);
+    }).join();
+
+    // Another thread runs short and stays, holding what it took.
+    std::vector<Block> taken;
+    std::promise<void> tookOne;
+    std::promise<void> done;
+    std::thread other([&] {
+        taken = AllocateEach({kSize});
+        tookOne.set_value();
+        done.get_future().wait();
+        FreeAll(taken);
+    });
+    tookOne.get_future().wait();
+
+    const std::vector<Block> here = AllocateEach(std::vector<std::size_t>(kFreed / 2, kSize));
+    const auto reused = std::ranges::count_if(here, [&](const Block& block) { return freed.contains(block.at); });
+    // A few may be this thread's own, freed by an earlier test.
+    EXPECT_GE(reused, kFreed / 2 - 8);
+    done.set_value();
+    other.join();
+    FreeAll(here);
+    FreeAll(first);
 }
 
 TEST(PooledMemory, ThreadsAllocateAndFreeSideBySide)
