@@ -5,21 +5,39 @@
 #include "platform/model/item_bill.h"
 #include "platform/model/quantity_formula.h"
 
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
 using namespace VrQdProjectLib;
 
 namespace {
 
-bool LiesWithin(const IBillNode& node, const std::unordered_set<const IBillNode*>& nodes)
-{
-    for (const IBillNode* above = node.GetParent(); above; above = above->GetParent()) {
-        if (nodes.contains(above))
-            return true;
+// Tells whether a node lies below another of the chosen ones, whose copy then holds it already.
+class ChosenAbove {
+public:
+    explicit ChosenAbove(const std::vector<IBillNode*>& nodes) : chosen_(nodes.begin(), nodes.end())
+    {
+        std::ranges::sort(chosen_);
     }
-    return false;
-}
+
+    // The rows of one list come one after another, so the answer for the last parent serves the next row too.
+    bool Holds(const IBillNode& node)
+    {
+        const IBillNode* parent = node.GetParent();
+        if (parent != lastParent_) {
+            lastParent_ = parent;
+            lastAnswer_ = false;
+            for (const IBillNode* above = parent; above && !lastAnswer_; above = above->GetParent())
+                lastAnswer_ = std::ranges::binary_search(chosen_, above);
+        }
+        return lastAnswer_;
+    }
+
+private:
+    std::vector<const IBillNode*> chosen_;
+    const IBillNode* lastParent_ = nullptr;
+    bool lastAnswer_ = false;
+};
 
 // A formula that names its parent's quantity would come to nothing where there is no parent record.
 void KeepQuantity(IBillNode& copy, double quantity, const IBillManager& list)
@@ -36,10 +54,10 @@ void KeepQuantity(IBillNode& copy, double quantity, const IBillManager& list)
 CBatchClipboardDataItem::CBatchClipboardDataItem(CString type, const std::vector<IBillNode*>& nodes)
     : type_(std::move(type)), origin_(nodes.empty() ? CopyOrigin() : CopyOrigin(*nodes.front()))
 {
-    const std::unordered_set<const IBillNode*> chosen(nodes.begin(), nodes.end());
+    ChosenAbove chosenAbove(nodes);
     for (const IBillNode* node : nodes) {
         const auto* row = dynamic_cast<const EstimateRow*>(node);
-        if ((row && row->IsDeleted()) || LiesWithin(*node, chosen))
+        if ((row && row->IsDeleted()) || chosenAbove.Holds(*node))
             continue;
         nodes_.push_back(CopyWithoutDeletedRows(*node));
         quantities_.push_back(row ? row->GetQuantity() : 0);

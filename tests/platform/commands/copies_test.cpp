@@ -53,6 +53,13 @@ TEST_F(SmallEstimate, CopyingNothingEmptiesTheClipboard)
     EXPECT_EQ(clipboard.GetLastDataItemType(), u"");
 }
 
+// A row below another that is copied comes with that one, wherever it stands among the chosen.
+TEST_F(SmallEstimate, ARowBelowAnotherChosenOneIsCopiedOnlyWithIt)
+{
+    clipboard.Copy(u"@消耗量", {&byHand, &digging, &ramming, &cable, &pipe});
+    EXPECT_EQ(clipboard.GetLastDataItem()->GetResTypeList(), (std::vector{bpResTypeEnum::Bill, bpResTypeEnum::Ration}));
+}
+
 // The rows that a copy replaces are freed on a thread of their own; a paste that has taken them keeps them.
 TEST_F(SmallEstimate, TheRowsThatACopyReplacesAreFreedUnlessAPasteHoldsThem)
 {
