@@ -17,7 +17,7 @@ constexpr int kLarge = 100'000;
 constexpr int kMedium = 10'000;
 constexpr int kSmall = 1'000;
 constexpr int kSteps = 20;
-constexpr int kRounds = 3; // each opens its project anew
+constexpr int kRounds = 5; // each opens its project anew
 constexpr int kFirstRecordRow = 2;
 
 // The generated estimate becomes one branch, beside an empty layer, so that all of it can be deleted or copied.

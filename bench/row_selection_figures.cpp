@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLarge = 100'000;
 constexpr int kMedium = 10'000;
-constexpr int kRounds = 3; // each opens its project anew
+constexpr int kRounds = 5; // each opens its project anew
 constexpr char16_t kLayer[] = u"全部工程量";
 
 // The generated rows in one layer: as its bills, or as the records of its only bill.
