@@ -54,6 +54,9 @@ struct FreeList {
         return block;
     }
 
+    // Whether the list holds more than a thread keeps of its size, and so makes a batch for the others.
+    bool IsBatch(std::size_t bytes) const { return count * bytes > kKeptFreeBytes; }
+
     // Moves all of `other`'s blocks in front of these.
     void Take(FreeList& other)
     {
@@ -102,14 +105,19 @@ struct Cache {
 
 // Freed blocks of one size that threads handed over, kept in the batches in which they came, so that a thread that runs
 // short takes one batch and leaves the others to the rest. Beyond kBatches a list is merged into one of those there.
+// Changed with the shared mutex held.
 struct Stock {
     static constexpr std::size_t kBatches = 64;
 
     std::array<FreeList, kBatches> batches{};
     std::size_t held = 0;
     std::size_t merged = 0;
+    // Whether it holds blocks, read without the mutex, so that a thread looks here before it cuts new memory and takes
+    // the mutex only when there is something to take.
+    std::atomic<bool> stocked{false};
 
     bool IsEmpty() const { return held == 0; }
+    bool LooksStocked() const { return stocked.load(std::memory_order_relaxed); }
 
     void Add(FreeList& list)
     {
@@ -119,15 +127,22 @@ struct Stock {
             batches[held++] = std::exchange(list, {});
         else
             batches[merged++ % kBatches].Take(list);
+        Restock();
     }
 
-    FreeList TakeBatch() { return std::exchange(batches[--held], {}); }
+    FreeList TakeBatch()
+    {
+        FreeList batch = std::exchange(batches[--held], {});
+        Restock();
+        return batch;
+    }
 
     void Push(void* block, std::size_t bytes)
     {
-        if (held == 0 || (held < kBatches && batches[held - 1].count * bytes > kKeptFreeBytes))
+        if (held == 0 || (held < kBatches && batches[held - 1].IsBatch(bytes)))
             ++held;
         batches[held - 1].Push(block);
+        Restock();
     }
 
     void* Pop()
@@ -136,8 +151,12 @@ struct Stock {
         void* block = last.Pop();
         if (!last.first)
             --held;
+        Restock();
         return block;
     }
+
+private:
+    void Restock() { stocked.store(held != 0, std::memory_order_relaxed); }
 };
 
 struct Shared {
@@ -146,25 +165,11 @@ struct Shared {
     Piece unused;
     Rest* rests = nullptr;
     std::array<Stock, kClasses> stocks{};
-    // Whether a stock holds blocks: written with the mutex held, and read without it, so that a thread looks there
-    // before it cuts new memory, and takes the mutex only when there is something to take.
-    std::array<std::atomic<bool>, kClasses> stocked{};
     Cache* caches = nullptr;
     // Of threads that ended, and of blocks that a thread allocated or freed while it ended.
     std::int64_t endedInUse = 0;
 
-    // These hold the mutex.
-    void Give(std::size_t sizeClass, FreeList& list)
-    {
-        stocks[sizeClass].Add(list);
-        Restock(sizeClass);
-    }
-
-    void Restock(std::size_t sizeClass)
-    {
-        stocked[sizeClass].store(!stocks[sizeClass].IsEmpty(), std::memory_order_relaxed);
-    }
-
+    // Holds the mutex.
     void* Carve(std::size_t bytes)
     {
         if (unused.Room() < bytes)
@@ -227,7 +232,7 @@ void EndCache()
     Shared& shared = TheShared();
     const std::lock_guard lock(shared.mutex);
     for (std::size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass)
-        shared.Give(sizeClass, cache.free[sizeClass]);
+        shared.stocks[sizeClass].Add(cache.free[sizeClass]);
     if (cache.piece.Room() >= sizeof(Rest))
         shared.rests = new (cache.piece.next) Rest{cache.piece.end, shared.rests};
     cache.piece = {};
@@ -262,7 +267,6 @@ void* Refill(Shared& shared, Cache& cache, std::size_t sizeClass)
     if (Stock& stock = shared.stocks[sizeClass]; !stock.IsEmpty()) {
         FreeList batch = stock.TakeBatch();
         list.Take(batch);
-        shared.Restock(sizeClass);
         return list.Pop();
     }
     const std::size_t bytes = BytesOf(sizeClass);
@@ -279,9 +283,7 @@ void* AllocateEnded(std::size_t sizeClass)
     Stock& stock = shared.stocks[sizeClass];
     if (stock.IsEmpty())
         return shared.Carve(BytesOf(sizeClass));
-    void* block = stock.Pop();
-    shared.Restock(sizeClass);
-    return block;
+    return stock.Pop();
 }
 
 void FreeEnded(void* block, std::size_t sizeClass)
@@ -290,7 +292,6 @@ void FreeEnded(void* block, std::size_t sizeClass)
     const std::lock_guard lock(shared.mutex);
     shared.endedInUse -= static_cast<std::int64_t>(BytesOf(sizeClass));
     shared.stocks[sizeClass].Push(block, BytesOf(sizeClass));
-    shared.Restock(sizeClass);
 }
 
 } // namespace
@@ -310,7 +311,7 @@ void* AllocatePooled(std::size_t size)
     Shared& shared = TheShared();
     if (FreeList& list = cache.free[sizeClass]; list.first)
         block = list.Pop();
-    else if (cache.piece.Room() >= bytes && !shared.stocked[sizeClass].load(std::memory_order_relaxed))
+    else if (cache.piece.Room() >= bytes && !shared.stocks[sizeClass].LooksStocked())
         block = cache.piece.Cut(bytes);
     else
         block = Refill(shared, cache, sizeClass);
@@ -339,10 +340,10 @@ void FreePooled(void* block, std::size_t size) noexcept
     FreeList& list = cache.free[sizeClass];
     list.Push(block);
     cache.Count(-static_cast<std::int64_t>(bytes));
-    if (list.count * bytes > kKeptFreeBytes) {
+    if (list.IsBatch(bytes)) {
         Shared& shared = TheShared();
         const std::lock_guard lock(shared.mutex);
-        shared.Give(sizeClass, list);
+        shared.stocks[sizeClass].Add(list);
     }
 }
 
