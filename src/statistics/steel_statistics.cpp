@@ -218,10 +218,11 @@ void CSteelRatStatistic::Run(const CString& ruleFile)
                 trelvo::PrefetchObject(&ration->GetCosts());
                 trelvo::PrefetchObject(&ration->GetResources());
             }
-            // Once that list has come, each line's code and its adjusted consumption, the record's last figure.
+            // Once that list has come, each line's start, which points to its code, and its adjusted consumption, the
+            // record's last figure.
             if (const IWastRatNode* ration = take(near)) {
                 for (const IWastRatRcjRecord* line : ration->GetResources()) {
-                    trelvo::PrefetchObject(&line->GetCode());
+                    trelvo::PrefetchObject(line);
                     trelvo::PrefetchLine(reinterpret_cast<const char*>(line + 1) - sizeof(double));
                 }
             }

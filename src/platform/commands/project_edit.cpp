@@ -217,6 +217,8 @@ private:
                 trelvo::PrefetchObject(&change.field->text(*node));
             else if (change.field->number)
                 trelvo::PrefetchLine(&change.field->number(*node));
+            else if (change.field->shared)
+                trelvo::PrefetchLine(&change.field->shared(*node));
         }
     };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/model/enum_texts.h"
+#include "platform/model/shared_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -89,6 +90,7 @@ struct Field {
     // Of a field that is a plain text or number member, which a reader may fill and a writer read in place.
     CString& (*text)(IBillNode&) = nullptr;
     double& (*number)(IBillNode&) = nullptr;
+    SharedText& (*shared)(IBillNode&) = nullptr;
 
     // What the field shows, where that is worked out.
     FieldValue (*shown)(const IBillNode&) = nullptr;

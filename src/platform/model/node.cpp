@@ -224,7 +224,12 @@ void IBillNode::CloneInto(IBillNode& copy) const
 {
     const NodeSchema& schema = GetSchema();
     for (const Field& field : schema.fields) {
-        if (field.read && field.role != FieldRole::Id)
+        if (!field.read || field.role == FieldRole::Id)
+            continue;
+        // The clone points to the same copy of a shared text, which a written value would have to look up again.
+        if (field.shared)
+            field.shared(copy) = field.shared(const_cast<IBillNode&>(*this));
+        else
             field.write(copy, field.read(*this));
     }
     copy.properties_ = GetProperties().empty() ? nullptr : std::make_unique<std::vector<NodeProperty>>(*properties_);

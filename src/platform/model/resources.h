@@ -10,9 +10,9 @@ class ResourceRecord : public IBillNode {
 public:
     // Labour, Material or Machine; among shared prices also MainMaterial or Equipment.
     bpResTypeEnum GetResType() const { return kind_; }
-    const CString& GetCode() const { return code_; }
-    const CString& GetName() const { return name_; }
-    const CString& GetUnit() const { return unit_; }
+    const CString& GetCode() const { return code_.Get(); }
+    const CString& GetName() const { return name_.Get(); }
+    const CString& GetUnit() const { return unit_.Get(); }
     const CString& GetSpec() const;
 
     // For one unit of what holds the record: as entered, and after the quota's ticked adjustment items.
@@ -42,7 +42,8 @@ private:
     // A price that is not given is the budget price.
     double GetGivenPrice(Price price) const;
 
-    CString code_, name_, unit_;
+    // Every line of the same resource repeats them.
+    SharedText code_, name_, unit_;
     // The kind beside the figures, so that pricing a quota's lines reads few cache lines of each.
     bpResTypeEnum kind_ = bpResTypeEnum::Material;
     OfferTypeEnum supplier_ = OfferTypeEnum::Contractor;

@@ -86,6 +86,8 @@ public:
             Value& target = static_cast<Class>(&node)->*member;
             if constexpr (std::is_same_v<Value, RareText>)
                 target = std::get<CString>(std::move(value));
+            else if constexpr (std::is_same_v<Value, SharedText>)
+                target = std::get<CString>(value).View();
             else if constexpr (std::is_same_v<Value, CString> || std::is_same_v<Value, double>)
                 target = std::get<Value>(std::move(value));
             else
@@ -95,6 +97,8 @@ public:
             field.text = [](IBillNode& node) -> CString& { return static_cast<Class>(&node)->*member; };
         if constexpr (std::is_same_v<Value, double>)
             field.number = [](IBillNode& node) -> double& { return static_cast<Class>(&node)->*member; };
+        if constexpr (std::is_same_v<Value, SharedText>)
+            field.shared = [](IBillNode& node) -> SharedText& { return static_cast<Class>(&node)->*member; };
         return *this;
     }
 
@@ -185,7 +189,7 @@ private:
     {
         const auto& value = std::invoke(getter, static_cast<decltype(ClassOf(getter))>(const_cast<IBillNode*>(&node)));
         using Value = std::remove_cvref_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, RareText>)
+        if constexpr (std::is_same_v<Value, RareText> || std::is_same_v<Value, SharedText>)
             return value.Get();
         else if constexpr (std::is_same_v<Value, CString> || std::is_same_v<Value, double>)
             return value;
@@ -200,7 +204,8 @@ private:
             Add(key, FieldType::Choice).choices = TextsOf(Value{});
             return Last();
         }
-        constexpr bool isText = std::is_same_v<Value, CString> || std::is_same_v<Value, RareText>;
+        constexpr bool isText =
+            std::is_same_v<Value, CString> || std::is_same_v<Value, RareText> || std::is_same_v<Value, SharedText>;
         return Add(key, isText                          ? FieldType::Text
                         : std::is_same_v<Value, double> ? FieldType::Number
                         : std::is_same_v<Value, bool>   ? FieldType::Flag

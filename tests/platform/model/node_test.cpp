@@ -186,6 +186,50 @@ TEST_F(Nodes, SequenceCodesTellBillsOfOneCodeApart)
     EXPECT_EQ(added.GetFullCode(), "BJ0401003");
 }
 
+TEST_F(Nodes, LinesOfOneResourceShareItsTextsAndEachKeepsItsOwnChange)
+{
+    const IWastRatRcjRecord& first = *pouring->GetResources().GetAt(0);
+    IWastRatRcjRecord& other = *digging->GetResources().GetAt(0);
+    EXPECT_EQ(&first.GetName(), &other.GetName());
+    const auto clone = CloneOf(*pouring);
+    EXPECT_EQ(&clone->GetResources().GetAt(0)->GetCode(), &first.GetCode());
+
+    other.Set(WastRcjEnum::Name, "建筑普通工（夜间）");
+    other.Set(WastRcjEnum::Unit, "");
+    EXPECT_EQ(first.GetName(), "建筑普通工");
+    EXPECT_EQ(first.GetUnit(), "工日");
+    EXPECT_EQ(other.GetName(), "建筑普通工（夜间）");
+    EXPECT_TRUE(other.GetUnit().IsEmpty());
+    EXPECT_EQ(clone->GetResources().GetAt(0)->GetName(), "建筑普通工");
+}
+
+// The entries of a project are read on several threads, which meet the same texts in their own order.
+TEST(SharedTexts, EqualTextsMetOnSeveralThreadsShareOneCopy)
+{
+    constexpr int kThreads = 4;
+    constexpr int kTexts = 3'000;
+    // Prime to the number of texts, so that each thread meets all of them.
+    static constexpr int kStrides[kThreads] = {1, 7, 11, 13};
+    std::vector<std::vector<const CString*>> copies(kThreads, std::vector<const CString*>(kTexts));
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
+        for (int thread = 0; thread < kThreads; ++thread)
+            threads.emplace_back([thread, &made = copies[thread]] {
+                for (int step = 0; step < kTexts; ++step) {
+                    const int text = (step * kStrides[thread] + thread * 977) % kTexts;
+                    made[text] = &SharedText(CString::Format(u"普通硅酸盐水泥 %d", text).View()).Get();
+                }
+            });
+    }
+    for (int text = 0; text < kTexts; ++text) {
+        EXPECT_EQ(*copies[0][text], CString::Format(u"普通硅酸盐水泥 %d", text));
+        for (const auto& made : copies)
+            EXPECT_EQ(made[text], copies[0][text]);
+    }
+    EXPECT_TRUE(SharedText(u"").Get().IsEmpty());
+}
+
 // A project is read on several threads at once, and every record that they make has an id of its own.
 TEST(NodeIds, RecordsMadeOnSeveralThreadsNeverShareAnId)
 {

@@ -229,6 +229,8 @@ private:
             return {field, reinterpret_cast<const char*>(&field->text(node)) - start};
         if (field && field->number)
             return {field, reinterpret_cast<const char*>(&field->number(node)) - start};
+        if (field && field->shared)
+            return {field, reinterpret_cast<const char*>(&field->shared(node)) - start};
         return {field};
     }
 
@@ -239,6 +241,10 @@ private:
         char* member = reinterpret_cast<char*>(&node) + slot.offset;
         if (field.text) {
             attribute.CopyTextTo(*reinterpret_cast<CString*>(member));
+        } else if (field.shared) {
+            thread_local CString text;
+            attribute.CopyTextTo(text);
+            *reinterpret_cast<SharedText*>(member) = text.View();
         } else if (field.number) {
             const double number = NumberOf(attribute, field);
             if (!std::isfinite(number))
@@ -318,8 +324,8 @@ void WriteNode(IXmdxElementWriter& element, const IBillNode& node, bool withIden
     for (const Field& field : schema.fields) {
         if (!field.read || (field.role == FieldRole::Id && !withIdentity))
             continue;
-        if (const CString* initial = std::get_if<CString>(&field.initial); field.text && initial) {
-            if (const CString& text = field.text(holder); text != *initial)
+        if (const CString* initial = std::get_if<CString>(&field.initial); (field.text || field.shared) && initial) {
+            if (const CString& text = field.text ? field.text(holder) : field.shared(holder).Get(); text != *initial)
                 element.WriteText(field.tag, text);
         } else if (const double* initial = std::get_if<double>(&field.initial); field.number && initial) {
             if (const double number = field.number(holder); number != *initial)
