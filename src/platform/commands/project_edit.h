@@ -19,8 +19,9 @@ struct XDObjectInfo {
 using XDObjectInfos = std::vector<XDObjectInfo>;
 
 // For a long walk that changes one node after another, in a project too large for the cache: asks for the memory of the
-// node some way ahead and for the list that holds a nearer one, whose own memory has come by then. `nodeAt` answers
-// the node at an index below `count`.
+// node some way ahead, for the list that holds a nearer one, whose own memory has come by then, and for what holds the
+// list of a nearer one still, such as a quota's bill, which the change reads on its way up to the project. `nodeAt`
+// answers the node at an index below `count`.
 template <class NodeAt>
 void PrefetchChangesAhead(std::size_t index, std::size_t count, NodeAt nodeAt)
 {
@@ -29,6 +30,10 @@ void PrefetchChangesAhead(std::size_t index, std::size_t count, NodeAt nodeAt)
     if (index + trelvo::kPrefetchDistance / 2 < count) {
         if (const VrQdProjectLib::IBillManager* list = nodeAt(index + trelvo::kPrefetchDistance / 2)->GetList())
             trelvo::PrefetchObject(list);
+    }
+    if (index + trelvo::kPrefetchDistance / 4 < count) {
+        if (const VrQdProjectLib::IBillManager* list = nodeAt(index + trelvo::kPrefetchDistance / 4)->GetList())
+            list->PrefetchContainer();
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/foundation/pooled_memory.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/foundation/xmdx/xmdx_storage.h"
 #include "platform/model/field.h"
 #include "platform/model/field_names.h"
@@ -52,6 +53,13 @@ public:
     // record, the record that owns a list. Null at the top of a page.
     IBillNode* GetParent() const;
     IBillProject* GetProject() const;
+    // Asks for the memory of what holds the node, which a change to the node reads on its way up to the project. It
+    // reads only the node itself.
+    void PrefetchContainer() const
+    {
+        if (container_)
+            trelvo::PrefetchObject(container_);
+    }
     // The page; None outside the pages.
     bpBillItemTypeEnum GetBillItemType() const;
 
