@@ -8,6 +8,7 @@
 #include "platform/commands/item_layer_commands.h"
 #include "platform/commands/wastage_commands.h"
 #include "platform/editing/node_adapters.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/project.h"
 #include "platform/model/project_toolkit.h"
 
@@ -187,7 +188,7 @@ CString RowClipboard::GetClipboardTypeOfNodes(const Nodes& nodes) const
 bool RowClipboard::IsCopyable(const IBillNode& node) const
 {
     // What a quota is made of goes only with the quota.
-    if (const auto* record = dynamic_cast<const IWastNode*>(&node);
+    if (const IWastNode* record = node.AsConsumptionRecord();
         record && record->GetParentRecord() && record->GetParentRecord()->GetResType() == bpResTypeEnum::Ration)
         return false;
     // Of a released bill only the measures may be rearranged.
@@ -205,10 +206,18 @@ void RowClipboard::Copy(const Nodes& nodes, CClipboardDataManager& clipboard) co
     clipboard.Copy(GetClipboardTypeOfNodes(nodes), nodes);
 }
 
-RowClipboard::Nodes RowClipboard::CopyableOf(Nodes nodes) const
+RowClipboard::Nodes RowClipboard::CopyableOf(const Nodes& nodes) const
 {
-    std::erase_if(nodes, [this](const IBillNode* node) { return !IsCopyable(*node); });
-    return nodes;
+    // The rows of a large selection lie in no cache, so each is asked for some way ahead of its turn.
+    Nodes copyable;
+    copyable.reserve(nodes.size());
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        if (index + trelvo::kPrefetchDistance < nodes.size())
+            trelvo::PrefetchObject(nodes[index + trelvo::kPrefetchDistance]);
+        if (IsCopyable(*nodes[index]))
+            copyable.push_back(nodes[index]);
+    }
+    return copyable;
 }
 
 // The rows that may not be copied stay out, as they do from a drag.

@@ -26,7 +26,7 @@ public:
                                         const CClipboardDataManager& clipboard) const;
 
 private:
-    Nodes CopyableOf(Nodes nodes) const;
+    Nodes CopyableOf(const Nodes& nodes) const;
     CString GetClipboardTypeOfNodes(const Nodes& nodes) const;
     bool CanCutRow(const Row* row) const;
     trelvo::commkit::CommandPtr NewCutCommand() const;

@@ -2,6 +2,7 @@
 
 #include "platform/commands/disposal.h"
 #include "platform/foundation/data_convert.h"
+#include "platform/foundation/prefetch.h"
 #include "platform/model/item_bill.h"
 #include "platform/model/quantity_formula.h"
 
@@ -55,7 +56,10 @@ CBatchClipboardDataItem::CBatchClipboardDataItem(CString type, const std::vector
     : type_(std::move(type)), origin_(nodes.empty() ? CopyOrigin() : CopyOrigin(*nodes.front()))
 {
     ChosenAbove chosenAbove(nodes);
-    for (const IBillNode* node : nodes) {
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        if (index + trelvo::kPrefetchDistance < nodes.size())
+            trelvo::PrefetchObject(nodes[index + trelvo::kPrefetchDistance]);
+        const IBillNode* node = nodes[index];
         const auto* row = dynamic_cast<const EstimateRow*>(node);
         if ((row && row->IsDeleted()) || chosenAbove.Holds(*node))
             continue;
