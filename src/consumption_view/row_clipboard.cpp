@@ -212,8 +212,7 @@ RowClipboard::Nodes RowClipboard::CopyableOf(const Nodes& nodes) const
     Nodes copyable;
     copyable.reserve(nodes.size());
     for (std::size_t index = 0; index < nodes.size(); ++index) {
-        if (index + trelvo::kPrefetchDistance < nodes.size())
-            trelvo::PrefetchObject(nodes[index + trelvo::kPrefetchDistance]);
+        trelvo::PrefetchAhead(nodes, index);
         if (IsCopyable(*nodes[index]))
             copyable.push_back(nodes[index]);
     }

@@ -57,8 +57,7 @@ CBatchClipboardDataItem::CBatchClipboardDataItem(CString type, const std::vector
 {
     ChosenAbove chosenAbove(nodes);
     for (std::size_t index = 0; index < nodes.size(); ++index) {
-        if (index + trelvo::kPrefetchDistance < nodes.size())
-            trelvo::PrefetchObject(nodes[index + trelvo::kPrefetchDistance]);
+        trelvo::PrefetchAhead(nodes, index);
         const IBillNode* node = nodes[index];
         const auto* row = dynamic_cast<const EstimateRow*>(node);
         if ((row && row->IsDeleted()) || chosenAbove.Holds(*node))

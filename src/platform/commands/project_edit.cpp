@@ -379,8 +379,7 @@ void ProjectEdit::Remove(const Nodes& nodes)
     placed.reserve(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
         // Of a large batch the nodes lie in no cache; asking for the next ones early overlaps their loads.
-        if (i + trelvo::kPrefetchDistance < nodes.size())
-            trelvo::PrefetchObject(nodes[i + trelvo::kPrefetchDistance]);
+        trelvo::PrefetchAhead(nodes, i);
         placed.push_back(PlaceOf(*nodes[i]));
     }
     Remove(std::move(placed));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 namespace trelvo {
 
@@ -18,6 +19,15 @@ inline void PrefetchObject(const void* object)
     constexpr std::ptrdiff_t kLine = 64;
     PrefetchLine(object);
     PrefetchLine(static_cast<const char*>(object) + kLine);
+}
+
+// In a walk over the objects that `items` points to, as the rows of a large selection, asks for the one that comes
+// kPrefetchDistance after `index`, if there is one.
+template <class Pointers>
+void PrefetchAhead(const Pointers& items, std::size_t index)
+{
+    if (index + kPrefetchDistance < items.size())
+        PrefetchObject(std::to_address(items[index + kPrefetchDistance]));
 }
 
 } // namespace trelvo

@@ -420,8 +420,7 @@ void IBillManager::PrefetchRecords() const
 void IBillManager::Enumerate(std::vector<IBillNode*>& nodes) const
 {
     for (std::size_t index = 0; index < records_.size(); ++index) {
-        if (index + trelvo::kPrefetchDistance < records_.size())
-            trelvo::PrefetchObject(records_[index + trelvo::kPrefetchDistance].get());
+        trelvo::PrefetchAhead(records_, index);
         nodes.push_back(records_[index].get());
         records_[index]->Enumerate(nodes);
     }
