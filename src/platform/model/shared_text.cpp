@@ -9,12 +9,15 @@ namespace VrQdProjectLib {
 
 namespace {
 
+// The stock's parts are told apart by the low bits of a text's hash, so that a thread's recent texts use the others.
+constexpr std::size_t kStockParts = 64;
+
 // The copies, in parts of their own, so that the threads that read a project's entries seldom wait for each other.
 class TextStock {
 public:
     const CString* Find(std::u16string_view text, std::size_t hash)
     {
-        Part& part = parts_[hash % kParts];
+        Part& part = parts_[hash % kStockParts];
         const std::scoped_lock lock(part.mutex);
         const auto known = part.views.find(text);
         if (known != part.views.end())
@@ -25,8 +28,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kParts = 64;
-
     struct Part {
         std::mutex mutex;
         // A deque keeps its elements where they are as it grows.
@@ -34,7 +35,7 @@ private:
         std::unordered_map<std::u16string_view, const CString*> views;
     };
 
-    std::array<Part, kParts> parts_;
+    std::array<Part, kStockParts> parts_;
 };
 
 TextStock& TheStock()
@@ -59,7 +60,7 @@ const CString* SharedText::Find(std::u16string_view text)
         return nullptr;
     thread_local RecentTexts recent;
     const std::size_t hash = std::hash<std::u16string_view>()(text);
-    const CString*& slot = recent.slots[(hash >> 6) % RecentTexts::kSlots];
+    const CString*& slot = recent.slots[hash / kStockParts % RecentTexts::kSlots];
     if (!slot || slot->View() != text)
         slot = TheStock().Find(text, hash);
     return slot;
