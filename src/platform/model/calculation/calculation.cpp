@@ -222,12 +222,9 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     CalculateLayers(layer.GetChildLayers(), table, all);
     CalculateRecords(layer.GetWastages(), all);
     if (bool allBills = all; Take(layer.GetBills(), allBills)) {
-        const IItemBillManager& bills = layer.GetBills();
-        for (int index = 0; index < bills.GetCount(); ++index) {
-            PrefetchBillsAhead(bills, index, allBills);
-            IItemBillNode& bill = *bills.GetAt(index);
-            if (bool whole = allBills; Take(bill, whole))
-                CalculateBill(bill, TableOf(bill, table), whole);
+        for (IItemBillNode* bill : layer.GetBills()) {
+            if (bool whole = allBills; Take(*bill, whole))
+                CalculateBill(*bill, TableOf(*bill, table), whole);
         }
     }
 
@@ -250,22 +247,6 @@ void Calculation::CalculateLayer(IItemLayerNode& layer, const IReckonTable* tabl
     layer.total_ = layer.IsDeleted() ? 0 : RoundTotal(RoundTotal(own) + children.total);
     const double ownChange = (bills.change + records.change) * (based ? 1 : layer.GetRate() / 100);
     layer.amountChange_ = RoundTotal(ownChange + children.change);
-}
-
-// A layer's bills lie one after another in memory, each over pages of its own that no cache holds in a large project.
-// While one bill is worked out, the records of the next one that is to be worked out are asked for, so that its walk
-// does not begin by waiting on memory, and so is the list of the one after, which the next step reads.
-void Calculation::PrefetchBillsAhead(const IItemBillManager& bills, int index, bool all)
-{
-    if (const IItemBillNode* afterNext = bills.GetAt(index + 2)) {
-        trelvo::PrefetchObject(afterNext);
-        trelvo::PrefetchObject(&afterNext->GetWastages());
-    }
-    const IItemBillNode* next = bills.GetAt(index + 1);
-    if (!next || !(all || next->stale_))
-        return;
-    for (const IWastNode* record : next->GetWastages())
-        trelvo::PrefetchObject(record);
 }
 
 // The records that share a fee table take their fees together.

@@ -33,7 +33,6 @@ private:
     double EvaluateFeeBase(const CString& formula) const;
     double FeeBaseVariable(const CString& name) const;
     void CalculateBill(IItemBillNode& bill, const IReckonTable* table, bool all);
-    static void PrefetchBillsAhead(const IItemBillManager& bills, int index, bool all);
 
     void CompareWithContract(EstimateRow& row, double unitPrice);
 
