@@ -184,12 +184,16 @@ private:
     template <class Class, class Member>
     static Class* ClassOf(Member Class::*);
 
+    // A member that keeps its text behind an object of its own, which answers it through Get.
+    template <class Value>
+    static constexpr bool kWrappedText = std::is_same_v<Value, RareText> || std::is_same_v<Value, SharedText>;
+
     template <auto getter>
     static FieldValue Read(const IBillNode& node)
     {
         const auto& value = std::invoke(getter, static_cast<decltype(ClassOf(getter))>(const_cast<IBillNode*>(&node)));
         using Value = std::remove_cvref_t<decltype(value)>;
-        if constexpr (std::is_same_v<Value, RareText> || std::is_same_v<Value, SharedText>)
+        if constexpr (kWrappedText<Value>)
             return value.Get();
         else if constexpr (std::is_same_v<Value, CString> || std::is_same_v<Value, double>)
             return value;
@@ -204,8 +208,7 @@ private:
             Add(key, FieldType::Choice).choices = TextsOf(Value{});
             return Last();
         }
-        constexpr bool isText =
-            std::is_same_v<Value, CString> || std::is_same_v<Value, RareText> || std::is_same_v<Value, SharedText>;
+        constexpr bool isText = std::is_same_v<Value, CString> || kWrappedText<Value>;
         return Add(key, isText                          ? FieldType::Text
                         : std::is_same_v<Value, double> ? FieldType::Number
                         : std::is_same_v<Value, bool>   ? FieldType::Flag
