@@ -33,7 +33,7 @@ bcg::IBcgElementContainer* CGlobalActionBase::GetElementContainer() const
 void CGlobalActionBase::Offer(bool offered) const
 {
     if (bcg::IBcgElementContainer* elements = GetElementContainer())
-        elements->ShowElement(getId(), offered && elements->IsElementConfigured(getId()));
+        elements->ShowElement(getId(), offered);
 }
 
 void CGlobalActionBase::ForOpenEditors(Subscription change)

@@ -1,5 +1,6 @@
 #include "workbench/command_bars.h"
 
+#include "platform/foundation/prefetch.h"
 #include "platform/interfaces/work_view.h"
 #include "platform/os/application.h"
 #include "platform/os/icons.h"
@@ -223,6 +224,9 @@ void CommandBars::ShowItemsFor(Place place)
 
 void CommandBars::RefreshOwnActions()
 {
+    // After a large page has been shown they have left the cache: they are asked for together, not each at its turn.
+    for (const OwnAction* action : ownActions_)
+        trelvo::PrefetchWhole(*action);
     for (OwnAction* action : ownActions_)
         action->Refresh();
 }

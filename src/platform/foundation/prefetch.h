@@ -21,6 +21,16 @@ inline void PrefetchObject(const void* object)
     PrefetchLine(static_cast<const char*>(object) + kLine);
 }
 
+// Every line of an object whose members a step reads all over, as an action whose state is read and then set.
+template <class T>
+void PrefetchWhole(const T& object)
+{
+    constexpr std::size_t kLine = 64;
+    const auto* start = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(T) + kLine - 1; offset += kLine)
+        PrefetchLine(start + offset);
+}
+
 // In a walk over the objects that `items` points to, as the rows of a large selection, asks for the one that comes
 // kPrefetchDistance after `index`, if there is one.
 template <class Pointers>

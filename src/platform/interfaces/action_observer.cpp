@@ -1,5 +1,7 @@
 #include "platform/interfaces/action_observer.h"
 
+#include "platform/foundation/prefetch.h"
+
 #include <algorithm>
 
 IActionObserverManager::~IActionObserverManager() = default;
@@ -31,6 +33,15 @@ bool CActionObserverManager::RemoveAllObservers()
 // The live list is walked by index: a copy could still hold an action that an earlier Update has destroyed.
 void CActionObserverManager::NotifyObservers()
 {
+    // After a large page has been shown, the actions have left the cache, and each would be read from memory only at
+    // its turn. They are asked for together first: an action keeps its state around its observer part, so the line
+    // before that part and the one after it too.
+    constexpr std::ptrdiff_t kLine = 64;
+    for (const IActionObserver* observer : observers_) {
+        const auto* at = reinterpret_cast<const char*>(observer);
+        trelvo::PrefetchLine(at - kLine);
+        trelvo::PrefetchObject(at);
+    }
     for (std::size_t index = 0; index < observers_.size(); ++index)
         observers_[index]->Update();
 }
