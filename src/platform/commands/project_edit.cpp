@@ -222,7 +222,8 @@ private:
         }
     };
 
-    std::vector<Change> changes_;
+    // A batch over a whole project changes as many fields as it has rows.
+    std::vector<Change, trelvo::LargeBlockAllocator<Change>> changes_;
     bool undone_ = false;
 };
 

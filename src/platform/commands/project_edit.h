@@ -1,6 +1,7 @@
 // The reversible steps of which every project command is made.
 #pragma once
 
+#include "platform/foundation/large_blocks.h"
 #include "platform/foundation/prefetch.h"
 #include "platform/model/node.h"
 #include "platform/model/revisions.h"
@@ -16,7 +17,8 @@ struct XDObjectInfo {
     VrQdProjectLib::RevisionKind kind = VrQdProjectLib::RevisionKind::Several;
 };
 
-using XDObjectInfos = std::vector<XDObjectInfo>;
+// A batch over a whole project makes an entry for each of its rows.
+using XDObjectInfos = std::vector<XDObjectInfo, trelvo::LargeBlockAllocator<XDObjectInfo>>;
 
 // For a long walk that changes one node after another, in a project too large for the cache: asks for the memory of the
 // node some way ahead, for the list that holds a nearer one, whose own memory has come by then, and for what holds the
