@@ -4,28 +4,43 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace trelvo {
 
+namespace {
+
+constexpr std::uintptr_t kLargePage = kLargeBlock;
+
+} // namespace
+
 // The heap hands the blocks out and takes them back as any other, so that it goes on keeping freed memory for the next
-// one as it would. Only the large pages that lie wholly inside a block are asked for: memory that the heap has in use
-// already keeps its pages.
+// one as it would. A large block asks it for one large page more and starts at the first boundary of one past the word
+// that remembers where the heap's block starts.
 void* AllocateLarge(std::size_t bytes)
 {
-    void* block = ::operator new(bytes);
-    if (kMemoryIsPooled && bytes >= kLargeBlock) {
-        constexpr std::uintptr_t kLargePage = kLargeBlock;
-        const auto start = reinterpret_cast<std::uintptr_t>(block);
-        const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
-        const std::uintptr_t end = (start + bytes) & ~(kLargePage - 1);
-        // Without large pages the memory serves all the same.
-        if (first < end)
-            madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-    }
+    if (!kMemoryIsPooled || bytes < kLargeBlock)
+        return ::operator new(bytes);
+    void* heapBlock = ::operator new(bytes + kLargePage);
+    const auto heapStart = reinterpret_cast<std::uintptr_t>(heapBlock);
+    const std::uintptr_t start = (heapStart + sizeof(void*) + kLargePage - 1) & ~(kLargePage - 1);
+    auto* block = reinterpret_cast<void**>(start);
+    block[-1] = heapBlock;
+    // The last large page may reach past the heap's block, which is then asked for up to its end.
+    const std::uintptr_t end =
+        std::min(start + ((bytes + kLargePage - 1) & ~(kLargePage - 1)), heapStart + bytes + kLargePage);
+    // Without large pages the memory serves all the same.
+    madvise(block, end - start, MADV_HUGEPAGE);
     return block;
 }
 
-void FreeLarge(void* block, std::size_t /*bytes*/) noexcept { ::operator delete(block); }
+void FreeLarge(void* block, std::size_t bytes) noexcept
+{
+    if (!kMemoryIsPooled || bytes < kLargeBlock)
+        ::operator delete(block);
+    else if (block)
+        ::operator delete(static_cast<void**>(block)[-1]);
+}
 
 } // namespace trelvo

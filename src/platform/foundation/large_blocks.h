@@ -2,9 +2,9 @@
 // changed.
 //
 // Fresh memory comes from the system a page at a time, on first touch. In pages of 4 KiB a batch over 100,000 rows
-// waits for thousands of them, each cleared on its own, so the system is asked to back the large pages that lie wholly
-// inside such a block with pages of 2 MiB. Under the address sanitizer, which is to check them, the blocks are ordinary
-// ones.
+// waits for thousands of them, each cleared on its own, so a block of 2 MiB or more starts at a boundary of 2 MiB and
+// the system is asked to back it with pages of that size. Under the address sanitizer, which is to check them, the
+// blocks are ordinary ones.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 #include "platform/foundation/large_blocks.h"
+#include "platform/foundation/pooled_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using trelvo::FreeLarge;
 using trelvo::kLargeBlock;
 
 // Each block is all the caller's: written from its first byte to its last while the others are held, it keeps what was
-// written.
+// written, and a large one starts where a large page can back it.
 TEST(LargeBlocks, EachSizeIsWholeAndKeepsItsBytes)
 {
     const std::vector<std::size_t> sizes = {
@@ -22,6 +23,9 @@ TEST(LargeBlocks, EachSizeIsWholeAndKeepsItsBytes)
         auto* block = static_cast<unsigned char*>(AllocateLarge(sizes[i]));
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u) << sizes[i];
+        if (trelvo::kMemoryIsPooled && sizes[i] >= kLargeBlock) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kLargeBlock, 0u) << sizes[i];
+        }
         std::memset(block, static_cast<int>(i + 1), sizes[i]);
         blocks.push_back(block);
     }
