@@ -22,6 +22,8 @@ void* AllocateLarge(std::size_t bytes)
 {
     if (!kMemoryIsPooled || bytes < kLargeBlock)
         return ::operator new(bytes);
+    if (bytes > static_cast<std::size_t>(-1) - kLargePage)
+        throw std::bad_alloc();
     void* heapBlock = ::operator new(bytes + kLargePage);
     const auto heapStart = reinterpret_cast<std::uintptr_t>(heapBlock);
     const std::uintptr_t start = (heapStart + sizeof(void*) + kLargePage - 1) & ~(kLargePage - 1);
