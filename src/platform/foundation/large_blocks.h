@@ -7,13 +7,15 @@
 // blocks are ordinary ones.
 #pragma once
 
+#include "platform/foundation/pooled_memory.h"
+
 #include <cstddef>
 #include <new>
 
 namespace trelvo {
 
 // From this many bytes on, a block is worth asking for large pages.
-inline constexpr std::size_t kLargeBlock = std::size_t{2} << 20;
+inline constexpr std::size_t kLargeBlock = kLargePage;
 
 // Throws std::bad_alloc when no memory is left.
 void* AllocateLarge(std::size_t bytes);

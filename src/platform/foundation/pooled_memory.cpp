@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = kLargestPooledBlock / kGrain;
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // Mapped at a time, and cut into the pieces that threads take blocks from.
 constexpr std::size_t kMapping = std::size_t{64} << 20;
 constexpr std::size_t kPiece = std::size_t{256} << 10;
@@ -183,7 +182,7 @@ struct Shared {
         if (mapped == MAP_FAILED)
             throw std::bad_alloc();
         const auto address = reinterpret_cast<std::uintptr_t>(mapped);
-        const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
+        const std::uintptr_t aligned = UpToLargePage(address);
         unused.next = static_cast<char*>(mapped) + (aligned - address);
         unused.end = unused.next + kMapping;
         // Without large pages the memory serves all the same.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace trelvo {
 
@@ -25,6 +26,11 @@ inline constexpr bool kMemoryIsPooled = true;
 #else
 inline constexpr bool kMemoryIsPooled = true;
 #endif
+
+// The size of the system's large pages, for which pooled memory and large blocks are laid out.
+inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// The first boundary of a large page at or after `value`.
+constexpr std::uintptr_t UpToLargePage(std::uintptr_t value) { return (value + kLargePage - 1) & ~(kLargePage - 1); }
 
 // Blocks of more than this many bytes come from the ordinary heap.
 inline constexpr std::size_t kLargestPooledBlock = 1024;

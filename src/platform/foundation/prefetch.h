@@ -6,6 +6,9 @@
 
 namespace trelvo {
 
+// The bytes of one cache line, the unit in which memory is asked for.
+inline constexpr std::size_t kCacheLine = 64;
+
 // How many objects ahead a walk asks for: enough for their misses to overlap, few enough to arrive in time.
 inline constexpr std::size_t kPrefetchDistance = 16;
 
@@ -16,18 +19,16 @@ inline void PrefetchLine(const void* at) { __builtin_prefetch(at); }
 // object's first 64 bytes may straddle are asked for.
 inline void PrefetchObject(const void* object)
 {
-    constexpr std::ptrdiff_t kLine = 64;
     PrefetchLine(object);
-    PrefetchLine(static_cast<const char*>(object) + kLine);
+    PrefetchLine(static_cast<const char*>(object) + kCacheLine);
 }
 
 // Every line of an object whose members a step reads all over, as an action whose state is read and then set.
 template <class T>
 void PrefetchWhole(const T& object)
 {
-    constexpr std::size_t kLine = 64;
     const auto* start = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < sizeof(T) + kLine - 1; offset += kLine)
+    for (std::size_t offset = 0; offset < sizeof(T) + kCacheLine - 1; offset += kCacheLine)
         PrefetchLine(start + offset);
 }
 

@@ -36,10 +36,9 @@ void CActionObserverManager::NotifyObservers()
     // After a large page has been shown, the actions have left the cache, and each would be read from memory only at
     // its turn. They are asked for together first: an action keeps its state around its observer part, so the line
     // before that part and the one after it too.
-    constexpr std::ptrdiff_t kLine = 64;
     for (const IActionObserver* observer : observers_) {
         const auto* at = reinterpret_cast<const char*>(observer);
-        trelvo::PrefetchLine(at - kLine);
+        trelvo::PrefetchLine(at - trelvo::kCacheLine);
         trelvo::PrefetchObject(at);
     }
     for (std::size_t index = 0; index < observers_.size(); ++index)
